@@ -1,0 +1,7 @@
+#include "Dialogos.h"
+
+TGanchosDialogo& GanchosDialogo()
+{
+    static TGanchosDialogo ganchos;
+    return ganchos;
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
+# builds the fuzz targets with clang and runs each one briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVH_SANITIZE=ON -DVH_BENCH=ON
+cmake --build build-test -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_TESTS=OFF
+cmake --build build-fuzz -j "$jobs"
+segundos=${VH_FUZZ_SECONDS:-60}
+for alvo in build-fuzz/fuzz/fuzz_*; do
+  [ -x "$alvo" ] || continue
+  nome=$(basename "$alvo")
+  corpus=$(mktemp -d)
+  semente="fuzz/corpus/${nome#fuzz_}"
+  [ -d "$semente" ] && cp -r "$semente"/. "$corpus"/
+  echo "== $nome for ${segundos}s"
+  "$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+  rm -rf "$corpus"
+done
