@@ -1,11 +1,14 @@
 #include "kit/Aplicacao.h"
+#include "kit/DialogosPadrao.h"
+#include "model/Mensagens.h"
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     TAplicacao app(argc, argv);
+    InstalaDialogosPadrao();
     QMainWindow janela;
-    janela.setWindowTitle(QStringLiteral("Vinhetarium 2.3"));
+    janela.setWindowTitle(TituloAplicacao());
     janela.resize(1024, 720);
     janela.show();
     return app.exec();

@@ -40,6 +40,11 @@ struct TGanchosDialogo {
     std::function<bool(TFont& fonte)> EscolheFonte;
     // The image picker: on true `arquivo` holds the chosen picture file.
     std::function<bool(QString& arquivo)> EscolheImagem;
+    // The image picker run for a picture component: lists the book's picture folder `pastaLivro`, with
+    // `arquivo` (a name) preselected and `pastaImagem` the picture's own folder (empty for the book's).
+    // On true `arquivo` holds the chosen name and `pastaImagem` the outside folder it came from (empty
+    // when it came from the book's folder).
+    std::function<bool(const QString& pastaLivro, QString& arquivo, QString& pastaImagem)> SelecionaImagem;
     // The custom balloon editor, working on the drawing in place (it has no cancel).
     std::function<void(TListaElementos& desenho)> EditaBalaoPersonalizado;
     // Opens a file or address with the desktop's default program.

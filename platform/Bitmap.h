@@ -1,5 +1,6 @@
 #pragma once
 #include "Cores.h"
+#include "Excecoes.h"
 #include "Geometria.h"
 #include <QImage>
 #include <memory>
@@ -24,8 +25,8 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int Width() const { return m_imagem.width(); }
-    int Height() const { return m_imagem.height(); }
+    int Width() const { return m_imagem.isNull() ? m_larguraVazia : m_imagem.width(); }
+    int Height() const { return m_imagem.isNull() ? m_alturaVazia : m_imagem.height(); }
     bool Empty() const { return m_imagem.isNull() || Width() == 0 || Height() == 0; }
     void SetSize(int largura, int altura); // raises Exception when not TamanhoBitmapValido
     void SetWidth(int largura) { SetSize(largura, Height()); }
@@ -58,5 +59,8 @@ public:
 
 private:
     QImage m_imagem;
+    // A bitmap with one side 0 has no image; these keep its other side (set one side, then the other).
+    int m_larguraVazia = 0;
+    int m_alturaVazia = 0;
     std::unique_ptr<TCanvas> m_canvas;
 };

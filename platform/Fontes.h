@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Fonts named in books are Windows faces. "Arial", "Times New Roman" and "Courier New" count as
 // installed when their metric-compatible faces are (one alias table, here).

@@ -1,0 +1,13 @@
+#include "Ocorrencias.h"
+#include "model/Unidades.h"
+
+QStringList& ListaOcorrencias()
+{
+    static QStringList lista;
+    return lista;
+}
+
+void RegistraOcorrencia(int codigo, const QString& texto)
+{
+    ListaOcorrencias().append(CompletaComZeros(codigo, 3) + texto);
+}

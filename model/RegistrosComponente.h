@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+
+// Layout of the base block of a component record, and the checks every record reader applies to the
+// bytes it reads. A reader trusts nothing: each check raises EVinhetariumFalhaAoCarregar.
+
+// Version 2.2 and 2.1 base block: 284 bytes.
+namespace BaseBloco22 {
+constexpr int Tamanho = 284;
+constexpr int Cor = 0;
+constexpr int Esquerda = 4;
+constexpr int Topo = 8;
+constexpr int Largura = 12;
+constexpr int Altura = 16;
+constexpr int QuantidadeFilhos = 20;
+constexpr int Unidade = 24;
+constexpr int Nome = 28; // string[255]
+} // namespace BaseBloco22
+
+// Version 2.0 base block: 280 bytes, without the unit.
+namespace BaseBloco20 {
+constexpr int Tamanho = 280;
+constexpr int Cor = 0;
+constexpr int Esquerda = 4;
+constexpr int Topo = 8;
+constexpr int Largura = 12;
+constexpr int Altura = 16;
+constexpr int QuantidadeFilhos = 20;
+constexpr int Nome = 24; // string[255]
+} // namespace BaseBloco20
+
+// Version 1.1 and 1.0 base block: 20 bytes, bounds instead of a size.
+namespace BaseBloco1x {
+constexpr int Tamanho = 20;
+constexpr int Cor = 0;
+constexpr int Esquerda = 4;
+constexpr int Topo = 8;
+constexpr int Direita = 12;
+constexpr int Base = 16;
+} // namespace BaseBloco1x
+
+constexpr int TamanhoNomeComponente = 255; // string[255] of names and class names
+
+// More children, points or entries than any real book holds.
+constexpr int32_t QuantidadeMaximaRegistro = 100000;
+// Deeper nesting of component records than any real book reaches.
+constexpr int ProfundidadeMaximaRegistro = 64;
+// Positions beyond this many pixels from the parent cannot come from a real book; keeping them bounded
+// keeps every sum of coordinates inside 32 bits.
+constexpr int32_t PosicaoMaximaRegistro = 1 << 20;
+
+// Raises EVinhetariumFalhaAoCarregar.
+[[noreturn]] void FalhaAoCarregar();
+// A width and height read from a file: negative values are allowed (the setters store them as 0), but
+// no size a bitmap could not hold.
+void ConfereTamanho(int64_t largura, int64_t altura);
+// A resolution read from a file: at least 1.
+void ConfereDPI(int64_t dpi);
+// A count read from a file: 0 to QuantidadeMaximaRegistro.
+void ConfereQuantidade(int64_t quantidade);
+// A position read from a file: within PosicaoMaximaRegistro either way.
+void ConferePosicao(int64_t posicao);
+// A real read from a file: finite.
+void ConfereReal(long double valor);
+
+// Counts the nesting of component records being read; the constructor raises the load failure past
+// ProfundidadeMaximaRegistro levels.
+class TGuardaAninhamento {
+public:
+    TGuardaAninhamento();
+    ~TGuardaAninhamento();
+    TGuardaAninhamento(const TGuardaAninhamento&) = delete;
+    TGuardaAninhamento& operator=(const TGuardaAninhamento&) = delete;
+    static int Profundidade();
+};

@@ -1,0 +1,201 @@
+#include "Bitmap.h"
+#include "Canvas.h"
+#include "Excecoes.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool TamanhoBitmapValido(qint64 largura, qint64 altura)
+{
+    return largura >= 0 && altura >= 0 && largura <= LadoMaximoBitmap && altura <= LadoMaximoBitmap
+        && largura * altura <= PixelsMaximosBitmap;
+}
+
+TBitmap::TBitmap() = default;
+TBitmap::TBitmap(int largura, int altura) { SetSize(largura, altura); }
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int largura, int altura)
+{
+    if (!TamanhoBitmapValido(largura, altura))
+        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(largura).arg(altura));
+    if (largura == Width() && altura == Height())
+        return;
+    if (largura == 0 || altura == 0) {
+        m_imagem = QImage();
+        m_larguraVazia = largura;
+        m_alturaVazia = altura;
+        return;
+    }
+    QImage nova(largura, altura, QImage::Format_RGB32);
+    if (nova.isNull())
+        throw Exception(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(largura).arg(altura));
+    nova.fill(Qt::black);
+    // The overlap keeps its pixels.
+    const int w = qMin(largura, m_imagem.width());
+    const int h = qMin(altura, m_imagem.height());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)), w, reinterpret_cast<QRgb*>(nova.scanLine(y)));
+    m_imagem = nova;
+    m_larguraVazia = m_alturaVazia = 0;
+}
+
+void TBitmap::Assign(const TBitmap& outro)
+{
+    m_imagem = outro.m_imagem;
+    m_larguraVazia = outro.m_larguraVazia;
+    m_alturaVazia = outro.m_alturaVazia;
+    Transparent = outro.Transparent;
+    TransparentColor = outro.TransparentColor;
+}
+
+std::unique_ptr<TBitmap> TBitmap::Copia() const
+{
+    auto c = std::make_unique<TBitmap>();
+    c->Assign(*this);
+    return c;
+}
+
+TCanvas& TBitmap::Canvas()
+{
+    if (!m_canvas)
+        m_canvas = std::make_unique<TCanvas>(*this);
+    return *m_canvas;
+}
+
+QRgb* TBitmap::ScanLine(int y) { return reinterpret_cast<QRgb*>(m_imagem.scanLine(y)); }
+const QRgb* TBitmap::ScanLine(int y) const { return reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)); }
+
+TColor TBitmap::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return -1;
+    return DeQRgb(ScanLine(y)[x]);
+}
+
+void TBitmap::SetPixel(int x, int y, TColor cor)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    ScanLine(y)[x] = ParaQRgb(cor);
+}
+
+void TBitmap::DefineImagem(const QImage& imagem)
+{
+    if (!TamanhoBitmapValido(imagem.width(), imagem.height()))
+        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(imagem.width()).arg(imagem.height()));
+    m_imagem = imagem.convertToFormat(QImage::Format_RGB32);
+    m_larguraVazia = m_alturaVazia = 0;
+}
+
+namespace {
+
+uint32_t Le32(const uchar* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint16_t Le16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }
+
+void Grava32(uchar* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = uchar(v >> (8 * i));
+}
+
+Exception BitmapInvalido() { return Exception(QStringLiteral("Bitmap image is not valid")); }
+
+constexpr int TamanhoCabecalhoArquivo = 14;
+
+} // namespace
+
+// The header is checked by hand before the picture is decoded: sizes no bitmap could hold and pixel
+// data cut short are refused rather than half read.
+void TBitmap::LoadFromFile(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(arquivo))
+            throw EInOutError(EInOutError::ArquivoNaoEncontrado, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
+        throw EInOutError(EInOutError::ErroGeral, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
+    }
+    // Largest file a valid bitmap can be: 32 bits a pixel, a palette and headers.
+    if (f.size() > PixelsMaximosBitmap * 4 + 65536)
+        throw BitmapInvalido();
+    const QByteArray dados = f.readAll();
+    const auto* p = reinterpret_cast<const uchar*>(dados.constData());
+    const qint64 tamanho = dados.size();
+    if (tamanho < TamanhoCabecalhoArquivo + 12 || p[0] != 'B' || p[1] != 'M')
+        throw BitmapInvalido();
+    const uint32_t inicioPixels = Le32(p + 10);
+    const uint32_t tamanhoInfo = Le32(p + 14);
+    if (tamanhoInfo < 12 || TamanhoCabecalhoArquivo + qint64(tamanhoInfo) > tamanho)
+        throw BitmapInvalido();
+    qint64 largura, altura;
+    int bits;
+    uint32_t compressao = 0;
+    if (tamanhoInfo == 12) {
+        largura = Le16(p + 18);
+        altura = Le16(p + 20);
+        bits = Le16(p + 24);
+    } else {
+        if (tamanhoInfo < 40)
+            throw BitmapInvalido();
+        largura = int32_t(Le32(p + 18));
+        altura = int32_t(Le32(p + 22));
+        bits = Le16(p + 28);
+        compressao = Le32(p + 30);
+    }
+    if (altura < 0)
+        altura = -altura;
+    if (largura < 0 || !TamanhoBitmapValido(largura, altura))
+        throw BitmapInvalido();
+    if (largura == 0 || altura == 0) {
+        SetSize(int(largura), int(altura));
+        return;
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        throw BitmapInvalido();
+    if (compressao == 0 || compressao == 3) { // uncompressed rows: all of them must be in the file
+        const qint64 bytesLinha = ((largura * bits + 31) / 32) * 4;
+        if (qint64(inicioPixels) + bytesLinha * altura > tamanho)
+            throw BitmapInvalido();
+    }
+    QImage imagem;
+    if (!imagem.loadFromData(dados, "BMP") || imagem.width() != largura || imagem.height() != altura)
+        throw BitmapInvalido();
+    m_imagem = imagem.convertToFormat(QImage::Format_RGB32);
+    m_larguraVazia = m_alturaVazia = 0;
+}
+
+// Written as a 24-bit bottom-up file, 3 bytes a pixel in the order blue, green, red, rows padded to 4 bytes.
+void TBitmap::SaveToFile(const QString& arquivo) const
+{
+    const int largura = Width();
+    const int altura = Height();
+    const qint64 bytesLinha = ((qint64(largura) * 24 + 31) / 32) * 4;
+    const qint64 tamanhoPixels = bytesLinha * altura;
+    constexpr int inicio = TamanhoCabecalhoArquivo + 40;
+    QByteArray dados(inicio + tamanhoPixels, '\0');
+    auto* p = reinterpret_cast<uchar*>(dados.data());
+    p[0] = 'B';
+    p[1] = 'M';
+    Grava32(p + 2, uint32_t(dados.size()));
+    Grava32(p + 10, inicio);
+    Grava32(p + 14, 40);
+    Grava32(p + 18, uint32_t(largura));
+    Grava32(p + 22, uint32_t(altura));
+    p[26] = 1; // planes
+    p[28] = 24; // bits per pixel
+    Grava32(p + 34, uint32_t(tamanhoPixels));
+    Grava32(p + 38, 3780); // 96 pixels per inch
+    Grava32(p + 42, 3780);
+    for (int y = 0; y < altura; ++y) {
+        const QRgb* linha = ScanLine(y);
+        uchar* saida = p + inicio + (altura - 1 - y) * bytesLinha;
+        for (int x = 0; x < largura; ++x) {
+            saida[3 * x] = uchar(qBlue(linha[x]));
+            saida[3 * x + 1] = uchar(qGreen(linha[x]));
+            saida[3 * x + 2] = uchar(qRed(linha[x]));
+        }
+    }
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+        throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(arquivo));
+}

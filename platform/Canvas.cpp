@@ -1,0 +1,735 @@
+#include "Canvas.h"
+#include "Arredondamento.h"
+#include "MedidorTexto.h"
+#include "Tracado.h"
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <vector>
+
+struct TCanvas::Impl {
+    TBitmap* bitmap = nullptr;
+    QImage* imagem = nullptr;
+    QPaintDevice* dispositivo = nullptr;
+    bool recortado = false;
+    TRect recorte;
+
+    QImage* Img() const { return bitmap ? &bitmap->Imagem() : imagem; }
+
+    // The pixels drawing may change: the image, less what the clip rectangle leaves out.
+    TRect Limite() const
+    {
+        const QImage* img = Img();
+        if (!img)
+            return {};
+        TRect r(0, 0, img->width(), img->height());
+        if (recortado)
+            r = TRect(std::max(r.Left, recorte.Left), std::max(r.Top, recorte.Top), std::min(r.Right, recorte.Right),
+                std::min(r.Bottom, recorte.Bottom));
+        return r;
+    }
+
+    // Pens on images are drawn by our own code (Tracado.h); on other devices by Qt.
+    QImage* ImagemTraco(const TPen& pen) const
+    {
+        QImage* img = Img();
+        return img && pen.Style != psClear && !img->isNull() ? img : nullptr;
+    }
+
+    QPaintDevice* Dispositivo() const
+    {
+        if (QImage* img = Img())
+            return (img->isNull() || img->width() == 0 || img->height() == 0) ? nullptr : img;
+        return dispositivo;
+    }
+};
+
+namespace {
+
+// The old dash patterns, in pixels, for Qt's pens on other devices.
+QList<qreal> PadraoTraco(TPenStyle estilo)
+{
+    switch (estilo) {
+    case psDash:
+        return {18, 6};
+    case psDot:
+        return {3, 3};
+    case psDashDot:
+        return {9, 6, 3, 6};
+    case psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+bool CanetaVisivel(const TPen& pen) { return pen.Style != psClear; }
+
+bool CanetaFina(const TPen& pen) { return pen.Width <= 1; }
+
+QPen CanetaQt(const TPen& pen)
+{
+    if (!CanetaVisivel(pen))
+        return QPen(Qt::NoPen);
+    QPen q(ParaQColor(pen.Color));
+    if (CanetaFina(pen)) {
+        q.setWidth(0);
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        if (pen.Style != psSolid)
+            q.setDashPattern(PadraoTraco(pen.Style));
+    } else {
+        q.setWidth(pen.Width);
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+QBrush PincelQt(const TBrush& brush)
+{
+    return brush.Style == bsSolid ? QBrush(ParaQColor(brush.Color)) : QBrush(Qt::NoBrush);
+}
+
+QPainter::CompositionMode ModoQt(TPenMode modo)
+{
+    switch (modo) {
+    case pmNot:
+        return QPainter::RasterOp_NotDestination;
+    case pmXor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+TRect Normaliza(TRect r)
+{
+    if (r.Left > r.Right)
+        std::swap(r.Left, r.Right);
+    if (r.Top > r.Bottom)
+        std::swap(r.Top, r.Bottom);
+    return r;
+}
+
+TRect Intersecao(const TRect& a, const TRect& b)
+{
+    return TRect(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom));
+}
+
+// A painter for one drawing call: aliased, clipped to the canvas's clip rectangle. Ending it at the end
+// of each call keeps direct pixel access (ours and our callers') always safe.
+class PintorCanvas {
+public:
+    template <typename Impl> explicit PintorCanvas(const Impl& d)
+    {
+        QPaintDevice* dev = d.Dispositivo();
+        if (!dev || !p.begin(dev))
+            return;
+        ativo = true;
+        imagem = d.Img() != nullptr;
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (d.recortado)
+            p.setClipRect(d.recorte.ParaQRect());
+    }
+    // The pen mode applies to the pen and the brush of shapes; raster operations exist only on images.
+    void Modo(TPenMode modo)
+    {
+        if (imagem)
+            p.setCompositionMode(ModoQt(modo));
+    }
+    // Dash gaps are painted with the brush colour when the brush is solid, as the old canvas did.
+    void Fundo(const TBrush& brush)
+    {
+        if (brush.Style == bsSolid) {
+            p.setBackgroundMode(Qt::OpaqueMode);
+            p.setBackground(QBrush(ParaQColor(brush.Color)));
+        } else {
+            p.setBackgroundMode(Qt::TransparentMode);
+        }
+    }
+    QPainter p;
+    bool ativo = false;
+    bool imagem = false;
+};
+
+// Strokes a path of points with the canvas's pen straight on the image: thin pens pixel by pixel
+// (rounded points), wide pens as round capsules.
+template <typename Impl>
+void TracaCaminho(const Impl& d, QImage& img, const TPen& pen, const TBrush& brush, const QPolygonF& pontos, bool fechado)
+{
+    if (pontos.size() < 2)
+        return;
+    const qsizetype n = fechado ? pontos.size() : pontos.size() - 1;
+    if (CanetaFina(pen)) {
+        TTracoFino t(img, d.Limite(), pen, brush);
+        TPoint anterior(Arredonda(pontos[0].x()), Arredonda(pontos[0].y()));
+        for (qsizetype i = 1; i <= n; ++i) {
+            const QPointF& q = pontos[i % pontos.size()];
+            const TPoint atual(Arredonda(q.x()), Arredonda(q.y()));
+            t.Linha(anterior, atual);
+            anterior = atual;
+        }
+        t.Termina();
+    } else {
+        TTracoLargo t(img, d.Limite(), pen);
+        for (qsizetype i = 0; i < n; ++i)
+            t.Linha(pontos[i], pontos[(i + 1) % pontos.size()]);
+        if (pontos.size() == 1)
+            t.Linha(pontos[0], pontos[0]);
+        t.Termina();
+    }
+}
+
+QPolygonF ParaPoligono(const QVector<TPoint>& pontos)
+{
+    QPolygonF p;
+    p.reserve(pontos.size());
+    for (const TPoint& q : pontos)
+        p.append(QPointF(q));
+    return p;
+}
+
+// The points of a curved path, flattened by Qt, joined into one polygon.
+QPolygonF Achata(const QPainterPath& caminho)
+{
+    QPolygonF saida;
+    for (const QPolygonF& parte : caminho.toSubpathPolygons())
+        for (const QPointF& p : parte)
+            if (saida.isEmpty() || saida.back() != p)
+                saida.append(p);
+    return saida;
+}
+
+} // namespace
+
+TCanvas::TCanvas(TBitmap& bitmap) : d(new Impl) { d->bitmap = &bitmap; }
+
+TCanvas::TCanvas(QImage& imagem) : d(new Impl) { d->imagem = &imagem; }
+
+TCanvas::TCanvas(QPaintDevice& dispositivo) : d(new Impl) { d->dispositivo = &dispositivo; }
+
+TCanvas::~TCanvas() { delete d; }
+
+int TCanvas::Width() const
+{
+    if (QImage* img = d->Img())
+        return img->width();
+    return d->dispositivo ? d->dispositivo->width() : 0;
+}
+
+int TCanvas::Height() const
+{
+    if (QImage* img = d->Img())
+        return img->height();
+    return d->dispositivo ? d->dispositivo->height() : 0;
+}
+
+void TCanvas::MoveTo(int x, int y) { PenPos = TPoint(x, y); }
+
+// Lines leave out their last point, as the old canvas did (so LineTo after LineTo paints each joint once).
+void TCanvas::LineTo(int x, int y)
+{
+    const TPoint de = PenPos;
+    PenPos = TPoint(x, y);
+    Polyline({de, PenPos});
+}
+
+void TCanvas::Polyline(const QVector<TPoint>& pontos)
+{
+    if (pontos.size() < 2 || !CanetaVisivel(Pen))
+        return;
+    if (QImage* img = d->ImagemTraco(Pen)) {
+        TracaCaminho(*d, *img, Pen, Brush, ParaPoligono(pontos), false);
+        return;
+    }
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.Modo(Pen.Mode);
+    pc.Fundo(Brush);
+    pc.p.setPen(CanetaQt(Pen));
+    pc.p.drawPolyline(pontos.constData(), int(pontos.size()));
+}
+
+void TCanvas::Polygon(const QVector<TPoint>& pontos)
+{
+    if (pontos.size() < 2)
+        return;
+    QImage* img = d->ImagemTraco(Pen);
+    {
+        PintorCanvas pc(*d);
+        if (!pc.ativo)
+            return;
+        pc.Modo(Pen.Mode);
+        pc.Fundo(Brush);
+        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(Pen));
+        pc.p.setBrush(PincelQt(Brush));
+        // The old default fill mode is alternate (even-odd).
+        pc.p.drawPolygon(pontos.constData(), int(pontos.size()), Qt::OddEvenFill);
+    }
+    if (img)
+        TracaCaminho(*d, *img, Pen, Brush, ParaPoligono(pontos), true);
+}
+
+void TCanvas::PolyBezier(const QVector<TPoint>& pontos)
+{
+    if (pontos.size() < 4 || (pontos.size() - 1) % 3 != 0 || !CanetaVisivel(Pen))
+        return;
+    QPainterPath caminho(pontos[0]);
+    for (qsizetype i = 1; i + 2 < pontos.size(); i += 3)
+        caminho.cubicTo(pontos[i], pontos[i + 1], pontos[i + 2]);
+    if (QImage* img = d->ImagemTraco(Pen)) {
+        TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), false);
+        return;
+    }
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.Modo(Pen.Mode);
+    pc.Fundo(Brush);
+    pc.p.strokePath(caminho, CanetaQt(Pen));
+}
+
+// The shapes below cover the pixels Left..Right-1 and Top..Bottom-1: a 1-pixel outline runs on the
+// first and last of them and the brush fills what lies inside it; with the clear pen the brush covers
+// them all. A wide pen is centred on that outline.
+void TCanvas::Rectangle(const TRect& r0)
+{
+    const TRect r = Normaliza(r0);
+    if (r.IsEmpty())
+        return;
+    QImage* img = d->ImagemTraco(Pen);
+    const QPolygonF cantos = r.Width() == 1 || r.Height() == 1
+        ? QPolygonF({QPointF(r.Left, r.Top), QPointF(r.Right - 1, r.Bottom - 1)})
+        : QPolygonF({QPointF(r.Left, r.Top), QPointF(r.Right - 1, r.Top), QPointF(r.Right - 1, r.Bottom - 1),
+            QPointF(r.Left, r.Bottom - 1)});
+    {
+        PintorCanvas pc(*d);
+        if (!pc.ativo)
+            return;
+        pc.Modo(Pen.Mode);
+        pc.Fundo(Brush);
+        if (Brush.Style == bsSolid) {
+            const bool linhaFina = CanetaVisivel(Pen) && CanetaFina(Pen);
+            const QRect dentro = linhaFina ? QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2) : r.ParaQRect();
+            if (dentro.width() > 0 && dentro.height() > 0)
+                pc.p.fillRect(dentro, ParaQColor(Brush.Color));
+        }
+        if (CanetaVisivel(Pen) && !img) {
+            pc.p.setPen(CanetaQt(Pen));
+            pc.p.setBrush(Qt::NoBrush);
+            pc.p.drawPolygon(cantos);
+        }
+    }
+    if (!img)
+        return;
+    if (cantos.size() == 2) {
+        // A one-pixel-wide rectangle is a line that includes its last point.
+        QPolygonF linha = cantos;
+        const QPointF fim = cantos[1];
+        linha.append(fim + QPointF(r.Width() == 1 ? 0 : 1, r.Width() == 1 ? 1 : 0));
+        TracaCaminho(*d, *img, Pen, Brush, linha, false);
+    } else {
+        TracaCaminho(*d, *img, Pen, Brush, cantos, true);
+    }
+}
+
+void TCanvas::Ellipse(const TRect& r0)
+{
+    const TRect r = Normaliza(r0);
+    if (r.IsEmpty())
+        return;
+    QImage* img = d->Img();
+    TElipsePixels e;
+    if (img && !img->isNull() && CalculaElipse(r, e)) {
+        const TRect limite = d->Limite();
+        const bool contornoFino = CanetaVisivel(Pen) && CanetaFina(Pen);
+        if (Brush.Style == bsSolid) {
+            // The brush inside a thin outline, or over the whole shape.
+            const QRgb cor = ParaQRgb(Brush.Color);
+            for (size_t i = 0; i < e.esquerda.size(); ++i) {
+                const int y = e.topo + int(i);
+                if (y < limite.Top || y >= limite.Bottom)
+                    continue;
+                const int x0 = std::max(contornoFino ? e.interiorEsquerda[i] : e.esquerda[i], limite.Left);
+                const int x1 = std::min(contornoFino ? e.interiorDireita[i] : e.direita[i], limite.Right - 1);
+                QRgb* linha = reinterpret_cast<QRgb*>(img->scanLine(y));
+                for (int x = x0; x <= x1; ++x)
+                    linha[x] = TTracoFino::Combina(linha[x], cor, Pen.Mode);
+            }
+        }
+        if (contornoFino) {
+            TTracoFino t(*img, limite, Pen, Brush);
+            for (const TPoint& p : e.contorno)
+                t.Ponto(p.x(), p.y());
+            t.Termina();
+        } else if (CanetaVisivel(Pen)) {
+            QPainterPath caminho;
+            caminho.addEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+            TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), true);
+        }
+        return;
+    }
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.Modo(Pen.Mode);
+    pc.Fundo(Brush);
+    pc.p.setPen(CanetaQt(Pen));
+    pc.p.setBrush(PincelQt(Brush));
+    if (CanetaVisivel(Pen))
+        pc.p.drawEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+    else
+        pc.p.drawEllipse(QRectF(r.Left, r.Top, r.Width(), r.Height()));
+}
+
+void TCanvas::RoundRect(const TRect& r0, int largura, int altura)
+{
+    const TRect r = Normaliza(r0);
+    if (r.IsEmpty())
+        return;
+    const bool caneta = CanetaVisivel(Pen);
+    const QRectF caixa = caneta ? QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1) : QRectF(r.ParaQRect());
+    const qreal rx = std::clamp(qAbs(largura) / 2.0, 0.0, caixa.width() / 2.0);
+    const qreal ry = std::clamp(qAbs(altura) / 2.0, 0.0, caixa.height() / 2.0);
+    QPainterPath caminho;
+    caminho.addRoundedRect(caixa, rx, ry, Qt::AbsoluteSize);
+    QImage* img = d->ImagemTraco(Pen);
+    {
+        PintorCanvas pc(*d);
+        if (!pc.ativo)
+            return;
+        pc.Modo(Pen.Mode);
+        pc.Fundo(Brush);
+        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(Pen));
+        pc.p.setBrush(PincelQt(Brush));
+        pc.p.drawPath(caminho);
+    }
+    if (img)
+        TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), true);
+}
+
+// FillRect and FrameRect paint with the brush and ignore the pen mode.
+void TCanvas::FillRect(const TRect& r)
+{
+    if (r.IsEmpty() || Brush.Style == bsClear)
+        return;
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.p.setCompositionMode(QPainter::CompositionMode_Source);
+    pc.p.fillRect(r.ParaQRect(), ParaQColor(Brush.Color));
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (r.IsEmpty() || Brush.Style == bsClear)
+        return;
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor cor = ParaQColor(Brush.Color);
+    pc.p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), cor);
+    pc.p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), cor);
+    pc.p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), cor);
+    pc.p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), cor);
+}
+
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    QImage* img = d->Img();
+    if (!img) {
+        // No pixels to invert on other devices: a plain dotted frame.
+        PintorCanvas pc(*d);
+        if (!pc.ativo)
+            return;
+        QPen q(Qt::black);
+        q.setWidth(0);
+        q.setDashPattern({1, 1});
+        pc.p.setPen(q);
+        pc.p.setBrush(Qt::NoBrush);
+        pc.p.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+        return;
+    }
+    const TRect limite = d->Limite();
+    if (limite.IsEmpty())
+        return;
+    // Every other pixel of the frame is inverted, each pixel once (corners included), so a second
+    // call restores the picture.
+    auto inverte = [&](int x, int y) {
+        if (((x + y) & 1) == 0 && limite.Contains(x, y)) {
+            QRgb* linha = reinterpret_cast<QRgb*>(img->scanLine(y));
+            linha[x] ^= 0x00FFFFFF;
+        }
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        inverte(x, r.Top);
+        if (r.Bottom - 1 != r.Top)
+            inverte(x, r.Bottom - 1);
+    }
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        inverte(r.Left, y);
+        if (r.Right - 1 != r.Left)
+            inverte(r.Right - 1, y);
+    }
+}
+
+namespace {
+
+// Scan-line seed fill (after Heckbert's "A Seed Fill Algorithm", Graphics Gems, 1990), 4-connected,
+// with an explicit stack of line segments so that the size of the area never reaches the call stack.
+// Dentro(x, y) says whether a pixel still belongs to the area; Pinta(x, y) paints it (after which Dentro
+// must be false for it).
+template <typename Dentro, typename Pinta>
+void PreencheSementes(int largura, int altura, int x0, int y0, Dentro dentro, Pinta pinta)
+{
+    struct Segmento {
+        int y, xl, xr, dy;
+    };
+    std::vector<Segmento> pilha;
+    auto empilha = [&](int y, int xl, int xr, int dy) {
+        if (y + dy >= 0 && y + dy < altura)
+            pilha.push_back({y, xl, xr, dy});
+    };
+    empilha(y0, x0, x0, 1);
+    empilha(y0 + 1, x0, x0, -1);
+    while (!pilha.empty()) {
+        const Segmento s = pilha.back();
+        pilha.pop_back();
+        const int y = s.y + s.dy;
+        const int x1 = s.xl;
+        const int x2 = s.xr;
+        const int dy = s.dy;
+        int x = x1;
+        while (x >= 0 && dentro(x, y)) {
+            pinta(x, y);
+            --x;
+        }
+        int l;
+        bool pula = x >= x1;
+        if (!pula) {
+            l = x + 1;
+            if (l < x1)
+                empilha(y, l, x1 - 1, -dy);
+            x = x1 + 1;
+        }
+        do {
+            if (!pula) {
+                while (x < largura && dentro(x, y)) {
+                    pinta(x, y);
+                    ++x;
+                }
+                empilha(y, l, x - 1, dy);
+                if (x > x2 + 1)
+                    empilha(y, x2 + 1, x - 1, -dy);
+            }
+            pula = false;
+            for (++x; x <= x2 && !dentro(x, y); ++x) {
+            }
+            l = x;
+        } while (x <= x2);
+    }
+}
+
+} // namespace
+
+void TCanvas::FloodFill(int x, int y, TColor cor, TFillStyle estilo)
+{
+    QImage* img = d->Img();
+    if (!img || Brush.Style == bsClear || x < 0 || y < 0 || x >= img->width() || y >= img->height())
+        return;
+    const int largura = img->width();
+    const int altura = img->height();
+    const QRgb nova = ParaQRgb(Brush.Color);
+    const QRgb alvo = ParaQRgb(cor) & 0x00FFFFFF;
+    uchar* base = img->bits();
+    const qsizetype passo = img->bytesPerLine();
+    auto px = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(base + py * passo)[px]; };
+
+    if (estilo == fsSurface) {
+        if ((px(x, y) & 0x00FFFFFF) != alvo || (nova & 0x00FFFFFF) == alvo)
+            return;
+        PreencheSementes(
+            largura, altura, x, y, [&](int a, int b) { return (px(a, b) & 0x00FFFFFF) == alvo; },
+            [&](int a, int b) { px(a, b) = nova; });
+        return;
+    }
+    if ((px(x, y) & 0x00FFFFFF) == alvo)
+        return;
+    if ((nova & 0x00FFFFFF) == alvo) {
+        // Painted pixels become border pixels themselves: nothing is visited twice.
+        PreencheSementes(
+            largura, altura, x, y, [&](int a, int b) { return (px(a, b) & 0x00FFFFFF) != alvo; },
+            [&](int a, int b) { px(a, b) = nova; });
+        return;
+    }
+    std::vector<uint8_t> visitado(size_t(largura) * size_t(altura), 0);
+    PreencheSementes(
+        largura, altura, x, y,
+        [&](int a, int b) { return !visitado[size_t(b) * largura + a] && (px(a, b) & 0x00FFFFFF) != alvo; },
+        [&](int a, int b) {
+            visitado[size_t(b) * largura + a] = 1;
+            px(a, b) = nova;
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Text
+
+void TCanvas::TextOut(int x, int y, const QString& texto)
+{
+    const QFont fonte = ParaQFont(Font);
+    const QFontMetrics m(fonte);
+    const int largura = m.horizontalAdvance(texto);
+    PenPos = TPoint(x + largura, y);
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    if (Brush.Style == bsSolid)
+        pc.p.fillRect(QRect(x, y, largura, m.ascent() + m.descent()), ParaQColor(Brush.Color));
+    pc.p.setFont(fonte);
+    pc.p.setPen(ParaQColor(Font.Color));
+    pc.p.drawText(x, y + m.ascent(), texto);
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const QString& texto)
+{
+    if (r.IsEmpty())
+        return;
+    const QFont fonte = ParaQFont(Font);
+    const QFontMetrics m(fonte);
+    PintorCanvas pc(*d);
+    if (!pc.ativo)
+        return;
+    pc.p.setClipRect(r.ParaQRect(), d->recortado ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (Brush.Style == bsSolid)
+        pc.p.fillRect(r.ParaQRect(), ParaQColor(Brush.Color));
+    pc.p.setFont(fonte);
+    pc.p.setPen(ParaQColor(Font.Color));
+    pc.p.drawText(x, y + m.ascent(), texto);
+}
+
+int TCanvas::TextWidth(const QString& texto) const { return MedidorTexto().Largura(Font, texto); }
+
+int TCanvas::TextHeight(const QString& texto) const { return MedidorTexto().Altura(Font, texto); }
+
+// ---------------------------------------------------------------------------------------------------
+// Bitmaps and pixels
+
+namespace {
+
+// Source index for destination pixel i of n stretched from m source pixels, as the old colour-on-colour
+// stretching took them (dropping or repeating whole pixels).
+inline int Amostra(qint64 i, qint64 n, qint64 m) { return int((i * m) / n); }
+
+// A copy of the picture whose key-colour pixels are fully transparent, for devices without pixel access.
+QImage ComMascara(const QImage& origem, QRgb chave)
+{
+    QImage a = origem.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        QRgb* linha = reinterpret_cast<QRgb*>(a.scanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if ((linha[x] & 0x00FFFFFF) == chave)
+                linha[x] = 0;
+    }
+    return a;
+}
+
+} // namespace
+
+// Copies (stretching by nearest pixel) the part `origem` of the bitmap to `destino`, leaving out pixels of
+// the key colour when `transparente`.
+template <typename Impl>
+static void CopiaPixels(Impl& d, const TRect& destino, const TBitmap& bitmap, const TRect& origem,
+    bool transparente, QRgb chave)
+{
+    if (destino.IsEmpty() || origem.IsEmpty() || bitmap.Empty())
+        return;
+    QImage* img = d.Img();
+    if (!img) {
+        PintorCanvas pc(d);
+        if (!pc.ativo)
+            return;
+        const QImage fonte = transparente ? ComMascara(bitmap.Imagem(), chave) : bitmap.Imagem();
+        pc.p.drawImage(destino.ParaQRect(), fonte, origem.ParaQRect());
+        return;
+    }
+    const TRect alvo = Intersecao(d.Limite(), destino);
+    if (alvo.IsEmpty())
+        return;
+    const qint64 dw = destino.Width(), dh = destino.Height();
+    const qint64 sw = origem.Width(), sh = origem.Height();
+    const QImage& fonte = bitmap.Imagem();
+    std::vector<int> colunas(size_t(alvo.Width()));
+    for (int x = alvo.Left; x < alvo.Right; ++x)
+        colunas[size_t(x - alvo.Left)] = origem.Left + Amostra(x - destino.Left, dw, sw);
+    for (int y = alvo.Top; y < alvo.Bottom; ++y) {
+        const int sy = origem.Top + Amostra(y - destino.Top, dh, sh);
+        QRgb* saida = reinterpret_cast<QRgb*>(img->scanLine(y));
+        if (sy < 0 || sy >= fonte.height())
+            continue;
+        const QRgb* entrada = reinterpret_cast<const QRgb*>(fonte.constScanLine(sy));
+        for (int x = alvo.Left; x < alvo.Right; ++x) {
+            const int sx = colunas[size_t(x - alvo.Left)];
+            if (sx < 0 || sx >= fonte.width())
+                continue;
+            const QRgb p = entrada[sx];
+            if (transparente && (p & 0x00FFFFFF) == chave)
+                continue;
+            saida[x] = p | 0xFF000000;
+        }
+    }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
+{
+    const TRect origem(0, 0, bitmap.Width(), bitmap.Height());
+    CopiaPixels(*d, TRect(x, y, x + bitmap.Width(), y + bitmap.Height()), bitmap, origem, bitmap.Transparent,
+        ParaQRgb(bitmap.TransparentColor) & 0x00FFFFFF);
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)
+{
+    const TRect origem(0, 0, bitmap.Width(), bitmap.Height());
+    CopiaPixels(*d, r, bitmap, origem, bitmap.Transparent, ParaQRgb(bitmap.TransparentColor) & 0x00FFFFFF);
+}
+
+void TCanvas::CopyRect(const TRect& destino, const TBitmap& bitmap, const TRect& origem)
+{
+    CopiaPixels(*d, destino, bitmap, origem, false, 0);
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    const QImage* img = d->Img();
+    if (!img || x < 0 || y < 0 || x >= img->width() || y >= img->height())
+        return -1;
+    return DeQRgb(reinterpret_cast<const QRgb*>(img->constScanLine(y))[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor cor)
+{
+    QImage* img = d->Img();
+    if (!img || x < 0 || y < 0 || x >= img->width() || y >= img->height())
+        return;
+    reinterpret_cast<QRgb*>(img->scanLine(y))[x] = ParaQRgb(cor);
+}
+
+void TCanvas::DefineRecorte(const TRect& r)
+{
+    d->recortado = !r.IsEmpty();
+    d->recorte = r;
+}
+
+void TCanvas::LimpaRecorte() { d->recortado = false; }
+
+QImage* TCanvas::Imagem() const { return d->Img(); }

@@ -1,0 +1,281 @@
+#include "Tracado.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The old dash patterns, in pixels: lengths painted and skipped in turn.
+std::vector<int> PadraoTraco(TPenStyle estilo)
+{
+    switch (estilo) {
+    case psDash:
+        return {18, 6};
+    case psDot:
+        return {3, 3};
+    case psDashDot:
+        return {9, 6, 3, 6};
+    case psDashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TTracoFino::TTracoFino(QImage& imagem, const TRect& limite, const TPen& pen, const TBrush& brush)
+    : m_imagem(imagem)
+    , m_limite(limite)
+    , m_modo(pen.Mode)
+    , m_cor(ParaQRgb(pen.Color))
+    , m_fundo(ParaQRgb(brush.Color))
+    , m_opaco(brush.Style == bsSolid)
+{
+    const std::vector<int> padrao = PadraoTraco(pen.Style);
+    for (size_t i = 0; i < padrao.size(); ++i)
+        m_padrao.insert(m_padrao.end(), size_t(padrao[i]), i % 2 == 0);
+}
+
+QRgb TTracoFino::Combina(QRgb destino, QRgb cor, TPenMode modo)
+{
+    switch (modo) {
+    case pmNot:
+        return destino ^ 0x00FFFFFF;
+    case pmXor:
+        return (destino ^ (cor & 0x00FFFFFF)) | 0xFF000000;
+    case pmNotXor:
+        return (destino ^ (cor & 0x00FFFFFF) ^ 0x00FFFFFF) | 0xFF000000;
+    default:
+        return cor | 0xFF000000;
+    }
+}
+
+void TTracoFino::Pinta(int x, int y, QRgb cor)
+{
+    if (!m_limite.Contains(x, y))
+        return;
+    if (m_modo == pmCopy) {
+        reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x] = cor | 0xFF000000;
+        return;
+    }
+    m_pendentes.push_back({y, x, cor});
+}
+
+void TTracoFino::Ponto(int x, int y)
+{
+    if (m_padrao.empty()) {
+        Pinta(x, y, m_cor);
+    } else {
+        const bool traco = m_padrao[size_t(m_fase % qint64(m_padrao.size()))];
+        if (traco)
+            Pinta(x, y, m_cor);
+        else if (m_opaco)
+            Pinta(x, y, m_fundo);
+    }
+    ++m_fase;
+}
+
+void TTracoFino::Linha(TPoint de, TPoint ate)
+{
+    const qint64 dx = qint64(ate.x()) - de.x();
+    const qint64 dy = qint64(ate.y()) - de.y();
+    const qint64 n = std::max(std::llabs(dx), std::llabs(dy)); // pixels painted: steps along the major axis
+    if (n == 0)
+        return;
+    const bool horizontal = std::llabs(dx) >= std::llabs(dy);
+    const qint64 maior0 = horizontal ? de.x() : de.y();
+    const qint64 menor0 = horizontal ? de.y() : de.x();
+    const qint64 passoMaior = (horizontal ? dx : dy) < 0 ? -1 : 1;
+    const qint64 dMenor = horizontal ? dy : dx;
+    // Only the steps whose major coordinate lies inside the limits are walked (a line from far outside
+    // costs nothing); the dash pattern still counts the others.
+    const qint64 inicioLimite = horizontal ? m_limite.Left : m_limite.Top;
+    const qint64 fimLimite = horizontal ? m_limite.Right : m_limite.Bottom; // exclusive
+    qint64 i0, i1; // inclusive
+    if (passoMaior > 0) {
+        i0 = inicioLimite - maior0;
+        i1 = fimLimite - 1 - maior0;
+    } else {
+        i0 = maior0 - (fimLimite - 1);
+        i1 = maior0 - inicioLimite;
+    }
+    i0 = std::max<qint64>(i0, 0);
+    i1 = std::min<qint64>(i1, n - 1);
+    const qint64 faseInicial = m_fase;
+    for (qint64 i = i0; i <= i1; ++i) {
+        // The minor coordinate rounded from the exact line (halves away from the start point).
+        const qint64 num = 2 * i * std::llabs(dMenor) + n;
+        const qint64 menor = menor0 + (dMenor < 0 ? -1 : 1) * (num / (2 * n));
+        const qint64 maior = maior0 + passoMaior * i;
+        m_fase = faseInicial + i;
+        const qint64 x = horizontal ? maior : menor;
+        const qint64 y = horizontal ? menor : maior;
+        if (x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
+            Ponto(int(x), int(y));
+    }
+    m_fase = faseInicial + n;
+}
+
+void TTracoFino::Termina()
+{
+    if (m_pendentes.empty())
+        return;
+    std::stable_sort(m_pendentes.begin(), m_pendentes.end(),
+        [](const Pendente& a, const Pendente& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    for (size_t i = 0; i < m_pendentes.size(); ++i) {
+        const Pendente& p = m_pendentes[i];
+        if (i > 0 && m_pendentes[i - 1].y == p.y && m_pendentes[i - 1].x == p.x)
+            continue;
+        QRgb& destino = reinterpret_cast<QRgb*>(m_imagem.scanLine(p.y))[p.x];
+        destino = Combina(destino, p.cor, m_modo);
+    }
+    m_pendentes.clear();
+}
+
+TTracoLargo::TTracoLargo(QImage& imagem, const TRect& limite, const TPen& pen)
+    : m_imagem(imagem)
+    , m_limite(limite)
+    , m_modo(pen.Mode)
+    , m_cor(ParaQRgb(pen.Color))
+    , m_raio(std::max(pen.Width, 1) / 2.0)
+    , m_deslocamento(pen.Width % 2 == 0 ? 0.5 : 0.0)
+{
+}
+
+void TTracoLargo::Pinta(int x, int y)
+{
+    if (m_modo == pmCopy)
+        reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x] = m_cor | 0xFF000000;
+    else
+        m_pendentes.push_back((qint64(y) << 32) | quint32(x));
+}
+
+void TTracoLargo::Linha(QPointF de, QPointF ate)
+{
+    const double r = m_raio;
+    const double r2 = r * r + 1e-9;
+    const double ax = de.x(), ay = de.y();
+    const double dx = ate.x() - ax, dy = ate.y() - ay;
+    const double comprimento2 = dx * dx + dy * dy;
+    const double o = m_deslocamento;
+    const double yMin = std::max<double>(std::ceil(std::min(ay, ate.y()) - r - o), m_limite.Top);
+    const double yMax = std::min<double>(std::floor(std::max(ay, ate.y()) + r - o), m_limite.Bottom - 1.0);
+    for (double yf = yMin; yf <= yMax; ++yf) {
+        const int y = int(yf);
+        const double py = y + o;
+        // The part of the segment within r of this row, widened by r: the only columns to test.
+        double t0 = 0, t1 = 1;
+        if (dy != 0) {
+            const double ta = (py - r - ay) / dy, tb = (py + r - ay) / dy;
+            t0 = std::max(0.0, std::min(ta, tb));
+            t1 = std::min(1.0, std::max(ta, tb));
+            if (t0 > t1)
+                continue;
+        } else if (std::abs(ay - py) > r) {
+            continue;
+        }
+        const double xa = ax + t0 * dx, xb = ax + t1 * dx;
+        const double xMin = std::max<double>(std::ceil(std::min(xa, xb) - r - o), m_limite.Left);
+        const double xMax = std::min<double>(std::floor(std::max(xa, xb) + r - o), m_limite.Right - 1.0);
+        for (double xf = xMin; xf <= xMax; ++xf) {
+            const double px = xf + o;
+            double t = comprimento2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / comprimento2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+            if (ex * ex + ey * ey <= r2)
+                Pinta(int(xf), y);
+        }
+    }
+}
+
+void TTracoLargo::Termina()
+{
+    std::sort(m_pendentes.begin(), m_pendentes.end());
+    m_pendentes.erase(std::unique(m_pendentes.begin(), m_pendentes.end()), m_pendentes.end());
+    for (const qint64 chave : m_pendentes) {
+        const int y = int(chave >> 32);
+        const int x = int(quint32(chave & 0xFFFFFFFF));
+        QRgb& destino = reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x];
+        destino = TTracoFino::Combina(destino, m_cor, m_modo);
+    }
+    m_pendentes.clear();
+}
+
+bool CalculaElipse(const TRect& r, TElipsePixels& saida)
+{
+    constexpr qint64 LadoMaximo = 65536; // keeps every term of the error below 2^53
+    if (r.IsEmpty() || qint64(r.Right) - r.Left > LadoMaximo || qint64(r.Bottom) - r.Top > LadoMaximo)
+        return false;
+    qint64 x0 = r.Left, x1 = qint64(r.Right) - 1, y0 = r.Top, y1 = qint64(r.Bottom) - 1;
+    qint64 a = x1 - x0, b = y1 - y0;
+    const qint64 b1 = b & 1;
+    qint64 dx = 4 * (1 - a) * b * b, dy = 4 * (b1 + 1) * a * a;
+    qint64 err = dx + dy + b1 * a * a;
+    const int linhas = int(b + 1);
+    saida.topo = r.Top;
+    saida.esquerda.assign(size_t(linhas), INT_MAX);
+    saida.direita.assign(size_t(linhas), INT_MIN);
+    saida.interiorEsquerda.assign(size_t(linhas), INT_MIN);
+    saida.interiorDireita.assign(size_t(linhas), INT_MAX);
+    // The four quarters, each from the horizontal extreme toward the top or bottom.
+    std::vector<TPoint> q[4]; // 0 upper right, 1 upper left, 2 lower left, 3 lower right
+    auto marca = [&](int quarto, qint64 x, qint64 y) {
+        const size_t linha = size_t(y - r.Top);
+        if (y < r.Top || linha >= size_t(linhas))
+            return;
+        q[quarto].push_back(TPoint(int(x), int(y)));
+        const int xi = int(x);
+        saida.esquerda[linha] = std::min(saida.esquerda[linha], xi);
+        saida.direita[linha] = std::max(saida.direita[linha], xi);
+        if (quarto == 1 || quarto == 2)
+            saida.interiorEsquerda[linha] = std::max(saida.interiorEsquerda[linha], xi + 1);
+        else
+            saida.interiorDireita[linha] = std::min(saida.interiorDireita[linha], xi - 1);
+    };
+    y0 += (b + 1) / 2;
+    y1 = y0 - b1;
+    a *= 8 * a;
+    const qint64 b8 = 8 * b * b;
+    do {
+        marca(3, x1, y0);
+        marca(2, x0, y0);
+        marca(1, x0, y1);
+        marca(0, x1, y1);
+        const qint64 e2 = 2 * err;
+        if (e2 <= dy) {
+            ++y0;
+            --y1;
+            err += dy += a;
+        }
+        if (e2 >= dx || 2 * err > dy) {
+            ++x0;
+            --x1;
+            err += dx += b8;
+        }
+    } while (x0 <= x1);
+    while (y0 - y1 < b) { // flat ellipses: finish the tips
+        marca(2, x0 - 1, y0);
+        marca(3, x1 + 1, y0++);
+        marca(1, x0 - 1, y1);
+        marca(0, x1 + 1, y1--);
+    }
+    // Path order: upper right quarter upward, upper left downward from the top, and so on round.
+    saida.contorno.clear();
+    auto junta = [&](const TPoint& p) {
+        if (saida.contorno.empty() || saida.contorno.back() != p)
+            saida.contorno.push_back(p);
+    };
+    for (const TPoint& p : q[0])
+        junta(p);
+    for (auto it = q[1].rbegin(); it != q[1].rend(); ++it)
+        junta(*it);
+    for (const TPoint& p : q[2])
+        junta(p);
+    for (auto it = q[3].rbegin(); it != q[3].rend(); ++it)
+        junta(*it);
+    while (saida.contorno.size() > 1 && saida.contorno.back() == saida.contorno.front())
+        saida.contorno.pop_back();
+    return true;
+}
