@@ -11,7 +11,10 @@ namespace {
 // leaves the canvas as it was. Keeps and gives back the pen style and mode.
 class TTracoArrastando {
 public:
-    TTracoArrastando(TCanvas& canvas, TPenMode modo) : m_canvas(canvas), m_estilo(canvas.Pen.Style), m_modo(canvas.Pen.Mode)
+    TTracoArrastando(TCanvas& canvas, TPenMode modo)
+        : m_canvas(canvas)
+        , m_estilo(canvas.Pen.Style)
+        , m_modo(canvas.Pen.Mode)
     {
         canvas.Pen.Style = psDash;
         canvas.Pen.Mode = modo;
@@ -88,8 +91,8 @@ void TVertice::Desenha(TCanvas& canvas, int largura, bool final, int altura)
 void TVertice::DesenhaArrastando(TCanvas& canvas, int largura, int altura)
 {
     if (!NadaParaApagar)
-        canvas.DrawFocusRect(TRect(RetanguloAnterior[0].x(), RetanguloAnterior[0].y(), RetanguloAnterior[1].x(),
-                                   RetanguloAnterior[1].y()));
+        canvas.DrawFocusRect(TRect(
+            RetanguloAnterior[0].x(), RetanguloAnterior[0].y(), RetanguloAnterior[1].x(), RetanguloAnterior[1].y()));
     const TRect marca = RetanguloMarca(largura, altura);
     canvas.DrawFocusRect(marca);
     RetanguloAnterior[0] = marca.TopLeft();
@@ -304,10 +307,10 @@ void TPreenchimento::DesenhaArrastando(TCanvas& canvas, int largura, int altura)
         return;
     TTracoArrastando traco(canvas, pmNotXor);
     if (!NadaParaApagar) {
-        const TRect anterior(RetanguloAnterior[0].x(), RetanguloAnterior[0].y(), RetanguloAnterior[1].x(),
-                             RetanguloAnterior[1].y());
+        const TRect anterior(
+            RetanguloAnterior[0].x(), RetanguloAnterior[0].y(), RetanguloAnterior[1].x(), RetanguloAnterior[1].y());
         DesenhaMarcaSemente(canvas, TPoint((anterior.Left + anterior.Right) / 2, (anterior.Top + anterior.Bottom) / 2),
-                            anterior.Width() / 2);
+            anterior.Width() / 2);
     }
     const TPoint p = Vertice1()->PosicaoPixels(largura, altura);
     const int r = RaioMarca(largura, altura);

@@ -55,7 +55,9 @@ constexpr int OffY = 16;
 constexpr int OffExclusivo = 26;
 } // namespace
 
-TVertice::TVertice(int32_t id, long double x, long double y) : X(x), Y(y)
+TVertice::TVertice(int32_t id, long double x, long double y)
+    : X(x)
+    , Y(y)
 {
     Id = id;
 }
@@ -141,12 +143,16 @@ TRect TVertice::RetanguloMarca(int largura, int altura) const
 // ---------------------------------------------------------------------------------------------------
 // TElementoPoligono
 
-TElementoPoligono::TElementoPoligono(int32_t id, TVertice* v1, TVertice* v2) : m_vertice1(v1), m_vertice2(v2)
+TElementoPoligono::TElementoPoligono(int32_t id, TVertice* v1, TVertice* v2)
+    : m_vertice1(v1)
+    , m_vertice2(v2)
 {
     Id = id;
 }
 
-void TElementoPoligono::DesenhaArrastando(TCanvas&, int, int) { }
+void TElementoPoligono::DesenhaArrastando(TCanvas&, int, int)
+{
+}
 
 TVertice* TElementoPoligono::VerticeNoIndice(int indice) const
 {
@@ -263,7 +269,8 @@ bool TElementoPoligono::Contem(const TPoint& ponto, int largura, int altura) con
 // ---------------------------------------------------------------------------------------------------
 // Elements
 
-TLinha::TLinha(int32_t id, TVertice* v1, TVertice* v2) : TElementoPoligono(id, v1, v2)
+TLinha::TLinha(int32_t id, TVertice* v1, TVertice* v2)
+    : TElementoPoligono(id, v1, v2)
 {
     RegistraNosVertices();
 }
@@ -294,7 +301,8 @@ bool TLinha::Contem(const TPoint& ponto, int largura, int altura) const
     return NormalizaRetangulo(r).Contains(ponto.x(), ponto.y());
 }
 
-TRetangulo::TRetangulo(int32_t id, TVertice* v1, TVertice* v2) : TElementoPoligono(id, v1, v2)
+TRetangulo::TRetangulo(int32_t id, TVertice* v1, TVertice* v2)
+    : TElementoPoligono(id, v1, v2)
 {
     RegistraNosVertices();
 }
@@ -304,7 +312,8 @@ QString TRetangulo::NomeClasse() const
     return QStringLiteral("TRetangulo");
 }
 
-TElipse::TElipse(int32_t id, TVertice* v1, TVertice* v2) : TElementoPoligono(id, v1, v2)
+TElipse::TElipse(int32_t id, TVertice* v1, TVertice* v2)
+    : TElementoPoligono(id, v1, v2)
 {
     RegistraNosVertices();
 }
@@ -314,7 +323,8 @@ QString TElipse::NomeClasse() const
     return QStringLiteral("TElipse");
 }
 
-TRegiaoTexto::TRegiaoTexto(int32_t id, TVertice* v1, TVertice* v2) : TElementoPoligono(id, v1, v2)
+TRegiaoTexto::TRegiaoTexto(int32_t id, TVertice* v1, TVertice* v2)
+    : TElementoPoligono(id, v1, v2)
 {
     RegistraNosVertices();
 }
@@ -324,7 +334,8 @@ QString TRegiaoTexto::NomeClasse() const
     return QStringLiteral("TRegiaoTexto");
 }
 
-TPreenchimento::TPreenchimento(int32_t id, TVertice* vertice) : TElementoPoligono(id, vertice, vertice)
+TPreenchimento::TPreenchimento(int32_t id, TVertice* vertice)
+    : TElementoPoligono(id, vertice, vertice)
 {
     RegistraNosVertices();
 }
@@ -349,7 +360,9 @@ bool TPreenchimento::Contem(const TPoint& ponto, int largura, int altura) const
 }
 
 TCurva::TCurva(int32_t id, TVertice* inicio, TVertice* controle1, TVertice* controle2, TVertice* fim)
-    : TElementoPoligono(id, inicio, fim), m_controle1(controle1), m_controle2(controle2)
+    : TElementoPoligono(id, inicio, fim)
+    , m_controle1(controle1)
+    , m_controle2(controle2)
 {
     RegistraNosVertices();
 }
@@ -416,7 +429,7 @@ void TCurva::CarregaArquivo(TLeitorArquivo& arquivo)
 QVector<TPoint> TCurva::PontosPixels(int largura, int altura) const
 {
     return {Vertice1()->PosicaoPixels(largura, altura), m_controle1->PosicaoPixels(largura, altura),
-            m_controle2->PosicaoPixels(largura, altura), Vertice2()->PosicaoPixels(largura, altura)};
+        m_controle2->PosicaoPixels(largura, altura), Vertice2()->PosicaoPixels(largura, altura)};
 }
 
 std::unique_ptr<TElementoPoligono> CriaElementoDesenho(const QString& nomeClasse)

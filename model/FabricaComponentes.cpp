@@ -3,7 +3,7 @@
 #include <vector>
 
 // Each component class adds its include here...
-// #include "model/TPagina.h"
+#include "model/TPagina.h"
 #include "model/TBalao.h"
 #include "model/TQuadrinho.h"
 #include "model/TImagem.h"
@@ -27,7 +27,7 @@ std::vector<TClasseComponente>& Classes()
 {
     // ...and its line here, in this order.
     static std::vector<TClasseComponente> classes = {
-        // { QStringLiteral("TPAGINA"), Fabrica<TPagina> },
+        {QStringLiteral("TPAGINA"), Fabrica<TPagina>},
         {QStringLiteral("TBALAO"), Fabrica<TBalao>},
         {QStringLiteral("TQUADRINHO"), Fabrica<TQuadrinho>},
         {QStringLiteral("TTEXTO"), Fabrica<TTexto>},

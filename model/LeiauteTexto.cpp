@@ -7,7 +7,11 @@ namespace {
 // The state of one wrap: the committed part of the current line and the word being read.
 class TQuebra {
 public:
-    TQuebra(int largura, const std::function<int(const QString&)>& mede) : m_largura(largura), m_mede(mede) {}
+    TQuebra(int largura, const std::function<int(const QString&)>& mede)
+        : m_largura(largura)
+        , m_mede(mede)
+    {
+    }
 
     void Linha(const QString& linha)
     {
@@ -106,7 +110,7 @@ QStringList QuebraLinhas(const QStringList& linhas, int largura, const std::func
 }
 
 std::vector<TLinhaPosicionada> PosicionaLinhas(const QStringList& linhas, const TCaixaTexto& caixa, int alturaLinha,
-                                               const std::function<int(const QString&)>& mede)
+    const std::function<int(const QString&)>& mede)
 {
     auto satura = [](int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
     std::vector<TLinhaPosicionada> saida;

@@ -35,4 +35,4 @@ struct TCaixaTexto {
 // horizontal and vertical spacings are insets from the aligned side (a shift after centring). Lines that
 // would start below the box are left out, with all after them. Sums are taken in 64 bits and saturated.
 std::vector<TLinhaPosicionada> PosicionaLinhas(const QStringList& linhas, const TCaixaTexto& caixa, int alturaLinha,
-                                               const std::function<int(const QString&)>& mede);
+    const std::function<int(const QString&)>& mede);

@@ -33,8 +33,8 @@ constexpr int CorFonte = 276;
 constexpr int EstiloFonte = 280; // low byte of an int32
 constexpr int QuantidadeLinhas = 284;
 constexpr int AlinhamentoHorizontal = 288; // byte
-constexpr int AlinhamentoVertical = 289;   // byte: 0 centred, 1 top, 2 bottom
-constexpr int XPonta = 292;                // in the page's pixels
+constexpr int AlinhamentoVertical = 289; // byte: 0 centred, 1 top, 2 bottom
+constexpr int XPonta = 292; // in the page's pixels
 constexpr int YPonta = 296;
 constexpr int EspacamentoVertical = 300;
 constexpr int EspacamentoHorizontal = 304;
@@ -57,8 +57,9 @@ int Satura(int64_t v)
 } // namespace
 
 TBalao::TBalao()
-    : PartePoligono(std::make_unique<TPoligono>()), ParteTexto(std::make_unique<TTexto>()),
-      ParteSeta(std::make_unique<TSeta>())
+    : PartePoligono(std::make_unique<TPoligono>())
+    , ParteTexto(std::make_unique<TTexto>())
+    , ParteSeta(std::make_unique<TSeta>())
 {
     PartePoligono->RenomeiaTipo(Textos::PropFormatoBalao);
     PartePoligono->SetEmBalao(true);
@@ -539,7 +540,7 @@ TRect TBalao::GetRetangulo() const
     TCrescimento c;
     CalculaCrescimento(c);
     return TRect(Satura(int64_t(r.Left) - c.esquerda), Satura(int64_t(r.Top) - c.topo),
-                 Satura(int64_t(r.Right) + c.direita), Satura(int64_t(r.Bottom) + c.base));
+        Satura(int64_t(r.Right) + c.direita), Satura(int64_t(r.Bottom) + c.base));
 }
 
 std::unique_ptr<TBitmap> TBalao::CriaBitmap()
@@ -724,7 +725,7 @@ void TBalao::LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor
     TRegistro r(DadosBalao::Tamanho);
     arquivo.Le(r);
     for (int off : {DadosBalao::XInicioSeta, DadosBalao::YInicioSeta, DadosBalao::XFimSeta, DadosBalao::YFimSeta,
-                    DadosBalao::EspacamentoSeta})
+             DadosBalao::EspacamentoSeta})
         ConferePosicao(r.Int32(off));
     SetXInicioSeta(r.Int32(DadosBalao::XInicioSeta));
     SetYInicioSeta(r.Int32(DadosBalao::YInicioSeta));
@@ -751,8 +752,8 @@ void TBalao::LeDados1x(TLeitorArquivo& arquivo, bool versao11)
     // rectangle) and 6 (custom).
     const int tipo = r.Int32(Tipo);
     if (tipo >= 1 && tipo <= (versao11 ? 6 : 4)) {
-        static constexpr int formatos[] = {fpRetangulo, fpElipse, fpRetangulo, fpElipse, fpRetanguloArredondado,
-                                           fpPersonalizado};
+        static constexpr int formatos[]
+            = {fpRetangulo, fpElipse, fpRetangulo, fpElipse, fpRetanguloArredondado, fpPersonalizado};
         SetFormato(formatos[tipo - 1]);
         SetUsaSeta(tipo == 3 || tipo == 4);
     }

@@ -68,11 +68,16 @@ void GuardaModificados(TComponentePagina* c, std::vector<std::pair<TComponentePa
 
 } // namespace
 
-THQ::THQ()
+THQ::THQ(TSemPasta)
     : m_modelo(std::make_unique<TPagina>())
 {
     InicializaRegHqHTML(m_configuracaoHTML);
     InicializaRecOpcoesImpressao(m_opcoesImpressao);
+}
+
+THQ::THQ()
+    : THQ(TSemPasta {})
+{
     const QString programa = PastaAplicacao();
     const QString livros = ProcuraPastaPar(programa, PastasHQs());
     m_pasta = DirectoryExists(livros) ? livros : programa;
@@ -344,7 +349,7 @@ void THQ::Carrega(const QString& caminho)
 
     // Read into a fresh book, taken over only when the whole file was read: a failed load never
     // leaves a half-read book in use.
-    THQ lida;
+    THQ lida { TSemPasta {} };
     lida.m_nomeArquivo = caminho;
     try {
         if (cabecalho.size() < TamanhoCabecalho)

@@ -83,6 +83,9 @@ public:
     void Carrega(const QString& caminho);
 
 private:
+    // A book without the lookup of the default books folder, for reading a file into.
+    struct TSemPasta { };
+    explicit THQ(TSemPasta);
     // The version readers, on a fresh book, right after the 256-byte header.
     void CarregaVersao2x(TLeitorArquivo& arquivo, int versao);
     void CarregaVersao11(TLeitorArquivo& arquivo);

@@ -82,8 +82,7 @@ TVertice* TListaElementos::ObtemVerticePorId(int32_t id) const
     return nullptr;
 }
 
-template <class T>
-int32_t TListaElementos::ProximoIdElemento() const
+template <class T> int32_t TListaElementos::ProximoIdElemento() const
 {
     int32_t maiorId = 0;
     for (const auto& e : m_elementos) {
@@ -93,8 +92,7 @@ int32_t TListaElementos::ProximoIdElemento() const
     return maiorId + 1;
 }
 
-template <class T>
-T* TListaElementos::Acrescenta(std::unique_ptr<T> elemento)
+template <class T> T* TListaElementos::Acrescenta(std::unique_ptr<T> elemento)
 {
     T* e = elemento.get();
     e->Lista = this;
@@ -138,8 +136,7 @@ TPreenchimento* TListaElementos::AdicionaPreenchimento(long double x, long doubl
 }
 
 TCurva* TListaElementos::AdicionaCurva(long double xInicio, long double yInicio, long double xControle1,
-                                       long double yControle1, long double xControle2, long double yControle2,
-                                       long double xFim, long double yFim)
+    long double yControle1, long double xControle2, long double yControle2, long double xFim, long double yFim)
 {
     // The end and the second control are exclusive: a new curve may start on a shared vertex, but
     // nothing attaches to a curve's end.
@@ -186,12 +183,11 @@ TPreenchimento* TListaElementos::AdicionaPreenchimentoPixels(const TPoint& p, in
     return AdicionaPreenchimento(PctX(p, largura), PctY(p, altura));
 }
 
-TCurva* TListaElementos::AdicionaCurvaPixels(const TPoint& inicio, const TPoint& controle1, const TPoint& controle2,
-                                             const TPoint& fim, int largura, int altura)
+TCurva* TListaElementos::AdicionaCurvaPixels(
+    const TPoint& inicio, const TPoint& controle1, const TPoint& controle2, const TPoint& fim, int largura, int altura)
 {
-    return AdicionaCurva(PctX(inicio, largura), PctY(inicio, altura), PctX(controle1, largura),
-                         PctY(controle1, altura), PctX(controle2, largura), PctY(controle2, altura),
-                         PctX(fim, largura), PctY(fim, altura));
+    return AdicionaCurva(PctX(inicio, largura), PctY(inicio, altura), PctX(controle1, largura), PctY(controle1, altura),
+        PctX(controle2, largura), PctY(controle2, altura), PctX(fim, largura), PctY(fim, altura));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -281,7 +277,7 @@ void TListaElementos::EnviaParaTras(TElementoDesenho* elemento)
 bool TListaElementos::TemRegiaoTexto() const
 {
     return std::any_of(m_elementos.begin(), m_elementos.end(),
-                       [](const auto& e) { return dynamic_cast<const TRegiaoTexto*>(e.get()) != nullptr; });
+        [](const auto& e) { return dynamic_cast<const TRegiaoTexto*>(e.get()) != nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------------

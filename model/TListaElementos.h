@@ -50,7 +50,7 @@ public:
     TRegiaoTexto* AdicionaRegiaoTexto(long double x1, long double y1, long double x2, long double y2);
     TPreenchimento* AdicionaPreenchimento(long double x, long double y);
     TCurva* AdicionaCurva(long double xInicio, long double yInicio, long double xControle1, long double yControle1,
-                          long double xControle2, long double yControle2, long double xFim, long double yFim);
+        long double xControle2, long double yControle2, long double xFim, long double yFim);
 
     // Adding in pixels of a box of largura × altura (the editor's form).
     TLinha* AdicionaLinhaPixels(const TPoint& p1, const TPoint& p2, int largura, int altura);
@@ -59,7 +59,7 @@ public:
     TRegiaoTexto* AdicionaRegiaoTextoPixels(const TPoint& p1, const TPoint& p2, int largura, int altura);
     TPreenchimento* AdicionaPreenchimentoPixels(const TPoint& p, int largura, int altura);
     TCurva* AdicionaCurvaPixels(const TPoint& inicio, const TPoint& controle1, const TPoint& controle2,
-                                const TPoint& fim, int largura, int altura);
+        const TPoint& fim, int largura, int altura);
 
     // Clears the selection, then selects every element hit at the point; the topmost comes first.
     std::vector<TElementoDesenho*> SelecionaNoPonto(const TPoint& ponto, int largura, int altura);
@@ -106,10 +106,8 @@ private:
     friend class TVertice;
     friend class TElementoPoligono;
 
-    template <class T>
-    int32_t ProximoIdElemento() const;
-    template <class T>
-    T* Acrescenta(std::unique_ptr<T> elemento);
+    template <class T> int32_t ProximoIdElemento() const;
+    template <class T> T* Acrescenta(std::unique_ptr<T> elemento);
     // Take an item out of its list, handing over ownership (null when it is not there).
     std::unique_ptr<TElementoPoligono> RetiraElemento(const TElementoDesenho* elemento);
     std::unique_ptr<TVertice> RetiraVertice(const TVertice* vertice);

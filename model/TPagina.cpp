@@ -820,7 +820,9 @@ void TPagina::CarregaPagina2x(TLeitorArquivo& arquivo, int versao)
             m_fundo->CarregaArquivo21(arquivo);
     }
     Redesenhar = true;
-    LimpaModificadoProprio();
+    // Handing out the book's folder and the DPI above touched the components: a page just read is not
+    // modified anywhere in its tree.
+    LimpaModificado();
 }
 
 void TPagina::CarregaArquivo22(TLeitorArquivo& arquivo)
@@ -892,7 +894,7 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool ateFim)
         componente->SetTopo(Limita(int64_t(componente->GetTopo()) - m_margemSuperior));
     }
     Redesenhar = true;
-    LimpaModificadoProprio();
+    LimpaModificado();
 }
 
 void TPagina::CarregaArquivo11(TLeitorArquivo& arquivo)

@@ -36,7 +36,8 @@ bool DesenhoTemSemente(const TListaElementos& desenho)
 } // namespace
 
 TPoligono::TPoligono()
-    : m_desenho(std::make_unique<TListaElementos>()), m_desenhoPredefinido(std::make_unique<TListaElementos>())
+    : m_desenho(std::make_unique<TListaElementos>())
+    , m_desenhoPredefinido(std::make_unique<TListaElementos>())
 {
     PropTipo = new TPropertyList(this, Textos::PropPoligonoTipo);
     PropTipo->AdicionaItemValor(Textos::PoligonoRetangulo, QStringLiteral("0"));
@@ -317,18 +318,18 @@ std::unique_ptr<TBitmap> TPoligono::CriaBitmap()
         const int64_t corte = Arredonda(GetArredondamento() / 100.0L * (m / 2));
         const int k = int(std::clamp<int64_t>(corte, -LarguraCanetaMaxima, LarguraCanetaMaxima));
         const int l = r.Left, t = r.Top, rt = r.Right, b = r.Bottom;
-        c.Polygon({TPoint(l + k, t), TPoint(l, t + k), TPoint(l, b - k - 1), TPoint(l + k, b - 1),
-                   TPoint(rt - k - 1, b - 1), TPoint(rt - 1, b - k - 1), TPoint(rt - 1, t + k),
-                   TPoint(rt - k - 1, t), TPoint(l + k, t)});
+        c.Polygon(
+            {TPoint(l + k, t), TPoint(l, t + k), TPoint(l, b - k - 1), TPoint(l + k, b - 1), TPoint(rt - k - 1, b - 1),
+                TPoint(rt - 1, b - k - 1), TPoint(rt - 1, t + k), TPoint(rt - k - 1, t), TPoint(l + k, t)});
         break;
     }
     case fpGrito:
     case fpGrito2:
     case fpAnuncio:
-        DesenhaComDesenho(*bitmap, *m_desenhoPredefinido);
+        DesenhaComDesenho(c, *m_desenhoPredefinido);
         break;
     case fpPersonalizado:
-        DesenhaComDesenho(*bitmap, *m_desenho);
+        DesenhaComDesenho(c, *m_desenho);
         break;
     default:
         break;
@@ -336,30 +337,18 @@ std::unique_ptr<TBitmap> TPoligono::CriaBitmap()
     return bitmap;
 }
 
-void TPoligono::DesenhaComDesenho(TBitmap& bitmap, TListaElementos& desenho)
+void TPoligono::DesenhaComDesenho(TCanvas& canvas, TListaElementos& desenho)
 {
-    TCanvas& c = bitmap.Canvas();
-    // A fill seed floods whatever the outline closes. A border with gaps (dashed, dotted) or none would
-    // let it flood the whole box, so the filled areas are found with the outline drawn solid on a copy,
-    // and only then is the outline drawn with the border's own pen.
-    if (c.Pen.Style != psSolid && DesenhoTemSemente(desenho)) {
-        std::unique_ptr<TBitmap> rascunho = bitmap.Copia();
-        TCanvas& r = rascunho->Canvas();
-        r.Pen = c.Pen;
-        r.Pen.Style = psSolid;
-        r.Brush = c.Brush;
-        desenho.Desenha(r, Largura, true, Altura);
-        const QRgb preenchimento = ParaQRgb(c.Brush.Color) & 0x00FFFFFF;
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            const QRgb* origem = rascunho->ScanLine(y);
-            QRgb* destino = bitmap.ScanLine(y);
-            for (int x = 0; x < bitmap.Width(); ++x) {
-                if ((origem[x] & 0x00FFFFFF) == preenchimento)
-                    destino[x] = origem[x];
-            }
-        }
+    // A fill seed floods whatever the lines drawn before it close. A dashed or dotted border closes the
+    // outline as well as a solid one (its gaps are painted with the brush, the fill colour), but with no
+    // border at all the seed would flood the whole box. The outline is then drawn in the fill colour, as
+    // if it were all gaps: it closes the shape and shows as the fill's own edge. A drawing without seeds
+    // fills nothing and stays invisible.
+    if (canvas.Pen.Style == psClear && DesenhoTemSemente(desenho)) {
+        canvas.Pen.Style = psSolid;
+        canvas.Pen.Color = canvas.Brush.Color;
     }
-    desenho.Desenha(c, Largura, true, Altura);
+    desenho.Desenha(canvas, Largura, true, Altura);
 }
 
 // ---------------------------------------------------------------------------------------------------

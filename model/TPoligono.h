@@ -96,7 +96,7 @@ public:
 private:
     // The drawing rectangle of the canvas shapes.
     TRect RetanguloDesenho() const;
-    void DesenhaComDesenho(TBitmap& bitmap, TListaElementos& desenho);
+    void DesenhaComDesenho(TCanvas& canvas, TListaElementos& desenho);
     // Width, shape, border colour and style (and rounding in 2.1 and 2.2), then the drawing.
     void LeDados(TLeitorArquivo& arquivo, bool comArredondamento);
     void Marca();

@@ -53,7 +53,7 @@ TSeta::TSeta()
 
     PropTipoSeta = new TPropertyList(this, Textos::PropSetaTipo);
     PropTipoSeta->AdicionaItens({Textos::SetaLinhaSimples, Textos::SetaTradicionalBaseHorizontal,
-                                 Textos::SetaTradicional, Textos::SetaPensamento, Textos::SetaDirecional});
+        Textos::SetaTradicional, Textos::SetaPensamento, Textos::SetaDirecional});
     PropTipoSeta->SetItemIndex(tsLinhaSimples);
     PropTipoSeta->OnAltera = [this](int32_t v) { SetTipo(v); };
 
@@ -291,7 +291,7 @@ TRect TSeta::GetRetangulo() const
     const TRect r = TComponentePagina::GetRetangulo();
     auto cresce = [&r](int64_t horizontal, int64_t vertical) {
         return TRect(Satura(r.Left - horizontal), Satura(r.Top - vertical), Satura(r.Right + horizontal),
-                     Satura(r.Bottom + vertical));
+            Satura(r.Bottom + vertical));
     };
     switch (GetTipo()) {
     case tsLinhaSimples: {
@@ -470,7 +470,7 @@ void TSeta::LeDados(TLeitorArquivo& arquivo)
     arquivo.Le(r);
     // Coordinates, widths and spacings beyond any page keep every sum of them inside 32 bits.
     for (int off : {DadosSeta::XInicio, DadosSeta::YInicio, DadosSeta::XFim, DadosSeta::YFim, DadosSeta::Espessura,
-                    DadosSeta::Espacamento})
+             DadosSeta::Espacamento})
         ConferePosicao(r.Int32(off));
     SetXInicio(r.Int32(DadosSeta::XInicio));
     SetYInicio(r.Int32(DadosSeta::YInicio));

@@ -1,7 +1,7 @@
 #include "TTexto.h"
+#include "model/LeiauteTexto.h"
 #include "model/Ocorrencias.h"
 #include "model/Pastas.h"
-#include "model/LeiauteTexto.h"
 #include "model/RegistrosComponente.h"
 #include "model/Textos.h"
 #include "model/Unidades.h"
@@ -310,13 +310,8 @@ void TTexto::AjustaTamanho()
 
 TCaixaTexto TTexto::Caixa() const
 {
-    return {Largura,
-            Altura,
-            GetAlinhamentoHorizontal(),
-            GetAlinhamentoVertical(),
-            GetEspacamentoHorizontal(),
-            GetEspacamentoVertical(),
-            GetEspacamentoLinha()};
+    return {Largura, Altura, GetAlinhamentoHorizontal(), GetAlinhamentoVertical(), GetEspacamentoHorizontal(),
+        GetEspacamentoVertical(), GetEspacamentoLinha()};
 }
 
 std::vector<TLinhaPosicionada> TTexto::Leiaute() const
@@ -324,8 +319,8 @@ std::vector<TLinhaPosicionada> TTexto::Leiaute() const
     const TMedidorTexto& medidor = MedidorTexto();
     const TFont& fonte = GetFonte();
     auto mede = [&](const QString& s) { return medidor.Largura(fonte, s); };
-    return PosicionaLinhas(QuebraLinhas(GetTexto(), Largura, mede), Caixa(), medidor.Altura(fonte, QStringLiteral("0")),
-                           mede);
+    return PosicionaLinhas(
+        QuebraLinhas(GetTexto(), Largura, mede), Caixa(), medidor.Altura(fonte, QStringLiteral("0")), mede);
 }
 
 void TTexto::DesenhaTexto(TCanvas& canvas, const TPoint& origem)
@@ -344,7 +339,8 @@ void TTexto::DesenhaTexto(TCanvas& canvas, const TPoint& origem)
 
         auto mede = [&canvas](const QString& s) { return canvas.TextWidth(s); };
         const QStringList linhas = QuebraLinhas(GetTexto(), Largura, mede);
-        for (const TLinhaPosicionada& l : PosicionaLinhas(linhas, Caixa(), canvas.TextHeight(QStringLiteral("0")), mede))
+        for (const TLinhaPosicionada& l :
+            PosicionaLinhas(linhas, Caixa(), canvas.TextHeight(QStringLiteral("0")), mede))
             canvas.TextOut(Satura(int64_t(origem.x()) + l.X), Satura(int64_t(origem.y()) + l.Y), l.Texto);
     } catch (...) {
         RestauraCanetaPincel(canvas, guarda);

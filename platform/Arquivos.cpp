@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 
 bool FileExists(const QString& caminho) { return !caminho.isEmpty() && QFileInfo(caminho).isFile(); }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 struct TCanvas::Impl {
@@ -15,7 +16,25 @@ struct TCanvas::Impl {
     bool recortado = false;
     TRect recorte;
 
-    QImage* Img() const { return bitmap ? &bitmap->Imagem() : imagem; }
+    // The image behind the canvas, whatever its format.
+    QImage* Alvo() const { return bitmap ? &bitmap->Imagem() : imagem; }
+
+    // The image when its pixels are 32-bit words that our own code may write (bitmaps always are);
+    // an image of another format is drawn on through Qt only, like any other device.
+    QImage* Img() const
+    {
+        QImage* img = Alvo();
+        if (!img || img->isNull())
+            return img;
+        switch (img->format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return img;
+        default:
+            return nullptr;
+        }
+    }
 
     // The pixels drawing may change: the image, less what the clip rectangle leaves out.
     TRect Limite() const
@@ -39,7 +58,7 @@ struct TCanvas::Impl {
 
     QPaintDevice* Dispositivo() const
     {
-        if (QImage* img = Img())
+        if (QImage* img = Alvo())
             return (img->isNull() || img->width() == 0 || img->height() == 0) ? nullptr : img;
         return dispositivo;
     }
@@ -130,7 +149,7 @@ public:
         if (!dev || !p.begin(dev))
             return;
         ativo = true;
-        imagem = d.Img() != nullptr;
+        imagem = d.Alvo() != nullptr;
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -218,14 +237,14 @@ TCanvas::~TCanvas() { delete d; }
 
 int TCanvas::Width() const
 {
-    if (QImage* img = d->Img())
+    if (QImage* img = d->Alvo())
         return img->width();
     return d->dispositivo ? d->dispositivo->width() : 0;
 }
 
 int TCanvas::Height() const
 {
-    if (QImage* img = d->Img())
+    if (QImage* img = d->Alvo())
         return img->height();
     return d->dispositivo ? d->dispositivo->height() : 0;
 }
@@ -487,10 +506,12 @@ namespace {
 
 // Scan-line seed fill (after Heckbert's "A Seed Fill Algorithm", Graphics Gems, 1990), 4-connected,
 // with an explicit stack of line segments so that the size of the area never reaches the call stack.
-// Dentro(x, y) says whether a pixel still belongs to the area; Pinta(x, y) paints it (after which Dentro
-// must be false for it).
-template <typename Dentro, typename Pinta>
-void PreencheSementes(int largura, int altura, int x0, int y0, Dentro dentro, Pinta pinta)
+// The area policy A gives, for row y: Dentro(y, x), whether a pixel still belongs to the area;
+// Esquerda(y, x), the last pixel at or before x that does not (or -1); PintaDireita(y, x), which paints
+// from x up to the first pixel that does not belong (returned, or the width); painted pixels no longer
+// belong to the area.
+template <typename A>
+void PreencheSementes(A& area, int altura, int x0, int y0)
 {
     struct Segmento {
         int y, xl, xr, dy;
@@ -506,80 +527,173 @@ void PreencheSementes(int largura, int altura, int x0, int y0, Dentro dentro, Pi
         const Segmento s = pilha.back();
         pilha.pop_back();
         const int y = s.y + s.dy;
-        const int x1 = s.xl;
-        const int x2 = s.xr;
-        const int dy = s.dy;
+        const int x1 = s.xl, x2 = s.xr, dy = s.dy;
         int x = x1;
-        while (x >= 0 && dentro(x, y)) {
-            pinta(x, y);
-            --x;
-        }
-        int l;
-        bool pula = x >= x1;
-        if (!pula) {
-            l = x + 1;
-            if (l < x1)
-                empilha(y, l, x1 - 1, -dy);
-            x = x1 + 1;
-        }
-        do {
-            if (!pula) {
-                while (x < largura && dentro(x, y)) {
-                    pinta(x, y);
-                    ++x;
-                }
-                empilha(y, l, x - 1, dy);
-                if (x > x2 + 1)
-                    empilha(y, x2 + 1, x - 1, -dy);
+        if (area.Dentro(y, x1)) {
+            // The span through x1, which may leak left of the parent segment.
+            x = area.Esquerda(y, x1) + 1;
+            if (x < x1)
+                empilha(y, x, x1 - 1, -dy);
+        } else {
+            for (++x; x <= x2 && !area.Dentro(y, x); ++x) {
             }
-            pula = false;
-            for (++x; x <= x2 && !dentro(x, y); ++x) {
+        }
+        while (x <= x2) {
+            const int l = x;
+            x = area.PintaDireita(y, l);
+            empilha(y, l, x - 1, dy);
+            if (x > x2 + 1)
+                empilha(y, x2 + 1, x - 1, -dy);
+            for (++x; x <= x2 && !area.Dentro(y, x); ++x) {
             }
-            l = x;
-        } while (x <= x2);
+        }
     }
 }
+
+constexpr QRgb MascaraRGB = 0x00FFFFFF;
+
+// The scans below test pixels in blocks of fixed size, which the compiler turns into vector code (with
+// a copy for processors that have AVX2), and paint each run in blocks that are still in the cache.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define VH_VETORIAL __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef VH_VETORIAL
+#define VH_VETORIAL
+#endif
+
+constexpr int BlocoTeste = 32;
+constexpr int BlocoPintura = 512;
+
+// First x in [x, fim) whose colour is not `alvo`, or fim.
+VH_VETORIAL int FimDaCor(const QRgb* l, int x, int fim, QRgb alvo)
+{
+    while (x + BlocoTeste <= fim) {
+        QRgb diferenca = 0;
+        for (int i = 0; i < BlocoTeste; ++i)
+            diferenca |= (l[x + i] & MascaraRGB) ^ alvo;
+        if (diferenca)
+            break;
+        x += BlocoTeste;
+    }
+    while (x < fim && (l[x] & MascaraRGB) == alvo)
+        ++x;
+    return x;
+}
+
+// First x in [x, fim) already visited or of the border colour, or fim.
+VH_VETORIAL int FimAteBorda(const QRgb* l, const uint8_t* visto, int x, int fim, QRgb borda)
+{
+    while (x + BlocoTeste <= fim) {
+        int parada = 0;
+        for (int i = 0; i < BlocoTeste; ++i)
+            parada |= visto[x + i] | int((l[x + i] & MascaraRGB) == borda);
+        if (parada)
+            break;
+        x += BlocoTeste;
+    }
+    while (x < fim && !visto[x] && (l[x] & MascaraRGB) != borda)
+        ++x;
+    return x;
+}
+
+VH_VETORIAL void PintaPixels(QRgb* l, int n, QRgb cor)
+{
+    for (int i = 0; i < n; ++i)
+        l[i] = cor;
+}
+
+// Pixels of exactly one colour.
+struct AreaDeUmaCor {
+    uchar* base;
+    qsizetype passo;
+    int largura;
+    QRgb alvo, nova;
+
+    QRgb* Linha(int y) const { return reinterpret_cast<QRgb*>(base + y * passo); }
+    bool Dentro(int y, int x) const { return (Linha(y)[x] & MascaraRGB) == alvo; }
+    int Esquerda(int y, int x) const
+    {
+        const QRgb* l = Linha(y);
+        while (x >= 0 && (l[x] & MascaraRGB) == alvo)
+            --x;
+        return x;
+    }
+    int PintaDireita(int y, int x) const
+    {
+        QRgb* l = Linha(y);
+        for (;;) {
+            const int limite = std::min(x + BlocoPintura, largura);
+            const int fim = FimDaCor(l, x, limite, alvo);
+            PintaPixels(l + x, fim - x, nova);
+            if (fim < limite || limite == largura)
+                return fim;
+            x = fim;
+        }
+    }
+};
+
+// Every pixel up to a border colour. Painted pixels may keep a colour of the area (the brush colour
+// may already be in it), so a map of visited pixels keeps them from being taken again.
+struct AreaAteBorda {
+    uchar* base;
+    qsizetype passo;
+    int largura;
+    QRgb borda, nova;
+    std::vector<uint8_t> visitado;
+
+    QRgb* Linha(int y) const { return reinterpret_cast<QRgb*>(base + y * passo); }
+    uint8_t* Visto(int y) { return visitado.data() + size_t(y) * size_t(largura); }
+    bool Dentro(int y, int x) { return !Visto(y)[x] && (Linha(y)[x] & MascaraRGB) != borda; }
+    int Esquerda(int y, int x)
+    {
+        const QRgb* l = Linha(y);
+        const uint8_t* v = Visto(y);
+        while (x >= 0 && !v[x] && (l[x] & MascaraRGB) != borda)
+            --x;
+        return x;
+    }
+    int PintaDireita(int y, int x)
+    {
+        QRgb* l = Linha(y);
+        uint8_t* v = Visto(y);
+        for (;;) {
+            const int limite = std::min(x + BlocoPintura, largura);
+            const int fim = FimAteBorda(l, v, x, limite, borda);
+            PintaPixels(l + x, fim - x, nova);
+            std::fill(v + x, v + fim, uint8_t(1));
+            if (fim < limite || limite == largura)
+                return fim;
+            x = fim;
+        }
+    }
+};
 
 } // namespace
 
 void TCanvas::FloodFill(int x, int y, TColor cor, TFillStyle estilo)
 {
     QImage* img = d->Img();
-    if (!img || Brush.Style == bsClear || x < 0 || y < 0 || x >= img->width() || y >= img->height())
+    if (!img || img->isNull() || Brush.Style == bsClear || x < 0 || y < 0 || x >= img->width() || y >= img->height())
         return;
     const int largura = img->width();
     const int altura = img->height();
     const QRgb nova = ParaQRgb(Brush.Color);
-    const QRgb alvo = ParaQRgb(cor) & 0x00FFFFFF;
+    const QRgb alvo = ParaQRgb(cor) & MascaraRGB;
     uchar* base = img->bits();
     const qsizetype passo = img->bytesPerLine();
-    auto px = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(base + py * passo)[px]; };
-
     if (estilo == fsSurface) {
-        if ((px(x, y) & 0x00FFFFFF) != alvo || (nova & 0x00FFFFFF) == alvo)
+        AreaDeUmaCor area{base, passo, largura, alvo, nova};
+        if (!area.Dentro(y, x) || (nova & MascaraRGB) == alvo)
             return;
-        PreencheSementes(
-            largura, altura, x, y, [&](int a, int b) { return (px(a, b) & 0x00FFFFFF) == alvo; },
-            [&](int a, int b) { px(a, b) = nova; });
+        PreencheSementes(area, altura, x, y);
         return;
     }
-    if ((px(x, y) & 0x00FFFFFF) == alvo)
+    if ((reinterpret_cast<const QRgb*>(base + y * passo)[x] & MascaraRGB) == alvo)
         return;
-    if ((nova & 0x00FFFFFF) == alvo) {
-        // Painted pixels become border pixels themselves: nothing is visited twice.
-        PreencheSementes(
-            largura, altura, x, y, [&](int a, int b) { return (px(a, b) & 0x00FFFFFF) != alvo; },
-            [&](int a, int b) { px(a, b) = nova; });
-        return;
-    }
-    std::vector<uint8_t> visitado(size_t(largura) * size_t(altura), 0);
-    PreencheSementes(
-        largura, altura, x, y,
-        [&](int a, int b) { return !visitado[size_t(b) * largura + a] && (px(a, b) & 0x00FFFFFF) != alvo; },
-        [&](int a, int b) {
-            visitado[size_t(b) * largura + a] = 1;
-            px(a, b) = nova;
-        });
+    AreaAteBorda area{base, passo, largura, alvo, nova, std::vector<uint8_t>(size_t(largura) * size_t(altura), 0)};
+    PreencheSementes(area, altura, x, y);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -668,7 +782,10 @@ static void CopiaPixels(Impl& d, const TRect& destino, const TBitmap& bitmap, co
         return;
     const qint64 dw = destino.Width(), dh = destino.Height();
     const qint64 sw = origem.Width(), sh = origem.Height();
-    const QImage& fonte = bitmap.Imagem();
+    // A picture drawn on itself is read from a copy; a picture of another format from a 32-bit copy.
+    const QImage& original = bitmap.Imagem();
+    const bool copia = &original == img || original.constBits() == img->constBits() || original.depth() != 32;
+    const QImage fonte = copia ? original.convertToFormat(QImage::Format_RGB32).copy() : original;
     std::vector<int> colunas(size_t(alvo.Width()));
     for (int x = alvo.Left; x < alvo.Right; ++x)
         colunas[size_t(x - alvo.Left)] = origem.Left + Amostra(x - destino.Left, dw, sw);
@@ -732,4 +849,4 @@ void TCanvas::DefineRecorte(const TRect& r)
 
 void TCanvas::LimpaRecorte() { d->recortado = false; }
 
-QImage* TCanvas::Imagem() const { return d->Img(); }
+QImage* TCanvas::Imagem() const { return d->Alvo(); }

@@ -72,6 +72,7 @@ inline TColor RGB(int r, int g, int b) { return TColor((r & 0xFF) | ((g & 0xFF) 
 
 // Colour to text as the old colour constants read: "clRed" for a named constant (the 16 basic
 // colours, the four extra ones, clNone, clDefault and the system colours), else "$" and eight hex
-// digits ("$00FF8040"). ParaTextoCor reads both forms back (false when the text is neither).
+// digits ("$00FF8040"). StringToColor reads both forms back, and decimal numbers (false when the text
+// is none of them).
 QString ColorToString(TColor cor);
 bool StringToColor(const QString& texto, TColor& cor);

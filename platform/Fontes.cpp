@@ -25,16 +25,26 @@ const QString FamiliaPadrao = QStringLiteral("DejaVu Sans");
 
 bool TemBancoDeFontes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
-// The installed family of that name, spelled as installed; empty when there is none.
+// The installed family of that name, spelled as installed; empty when there is none. Every text
+// measurement asks, so the answers are kept (fonts are not installed while the program runs).
 QString Instalada(const QString& nome)
 {
     if (nome.isEmpty() || !TemBancoDeFontes())
         return {};
+    static QHash<QString, QString> conhecidas;
+    const QString chave = nome.toLower();
+    const auto it = conhecidas.constFind(chave);
+    if (it != conhecidas.constEnd())
+        return it.value();
+    QString achada;
     const QStringList familias = QFontDatabase::families();
     for (const QString& f : familias)
-        if (f.compare(nome, Qt::CaseInsensitive) == 0)
-            return f;
-    return {};
+        if (f.compare(nome, Qt::CaseInsensitive) == 0) {
+            achada = f;
+            break;
+        }
+    conhecidas.insert(chave, achada);
+    return achada;
 }
 
 QString ApelidoDe(const QString& nome)

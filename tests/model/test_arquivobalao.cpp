@@ -1,11 +1,11 @@
-#include "support/MontadorBytes.h"
 #include "model/TListaElementos.h"
 #include "model/Textos.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 
 // The custom balloon block: string[255] name, int32 vertex count, 36-byte vertex records (id, X at 4,
@@ -107,7 +107,7 @@ TEST(ArquivoBalao, ConteudoDaFixtureCompleta)
     EXPECT_EQ(d.GetNome(), QStringLiteral("Balão nuvem"));
     ASSERT_EQ(d.QuantidadeVertices(), 12);
     ASSERT_EQ(d.QuantidadeElementos(), 6);
-    const QStringList classes{"TLinha", "TRetangulo", "TElipse", "TCurva", "TRegiaoTexto", "TPreenchimento"};
+    const QStringList classes {"TLinha", "TRetangulo", "TElipse", "TCurva", "TRegiaoTexto", "TPreenchimento"};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(d.Elemento(i)->NomeClasse(), classes[i]);
     auto* curva = dynamic_cast<TCurva*>(d.Elemento(3));
@@ -251,78 +251,78 @@ QByteArray ComInfinito()
 
 const CasoHostil CasosHostis[] = {
     {"vertice_inexistente",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TLinha", {1, 1, 2});
-         Elemento(b, "TLinha", {2, 2, 9});
-         return QByteArray(Fim(b));
-     },
-     Erro::Leitura, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TLinha", {1, 1, 2});
+            Elemento(b, "TLinha", {2, 2, 9});
+            return QByteArray(Fim(b));
+        },
+        Erro::Leitura, 4, 1},
     {"controle_inexistente",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TCurva", {1, 1, 3, 2, 0});
-         return QByteArray(Fim(b));
-     },
-     Erro::Leitura, 4, 0},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TCurva", {1, 1, 3, 2, 0});
+            return QByteArray(Fim(b));
+        },
+        Erro::Leitura, 4, 0},
     {"exclusivo_em_dois_elementos",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TRetangulo", {1, 3, 4});
-         Elemento(b, "TLinha", {1, 1, 4});
-         return QByteArray(Fim(b));
-     },
-     Erro::Leitura, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TRetangulo", {1, 3, 4});
+            Elemento(b, "TLinha", {1, 1, 4});
+            return QByteArray(Fim(b));
+        },
+        Erro::Leitura, 4, 1},
     {"classe_desconhecida",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TLinha", {1, 1, 2});
-         Elemento(b, "TTriangulo", {1, 1, 2});
-         return QByteArray(Fim(b));
-     },
-     Erro::Leitura, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TLinha", {1, 1, 2});
+            Elemento(b, "TTriangulo", {1, 1, 2});
+            return QByteArray(Fim(b));
+        },
+        Erro::Leitura, 4, 1},
     {"classe_em_outra_caixa",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "tlinha", {1, 1, 2});
-         return QByteArray(Fim(b));
-     },
-     Erro::Leitura, 4, 0},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "tlinha", {1, 1, 2});
+            return QByteArray(Fim(b));
+        },
+        Erro::Leitura, 4, 0},
     {"termina_apos_vertices", [] { return QByteArray(QuatroVertices()); }, Erro::Leitura, 4, 0},
     {"contagem_enorme_termina_apos_vertices",
-     [] {
-         TMontadorBytes b = Cabecalho({}, 0x7FFFFFFF);
-         return QByteArray(b.Anexa(Vertice(1, 1, 1, 0)));
-     },
-     Erro::Leitura, 1, 0},
+        [] {
+            TMontadorBytes b = Cabecalho({}, 0x7FFFFFFF);
+            return QByteArray(b.Anexa(Vertice(1, 1, 1, 0)));
+        },
+        Erro::Leitura, 1, 0},
     {"termina_apos_contagem_zero", [] { return QByteArray(Cabecalho({}, 0)); }, Erro::Leitura, 0, 0},
     {"coordenada_infinita", ComInfinito, Erro::Leitura, 0, 0},
     {"sem_terminador",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         return QByteArray(Elemento(b, "TLinha", {1, 1, 2}));
-     },
-     Erro::AposFim, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            return QByteArray(Elemento(b, "TLinha", {1, 1, 2}));
+        },
+        Erro::AposFim, 4, 1},
     {"termina_apos_nome_de_classe",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TLinha", {1, 1, 2});
-         return QByteArray(b.AnexaStr(255, QStringLiteral("TElipse")));
-     },
-     Erro::AposFim, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TLinha", {1, 1, 2});
+            return QByteArray(b.AnexaStr(255, QStringLiteral("TElipse")));
+        },
+        Erro::AposFim, 4, 1},
     {"dados_do_elemento_cortados",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         return Cortado(Elemento(b, "TCurva", {1, 1, 3, 2, 4}), 2);
-     },
-     Erro::AposFim, 4, 0},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            return Cortado(Elemento(b, "TCurva", {1, 1, 3, 2, 4}), 2);
+        },
+        Erro::AposFim, 4, 0},
     {"terminador_cortado",
-     [] {
-         TMontadorBytes b = QuatroVertices();
-         Elemento(b, "TLinha", {1, 1, 2});
-         return Cortado(Fim(b), 1);
-     },
-     Erro::AposFim, 4, 1},
+        [] {
+            TMontadorBytes b = QuatroVertices();
+            Elemento(b, "TLinha", {1, 1, 2});
+            return Cortado(Fim(b), 1);
+        },
+        Erro::AposFim, 4, 1},
     {"vertice_cortado", [] { return Cortado(QuatroVertices(), 5); }, Erro::AposFim, 3, 0},
     {"nome_cortado", [] { return QByteArray(200, 'a'); }, Erro::AposFim, 0, 0},
     {"contagem_cortada", [] { return Cortado(Cabecalho({}, 1), 2); }, Erro::AposFim, 0, 0},
@@ -330,6 +330,11 @@ const CasoHostil CasosHostis[] = {
 };
 
 class BlocoHostil : public ::testing::TestWithParam<CasoHostil> { };
+
+void PrintTo(const CasoHostil& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 } // namespace
 
@@ -365,4 +370,4 @@ TEST_P(BlocoHostil, FalhaComOErroCerto)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, BlocoHostil, ::testing::ValuesIn(CasosHostis),
-                         [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& info) { return std::string(info.param.nome); });

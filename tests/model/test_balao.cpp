@@ -1,15 +1,22 @@
-#include "support/MontadorBytes.h"
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
 #include "model/TBalao.h"
 #include "platform/Excecoes.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
+
+// Shows the row's name in failure messages.
+template <class T> auto operator<<(std::ostream& os, const T& linha) -> decltype(linha.caso, os)
+{
+    return os << linha.caso;
+}
 
 // A 200 x 100 rectangle balloon at (10, 20) with a white fill and a black one-pixel border.
 std::unique_ptr<TBalao> NovoBalao()
@@ -50,11 +57,10 @@ TEST(Balao, Itens)
     for (TPropertyItem* item : b.GetItens())
         titulos << item->GetTitulo();
     EXPECT_EQ(titulos.mid(8),
-              QStringList({"Cor da Borda", "Formato do Balão", "Polígono Personalizado", "Tipo de Borda",
-                           "Espessura da Borda", "Arredondamento", "Texto", "Fonte", "Alinhamento Horizontal",
-                           "Alinhamento Vertical", "Espaçamento Horizontal", "Espaçamento Vertical",
-                           "Espaçamento Linha", "Usa Seta", "Tipo de Seta", "Espaçamento Seta [%]", "X Início Seta",
-                           "Y Início Seta", "X Fim Seta", "Y Fim Seta"}));
+        QStringList({"Cor da Borda", "Formato do Balão", "Polígono Personalizado", "Tipo de Borda",
+            "Espessura da Borda", "Arredondamento", "Texto", "Fonte", "Alinhamento Horizontal", "Alinhamento Vertical",
+            "Espaçamento Horizontal", "Espaçamento Vertical", "Espaçamento Linha", "Usa Seta", "Tipo de Seta",
+            "Espaçamento Seta [%]", "X Início Seta", "Y Início Seta", "X Fim Seta", "Y Fim Seta"}));
     for (TPropertyItem* item : b.GetItens().mid(8))
         EXPECT_TRUE(item->GetVisivel()) << item->GetTitulo().toStdString();
     EXPECT_EQ(b.GetEspacamentoSeta(), 10);
@@ -115,11 +121,14 @@ TEST_P(SettersBalao, Marcam)
     EXPECT_EQ(b->GetPrecisaRedesenhar(), GetParam().marca);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Balao, SettersBalao,
+INSTANTIATE_TEST_SUITE_P(Balao, SettersBalao,
     ::testing::Values(
         // The same lines change nothing.
-        LinhaSetterBalao {"TextoIgual", [](TBalao& b) { b.SetTexto(QStringList {"um", "dois"}); }, false},
+        LinhaSetterBalao {"TextoIgual",
+            [](TBalao& b) {
+                b.SetTexto(QStringList {"um", "dois"});
+            },
+            false},
         LinhaSetterBalao {"Texto", [](TBalao& b) { b.SetTexto({"um"}); }, true},
         // Changing only the vertical alignment is a saved change like the others.
         LinhaSetterBalao {"AlinhamentoVertical", [](TBalao& b) { b.SetAlinhamentoVertical(2); }, true},
@@ -266,8 +275,8 @@ TEST_P(PensamentoPequeno, NaoDivideNemTrava)
 }
 
 INSTANTIATE_TEST_SUITE_P(Balao, PensamentoPequeno,
-                         ::testing::Values(LinhaPensamento {10, 6, 10}, LinhaPensamento {200, 100, 0},
-                                           LinhaPensamento {1, 1, 10}, LinhaPensamento {0, 0, 10}));
+    ::testing::Values(LinhaPensamento {10, 6, 10}, LinhaPensamento {200, 100, 0}, LinhaPensamento {1, 1, 10},
+        LinhaPensamento {0, 0, 10}));
 
 // --- rendering with the tail, for several colour sets ---
 
@@ -299,13 +308,13 @@ TEST_P(CoresBalao, ContornoSetaETextoNoLugar)
     std::unique_ptr<TBitmap> r = b->ObtemBitmap(false, false);
     ASSERT_EQ(r->Width(), 265);
     ASSERT_EQ(r->Height(), 100);
-    EXPECT_EQ(r->Pixel(20, 85), p.preenchimento);  // inside
-    EXPECT_EQ(r->Pixel(0, 50), p.borda);           // left border
-    EXPECT_EQ(r->Pixel(199, 20), p.borda);         // right border away from the tail
+    EXPECT_EQ(r->Pixel(20, 85), p.preenchimento); // inside
+    EXPECT_EQ(r->Pixel(0, 50), p.borda); // left border
+    EXPECT_EQ(r->Pixel(199, 20), p.borda); // right border away from the tail
     EXPECT_EQ(r->Pixel(199, 50), p.preenchimento); // the tail opens into the balloon
     EXPECT_EQ(r->Pixel(220, 50), p.preenchimento); // the tail's inside
-    EXPECT_EQ(r->Pixel(220, 40), chave);           // beside the tail
-    EXPECT_EQ(r->Pixel(258, 50), chave);           // beyond the tip
+    EXPECT_EQ(r->Pixel(220, 40), chave); // beside the tail
+    EXPECT_EQ(r->Pixel(258, 50), chave); // beyond the tip
     EXPECT_GT(Conta(*r, TRect(200, 44, 250, 50), p.borda), 0); // the tail's border
     // The text is drawn in the middle, inside the outline only.
     EXPECT_GT(Conta(*r, TRect(60, 20, 140, 80), p.fonte), 0);
@@ -323,15 +332,14 @@ TEST_P(CoresBalao, ContornoSetaETextoNoLugar)
     EXPECT_EQ(pagina.Pixel(10 + 0, 20 + 50), p.borda);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Balao, CoresBalao,
+INSTANTIATE_TEST_SUITE_P(Balao, CoresBalao,
     ::testing::Values(LinhaCores {"BrancoPreto", clWhite, clBlack, clBlack},
-                      // The key colour is white here: the masks must not depend on it.
-                      LinhaCores {"MagentaAmareloAzul", clFuchsia, clYellow, clBlue},
-                      LinhaCores {"AmareloAzulMagenta", clYellow, clBlue, clFuchsia},
-                      LinhaCores {"AzulBrancoAmarelo", clBlue, clWhite, clYellow},
-                      LinhaCores {"PretoBrancoVermelho", clBlack, clWhite, clRed},
-                      LinhaCores {"BrancoMagentaAmarelo", clWhite, clFuchsia, clYellow}),
+        // The key colour is white here: the masks must not depend on it.
+        LinhaCores {"MagentaAmareloAzul", clFuchsia, clYellow, clBlue},
+        LinhaCores {"AmareloAzulMagenta", clYellow, clBlue, clFuchsia},
+        LinhaCores {"AzulBrancoAmarelo", clBlue, clWhite, clYellow},
+        LinhaCores {"PretoBrancoVermelho", clBlack, clWhite, clRed},
+        LinhaCores {"BrancoMagentaAmarelo", clWhite, clFuchsia, clYellow}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST(Balao, TextoAcompanhaODeslocamentoDaRenderizacao)
@@ -470,8 +478,8 @@ qint64 Le(TComponentePagina& c, const QByteArray& bytes, void (TComponentePagina
 }
 
 // A base block of version 2.2/2.1 (284 bytes) or 2.0 (280 bytes, no unit).
-TMontadorBytes Base(bool versao20, TColor cor, int esquerda, int topo, int largura, int altura,
-                    const QString& nome = QString())
+TMontadorBytes Base(
+    bool versao20, TColor cor, int esquerda, int topo, int largura, int altura, const QString& nome = QString())
 {
     TMontadorBytes b(versao20 ? 280 : 284);
     b.Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, largura).Int32(16, altura).Int32(20, 0);
@@ -564,9 +572,9 @@ TEST(RegistroBalao, LeVersoes2x)
         void (TComponentePagina::*leitor)(TLeitorArquivo&);
         bool versao20;
     };
-    for (const Versao& v : {Versao {&TComponentePagina::CarregaArquivo22, false},
-                            Versao {&TComponentePagina::CarregaArquivo21, false},
-                            Versao {&TComponentePagina::CarregaArquivo20, true}}) {
+    for (const Versao& v :
+        {Versao {&TComponentePagina::CarregaArquivo22, false}, Versao {&TComponentePagina::CarregaArquivo21, false},
+            Versao {&TComponentePagina::CarregaArquivo20, true}}) {
         RegistroBalaoEsperado e;
         e.versao20 = v.versao20;
         e.xi = -4;
@@ -577,7 +585,9 @@ TEST(RegistroBalao, LeVersoes2x)
         TBalao b;
         EXPECT_EQ(Le(b, bytes, v.leitor), bytes.Tamanho());
         EXPECT_EQ(b.GetNome(), "Balão 1");
-        EXPECT_EQ(b.GetRetangulo(), TRect(10, 20, 210, 120).Left == 10 ? b.GetRetangulo() : TRect());
+        // Tail (96, 57)-(250, 130) with spacing 150 * 30 % = 45, Margem 1 + 45: the box grows 96 right
+        // and 76 down.
+        EXPECT_EQ(b.GetRetangulo(), TRect(10, 20, 306, 196));
         EXPECT_EQ(b.GetCor(), clYellow);
         EXPECT_EQ(b.GetEspessura(), 2);
         EXPECT_EQ(b.GetCorBorda(), clRed);
@@ -658,7 +668,7 @@ TEST(RegistroBalao, LeVersao11ComSeta)
     TBalao b;
     b.GetPoligonoPersonalizado().AdicionaLinha(0, 0, 1, 1);
     EXPECT_EQ(Le(b, bytes, &TComponentePagina::CarregaArquivo11), bytes.Tamanho());
-    EXPECT_EQ(b.GetRetangulo().Left, 50 - 0);
+    EXPECT_EQ(TRect(b.GetEsquerda(), b.GetTopo(), b.GetLargura(), b.GetAltura()), TRect(50, 40, 200, 100));
     EXPECT_EQ(b.GetCor(), clSilver);
     EXPECT_EQ(b.GetTipoBorda(), psDash);
     EXPECT_EQ(b.GetEspessura(), 3);
@@ -718,15 +728,15 @@ TEST_P(TiposBalao1x, FormatoSetaEAlinhamento)
 }
 
 INSTANTIATE_TEST_SUITE_P(Balao, TiposBalao1x,
-                         ::testing::Values(LinhaTipo1x {true, 1, fpRetangulo, false, 1, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {true, 2, fpElipse, false, 2, TTexto::AlinhaBaixo},
-                                           LinhaTipo1x {true, 3, fpRetangulo, true, 0, TTexto::AlinhaMeio},
-                                           LinhaTipo1x {true, 4, fpElipse, true, 9, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {true, 5, fpRetanguloArredondado, false, 1, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {true, 6, fpPersonalizado, false, 1, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {true, 7, fpLosango, true, 1, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {false, 4, fpElipse, true, 1, TTexto::AlinhaTopo},
-                                           LinhaTipo1x {false, 6, fpLosango, true, 1, TTexto::AlinhaTopo}));
+    ::testing::Values(LinhaTipo1x {true, 1, fpRetangulo, false, 1, TTexto::AlinhaTopo},
+        LinhaTipo1x {true, 2, fpElipse, false, 2, TTexto::AlinhaBaixo},
+        LinhaTipo1x {true, 3, fpRetangulo, true, 0, TTexto::AlinhaMeio},
+        LinhaTipo1x {true, 4, fpElipse, true, 9, TTexto::AlinhaTopo},
+        LinhaTipo1x {true, 5, fpRetanguloArredondado, false, 1, TTexto::AlinhaTopo},
+        LinhaTipo1x {true, 6, fpPersonalizado, false, 1, TTexto::AlinhaTopo},
+        LinhaTipo1x {true, 7, fpLosango, true, 1, TTexto::AlinhaTopo},
+        LinhaTipo1x {false, 4, fpElipse, true, 1, TTexto::AlinhaTopo},
+        LinhaTipo1x {false, 6, fpLosango, true, 1, TTexto::AlinhaTopo}));
 
 TEST(RegistroBalao, LeVersao11Personalizado)
 {

@@ -8,7 +8,8 @@ namespace {
 constexpr TColor Verde = 0x008000;
 
 struct Tela {
-    Tela(int l, int a, TColor fundo = clWhite) : bmp(l, a)
+    Tela(int l, int a, TColor fundo = clWhite)
+        : bmp(l, a)
     {
         TCanvas& c = bmp.Canvas();
         c.Brush.Color = fundo;
@@ -72,7 +73,7 @@ TEST(DesenhoFinal, SementePrimeiroNaListaPreencheTudo)
 
 TEST(DesenhoFinal, SementeForaDaCaixaNaoFazNada)
 {
-    for (auto [x, y] : {std::pair{150.0L, 50.0L}, {50.0L, -1.0L}, {100.0L, 50.0L}, {-0.6L, 50.0L}}) {
+    for (auto [x, y] : {std::pair {150.0L, 50.0L}, {50.0L, -1.0L}, {100.0L, 50.0L}, {-0.6L, 50.0L}}) {
         TListaElementos d;
         d.AdicionaPreenchimento(x, y);
         // The canvas is larger than the box: the seed must not reach the part outside it either.
@@ -202,7 +203,7 @@ TEST(DesenhoEditor, PontosDaGrade)
     t.c().Pen.Color = clBlue;
     d.DesenhaGrade(t.c(), 30, false, 30);
     EXPECT_EQ(ContaPixels(t, clBlack), 4);
-    for (auto [x, y] : {std::pair{15, 15}, {15, 30}, {30, 15}, {30, 30}})
+    for (auto [x, y] : {std::pair {15, 15}, {15, 30}, {30, 15}, {30, 30}})
         EXPECT_EQ(t.px(x, y), clBlack) << x << "," << y;
     EXPECT_EQ(t.c().Pen.Color, clBlue);
 
@@ -322,8 +323,8 @@ TEST_P(Arrasto, DesenhadoDuasVezesDeixaUmaCopiaEAposMoverSoANova)
 }
 
 INSTANTIATE_TEST_SUITE_P(Itens, Arrasto,
-                         ::testing::Values(Item::Linha, Item::Retangulo, Item::Elipse, Item::Curva, Item::Regiao,
-                                           Item::Semente, Item::Vertice));
+    ::testing::Values(
+        Item::Linha, Item::Retangulo, Item::Elipse, Item::Curva, Item::Regiao, Item::Semente, Item::Vertice));
 
 TEST(Arrasto, RepinturaCompletaApagaORastroAntigo)
 {

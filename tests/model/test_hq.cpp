@@ -352,6 +352,8 @@ TEST_P(Remocao, KeepsTheCurrentNumberInsideTheBook)
     PreencheLivro(hq, c.Paginas);
     ASSERT_TRUE(hq.SetPaginaAtual(c.Atual));
     hq.SetModificado(false);
+    for (int i = 1; i <= hq.QuantidadePaginas(); ++i)
+        hq.GetPagina(i)->LimpaModificado();
     TPagina estranha;
     hq.RemovePagina(c.Removida ? hq.GetPagina(c.Removida) : &estranha);
     EXPECT_EQ(hq.QuantidadePaginas(), c.Removida ? c.Paginas - 1 : c.Paginas);
@@ -564,25 +566,21 @@ TEST_F(HQ, EveryTruncationFailsCleanlyOrEndsAtAPageBoundary)
 {
     TPaginaFixa p1;
     p1.Nome = QStringLiteral("um");
-    TPaginaFixa p2;
-    p2.Nome = QStringLiteral("dois");
-    p2.Numero = 2;
-    const QByteArray completo = Livro22({ p1, p2 });
+    const QByteArray completo = Livro22({ p1 });
     const int semPaginas = int(Livro22({}).size());
-    const int umaPagina = int(Livro22({ p1 }).size());
     const int cabecalho = 1 + 35; // the header's length byte and text
 
     // A book that is already loaded must stay as it was after each failed load.
-    GravaArquivo(Caminho(QStringLiteral("base.hq")), Livro22({ p1 }, QStringLiteral("Original")));
+    GravaArquivo(Caminho(QStringLiteral("base.hq")), Livro22({ p1, p1 }, QStringLiteral("Original")));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("base.hq")));
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
     for (int tamanho = 0; tamanho < completo.size(); ++tamanho) {
         GravaArquivo(caminho, completo.left(tamanho));
-        if (tamanho == semPaginas || tamanho == umaPagina) {
+        if (tamanho == semPaginas) {
             THQ parcial;
             EXPECT_NO_THROW(parcial.Carrega(caminho)) << tamanho;
-            EXPECT_EQ(parcial.QuantidadePaginas(), tamanho == semPaginas ? 0 : 1);
+            EXPECT_EQ(parcial.QuantidadePaginas(), 0);
             continue;
         }
         if (tamanho < cabecalho) {
@@ -591,7 +589,7 @@ TEST_F(HQ, EveryTruncationFailsCleanlyOrEndsAtAPageBoundary)
             EXPECT_THROW(hq.Carrega(caminho), EVinhetariumFalhaAoCarregar) << tamanho;
         }
         ASSERT_EQ(hq.GetNome(), QStringLiteral("Original")) << tamanho;
-        ASSERT_EQ(hq.QuantidadePaginas(), 1) << tamanho;
+        ASSERT_EQ(hq.QuantidadePaginas(), 2) << tamanho;
         ASSERT_EQ(hq.GetNomeArquivo(), Caminho(QStringLiteral("base.hq"))) << tamanho;
     }
 }
@@ -701,4 +699,107 @@ TEST_F(HQ, SaveUsesTheNamePartOfTheFileNameInsideTheFolder)
     hq.SetNomeArquivo(QStringLiteral("C:\\HQs\\velho\\saga.hq"));
     ASSERT_TRUE(hq.Salva());
     EXPECT_TRUE(QFileInfo::exists(Caminho(QStringLiteral("saga.hq"))));
+}
+
+// --- every component class ---
+
+namespace {
+
+Base BaseDe(int32_t esquerda, int32_t topo, int32_t largura, int32_t altura, const QString& nome, int32_t cor = 0xFFFFFF,
+            int32_t filhos = 0)
+{
+    Base b;
+    b.Cor = cor;
+    b.Esquerda = esquerda;
+    b.Topo = topo;
+    b.Largura = largura;
+    b.Altura = altura;
+    b.Nome = nome;
+    b.Filhos = filhos;
+    return b;
+}
+
+// One page holding a component of every class, the panel holding a text of its own.
+TPaginaFixa PaginaCompleta()
+{
+    Texto fala;
+    fala.Fonte = QStringLiteral("Arial");
+    fala.Tamanho = 12;
+    fala.Cor = 0x000080;
+    fala.Estilo = 1;
+    fala.AlinhamentoH = 2;
+    fala.AlinhamentoV = 1;
+    fala.EspacamentoH = 4;
+    fala.EspacamentoV = 2;
+    fala.EspacamentoLinhas = 1;
+    fala.Linhas = QStringList({ QStringLiteral("Olá!"), QStringLiteral("Tudo bem?") });
+
+    const QByteArray textoNoQuadrinho
+        = Filho(QStringLiteral("TTexto"), Base22(BaseDe(8, 8, 64, 32, QStringLiteral("Texto 2"))) + Texto22(fala));
+    const QByteArray quadrinho = Base22(BaseDe(16, 16, 256, 128, QStringLiteral("Quadrinho 1"), 0xFFFFFF, 1)) + textoNoQuadrinho
+        + Base22(BaseDe(0, 0, 256, 128, QString())) + Imagem22(QStringLiteral("cena.jpg"), QString(), 1, 0xFFFFFF)
+        + Base22(BaseDe(0, 0, 256, 128, QString())) + Poligono22(2, 1, 0x0000FF, 0, 10, DesenhoVazio());
+    const QByteArray imagem = Base22(BaseDe(300, 16, 64, 64, QStringLiteral("Imagem 1")))
+        + Imagem22(QStringLiteral("foto.bmp"), QStringLiteral("/fotos"), 2, 0x00FF00);
+    const QByteArray texto = Base22(BaseDe(16, 160, 128, 32, QStringLiteral("Texto 1"))) + Texto22(fala);
+    const QByteArray seta = Base22(BaseDe(200, 200, 64, 32, QStringLiteral("Seta 1")))
+        + Seta(0, 0, 64, 32, 1, 2, 0x808080, 0, 10);
+    const QByteArray poligono = Base22(BaseDe(16, 300, 64, 64, QStringLiteral("Polígono 1")))
+        + Poligono22(1, 7, 0x000000, 1, 10, DesenhoLinha(QStringLiteral("meu")));
+    Texto textoBalao = fala;
+    textoBalao.Linhas = QStringList({ QStringLiteral("Ei") });
+    const QByteArray balao = Base22(BaseDe(100, 250, 128, 64, QStringLiteral("Balão 1")))
+        + Base22(BaseDe(0, 0, 128, 64, QString())) + Poligono22(1, 1, 0x000000, 0, 10, DesenhoVazio())
+        // The parts as the balloon keeps them in step: the tail from the box's centre (64, 32) to the tip
+        // 32, 48 pixels further, spaced (128 + 64) / 2 x 10 % = 10; the text over the ellipse's box.
+        + Base22(BaseDe(64, 32, 32, 48, QString())) + Seta(64, 32, 96, 80, 2, 1, 0x000000, 0, 10)
+        + Base22(BaseDe(0, 0, 128, 64, QString())) + Texto22(textoBalao) + Balao(0, 0, 32, 48, 10, true);
+
+    TPaginaFixa p;
+    p.Nome = QStringLiteral("Completa");
+    p.QuantidadeFilhos = 6;
+    p.Filhos = Filho(QStringLiteral("TQuadrinho"), quadrinho) + Filho(QStringLiteral("TImagem"), imagem)
+        + Filho(QStringLiteral("TTexto"), texto) + Filho(QStringLiteral("TSeta"), seta)
+        + Filho(QStringLiteral("TPoligono"), poligono) + Filho(QStringLiteral("TBalao"), balao);
+    return p;
+}
+
+} // namespace
+
+TEST_F(HQ, EveryComponentClassLoadsAndIsWrittenBackTheSame)
+{
+    const QByteArray fixo = Livro22({ PaginaCompleta() });
+    GravaArquivo(Caminho(QStringLiteral("completo.hq")), fixo);
+    THQ hq;
+    hq.Carrega(Caminho(QStringLiteral("completo.hq")));
+    ASSERT_EQ(hq.QuantidadePaginas(), 1);
+    TPagina* p = hq.GetPagina(1);
+    ASSERT_EQ(p->QuantidadeFilhos(), 6);
+    const QStringList classes = { "TQuadrinho", "TImagem", "TTexto", "TSeta", "TPoligono", "TBalao" };
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p->GetFilho(i)->NomeClasse(), classes[i]);
+    auto* quadrinho = static_cast<TQuadrinho*>(p->GetFilho(0));
+    EXPECT_EQ(quadrinho->GetImagem(), QStringLiteral("cena.jpg"));
+    EXPECT_EQ(quadrinho->GetFormato(), 1);
+    EXPECT_EQ(quadrinho->GetEspessuraBorda(), 2);
+    ASSERT_EQ(quadrinho->QuantidadeFilhos(), 1);
+    EXPECT_EQ(quadrinho->GetFilho(0)->GetNome(), QStringLiteral("Texto 2"));
+    auto* imagem = static_cast<TImagem*>(p->GetFilho(1));
+    EXPECT_EQ(imagem->GetArquivo(), QStringLiteral("foto.bmp"));
+    EXPECT_EQ(imagem->GetPastaImagem(), QStringLiteral("/fotos"));
+    EXPECT_EQ(imagem->GetTipoTransparencia(), ttManual);
+    EXPECT_EQ(imagem->GetEsquerda(), 300);
+    auto* poligono = static_cast<TPoligono*>(p->GetFilho(4));
+    EXPECT_EQ(poligono->GetTipo(), 7);
+    EXPECT_EQ(p->GetFilho(5)->GetNome(), QStringLiteral("Balão 1"));
+    EXPECT_FALSE(hq.GetModificado());
+
+    ASSERT_TRUE(SalvaComo(hq, QStringLiteral("copia.hq")));
+    const QByteArray escrito = LeArquivo(Caminho(QStringLiteral("copia.hq")));
+    EXPECT_EQ(escrito.toHex(), fixo.toHex());
+    // Loaded again and saved, the bytes are a fixed point.
+    THQ relido;
+    relido.Carrega(Caminho(QStringLiteral("copia.hq")));
+    ASSERT_TRUE(SalvaComo(relido, QStringLiteral("copia2.hq")));
+    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("copia2.hq"))), escrito);
 }

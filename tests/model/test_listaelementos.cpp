@@ -67,7 +67,7 @@ TEST(ListaElementos, LinhasCompartilhamVerticeEMovemJuntas)
     ASSERT_EQ(d.QuantidadeVertices(), 3);
     TVertice* meio = a->Vertice2();
     EXPECT_EQ(b->Vertice1(), meio);
-    EXPECT_EQ(meio->Usuarios(), (std::vector<TElementoPoligono*>{a, b}));
+    EXPECT_EQ(meio->Usuarios(), (std::vector<TElementoPoligono*> {a, b}));
     EXPECT_EQ(d.Vertice(0)->Id, 1);
     EXPECT_EQ(d.Vertice(2)->Id, 3);
 
@@ -256,10 +256,10 @@ TEST(ListaElementos, SelecaoNoPontoDoTopoParaBaixo)
     TRetangulo* baixo = d.AdicionaRetangulo(10, 10, 60, 60);
     TRetangulo* cima = d.AdicionaRetangulo(40, 40, 90, 90);
     auto lista = d.SelecionaNoPonto(TPoint(50, 50), 100, 100);
-    EXPECT_EQ(lista, (std::vector<TElementoDesenho*>{cima, baixo}));
+    EXPECT_EQ(lista, (std::vector<TElementoDesenho*> {cima, baixo}));
     EXPECT_TRUE(baixo->Selecionado && cima->Selecionado);
     lista = d.SelecionaNoPonto(TPoint(20, 20), 100, 100);
-    EXPECT_EQ(lista, (std::vector<TElementoDesenho*>{baixo}));
+    EXPECT_EQ(lista, (std::vector<TElementoDesenho*> {baixo}));
     EXPECT_FALSE(cima->Selecionado);
     // Right and bottom edges are outside.
     EXPECT_TRUE(d.SelecionaNoPonto(TPoint(90, 50), 100, 100).empty());
@@ -275,7 +275,7 @@ TEST(ListaElementos, SelecaoNoRetanguloPegaVertices)
     TLinha* l = d.AdicionaLinha(10, 10, 12, 12);
     d.AdicionaLinha(50, 50, 60, 60);
     auto lista = d.SelecionaNoRetangulo(TRect(3, 3, 17, 17), 100, 100);
-    EXPECT_EQ(lista, (std::vector<TElementoDesenho*>{l->Vertice2(), l->Vertice1()}));
+    EXPECT_EQ(lista, (std::vector<TElementoDesenho*> {l->Vertice2(), l->Vertice1()}));
     EXPECT_TRUE(l->Vertice1()->Selecionado);
     EXPECT_TRUE(d.SelecionaNoRetangulo(TRect(17, 17, 3, 3), 100, 100).empty());
 }
@@ -289,6 +289,11 @@ struct CasoAcerto {
 };
 
 class AcertoElemento : public ::testing::TestWithParam<CasoAcerto> { };
+
+void PrintTo(const CasoAcerto& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 TEST_P(AcertoElemento, Contem)
 {
@@ -315,23 +320,22 @@ TEST_P(AcertoElemento, Contem)
     EXPECT_EQ(e->Contem(c.ponto, 100, 100), c.acerta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, AcertoElemento,
-    ::testing::Values(CasoAcerto{"horizontal_acima", 0, 10, 50, 90, 50, {50, 45}, true},
-                      CasoAcerto{"horizontal_abaixo", 0, 10, 50, 90, 50, {50, 54}, true},
-                      CasoAcerto{"horizontal_fora", 0, 10, 50, 90, 50, {50, 55}, false},
-                      CasoAcerto{"vertical_esquerda", 0, 50, 10, 50, 90, {45, 50}, true},
-                      CasoAcerto{"vertical_fora", 0, 50, 10, 50, 90, {55, 50}, false},
-                      CasoAcerto{"inclinada_caixa", 0, 90, 90, 10, 10, {80, 20}, true},
-                      CasoAcerto{"inclinada_fora", 0, 10, 10, 90, 90, {95, 50}, false},
-                      CasoAcerto{"retangulo_invertido", 1, 80, 80, 20, 20, {20, 20}, true},
-                      CasoAcerto{"retangulo_borda_direita", 1, 20, 20, 80, 80, {80, 50}, false},
-                      CasoAcerto{"curva_dentro", 2, 10, 10, 50, 50, {30, 30}, true},
-                      CasoAcerto{"curva_fora", 2, 10, 10, 50, 50, {60, 30}, false},
-                      CasoAcerto{"semente_canto", 3, 50, 50, 0, 0, {48, 51}, true},
-                      CasoAcerto{"semente_base", 3, 50, 50, 0, 0, {48, 52}, false},
-                      CasoAcerto{"semente_fora", 3, 50, 50, 0, 0, {52, 50}, false},
-                      CasoAcerto{"regiao_texto", 4, 10, 10, 30, 30, {29, 29}, true}),
+INSTANTIATE_TEST_SUITE_P(Casos, AcertoElemento,
+    ::testing::Values(CasoAcerto {"horizontal_acima", 0, 10, 50, 90, 50, {50, 45}, true},
+        CasoAcerto {"horizontal_abaixo", 0, 10, 50, 90, 50, {50, 54}, true},
+        CasoAcerto {"horizontal_fora", 0, 10, 50, 90, 50, {50, 55}, false},
+        CasoAcerto {"vertical_esquerda", 0, 50, 10, 50, 90, {45, 50}, true},
+        CasoAcerto {"vertical_fora", 0, 50, 10, 50, 90, {55, 50}, false},
+        CasoAcerto {"inclinada_caixa", 0, 90, 90, 10, 10, {80, 20}, true},
+        CasoAcerto {"inclinada_fora", 0, 10, 10, 90, 90, {95, 50}, false},
+        CasoAcerto {"retangulo_invertido", 1, 80, 80, 20, 20, {20, 20}, true},
+        CasoAcerto {"retangulo_borda_direita", 1, 20, 20, 80, 80, {80, 50}, false},
+        CasoAcerto {"curva_dentro", 2, 10, 10, 50, 50, {30, 30}, true},
+        CasoAcerto {"curva_fora", 2, 10, 10, 50, 50, {60, 30}, false},
+        CasoAcerto {"semente_canto", 3, 50, 50, 0, 0, {48, 51}, true},
+        CasoAcerto {"semente_base", 3, 50, 50, 0, 0, {48, 52}, false},
+        CasoAcerto {"semente_fora", 3, 50, 50, 0, 0, {52, 50}, false},
+        CasoAcerto {"regiao_texto", 4, 10, 10, 30, 30, {29, 29}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(ListaElementos, GradeENivel)

@@ -2,8 +2,8 @@
 #include "model/Porcentagem.h"
 #include "model/TListaElementos.h"
 #include "platform/Bitmap.h"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Contagem {
 
 Contagem Conta(const TListaElementos& d)
 {
-    Contagem c{d.QuantidadeVertices(), 0, 0, 0, 0};
+    Contagem c {d.QuantidadeVertices(), 0, 0, 0, 0};
     for (int i = 0; i < d.QuantidadeElementos(); ++i) {
         const QString n = d.Elemento(i)->NomeClasse();
         c.linhas += n == QLatin1String("TLinha");
@@ -90,7 +90,7 @@ TEST(PoligonosIrregulares, AnuncioComecaOPasso10NoMesmoPixel)
     // Elements: region, then steps 1..12; step 9 is element 9, step 10 element 10.
     for (int largura : {15, 100, 541, 2000, 20000}) {
         EXPECT_EQ(d.Elemento(9)->Vertice2()->PosicaoPixels(largura, 127),
-                  d.Elemento(10)->Vertice1()->PosicaoPixels(largura, 127))
+            d.Elemento(10)->Vertice1()->PosicaoPixels(largura, 127))
             << largura;
     }
 }
@@ -105,8 +105,13 @@ struct Tamanho {
     int largura, altura;
 };
 
-const Tamanho Tamanhos[] = {{15, 15}, {16, 16}, {20, 15}, {15, 40}, {17, 31}, {31, 17},  {50, 50},
-                            {64, 33}, {100, 60}, {127, 541}, {200, 100}, {333, 77}, {77, 333}, {541, 127}};
+const Tamanho Tamanhos[] = {{15, 15}, {16, 16}, {20, 15}, {15, 40}, {17, 31}, {31, 17}, {50, 50}, {64, 33}, {100, 60},
+    {127, 541}, {200, 100}, {333, 77}, {77, 333}, {541, 127}};
+
+void PrintTo(const Tamanho& t, std::ostream* os)
+{
+    *os << t.largura << "x" << t.altura;
+}
 
 constexpr TColor Fundo = 0xFF00FF;
 constexpr TColor Preenchimento = clYellow;
@@ -129,8 +134,8 @@ void Renderiza(TBitmap& bmp, TListaElementos& d, int espessura, Tamanho caixa)
 std::string NomeCaso(const ::testing::TestParamInfo<std::tuple<int, Tamanho, int>>& info)
 {
     const Tamanho t = std::get<1>(info.param);
-    return std::string(std::get<0>(info.param) == 5 ? "Grito_" : "Anuncio_") + std::to_string(t.largura) + "x" +
-        std::to_string(t.altura) + "_caneta" + std::to_string(std::get<2>(info.param));
+    return std::string(std::get<0>(info.param) == 5 ? "Grito_" : "Anuncio_") + std::to_string(t.largura) + "x"
+        + std::to_string(t.altura) + "_caneta" + std::to_string(std::get<2>(info.param));
 }
 
 class ContornoFechado : public ::testing::TestWithParam<std::tuple<int, Tamanho, int>> { };
@@ -178,9 +183,7 @@ TEST_P(ContornoFechado, SementeNaoChegaAoLadoDeFora)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, ContornoFechado,
-                         ::testing::Combine(::testing::Values(5, 9), ::testing::ValuesIn(Tamanhos),
-                                            ::testing::Values(1, 5)),
-                         NomeCaso);
+    ::testing::Combine(::testing::Values(5, 9), ::testing::ValuesIn(Tamanhos), ::testing::Values(1, 5)), NomeCaso);
 
 TEST(PoligonosIrregulares, Grito2NaoPreencheNada)
 {

@@ -1,16 +1,23 @@
-#include "support/MontadorBytes.h"
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
 #include "model/TSeta.h"
 #include "platform/Excecoes.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
-#include <gtest/gtest.h>
 #include <climits>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
+
+// Shows the row's name in failure messages.
+template <class T> auto operator<<(std::ostream& os, const T& linha) -> decltype(linha.caso, os)
+{
+    return os << linha.caso;
+}
 
 constexpr TColor Fundo = clWhite;
 constexpr TColor Preenchimento = clRed;
@@ -75,42 +82,25 @@ TEST_P(DesenhoSeta, PixelsQueImportam)
         EXPECT_EQ(b->Pixel(px.x, px.y), px.cor) << "(" << px.x << ", " << px.y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seta, DesenhoSeta,
-    ::testing::Values(
-        LinhaDesenho {"LinhaSimples", 0, {10, 100}, {190, 100}, 10, {{100, 100, Borda}, {100, 99, Fundo}, {9, 100, Fundo}}},
+INSTANTIATE_TEST_SUITE_P(Seta, DesenhoSeta,
+    ::testing::Values(LinhaDesenho {"LinhaSimples", 0, {10, 100}, {190, 100}, 10,
+                          {{100, 100, Borda}, {100, 99, Fundo}, {9, 100, Fundo}}},
         // Triangle (80, 20), (120, 20), (100, 180).
-        LinhaDesenho {"BaseHorizontal",
-                      1,
-                      {100, 20},
-                      {100, 180},
-                      40,
-                      {{100, 40, Preenchimento}, {90, 20, Borda}, {110, 20, Borda}, {78, 20, Fundo}, {122, 20, Fundo},
-                       {100, 19, Fundo}, {100, 182, Fundo}}},
+        LinhaDesenho {"BaseHorizontal", 1, {100, 20}, {100, 180}, 40,
+            {{100, 40, Preenchimento}, {90, 20, Borda}, {110, 20, Borda}, {78, 20, Fundo}, {122, 20, Fundo},
+                {100, 19, Fundo}, {100, 182, Fundo}}},
         // Base perpendicular at the start, 2e wide: (20, 130), (20, 70); tip (180, 100).
-        LinhaDesenho {"Tradicional",
-                      2,
-                      {20, 100},
-                      {180, 100},
-                      30,
-                      {{40, 100, Preenchimento}, {20, 100, Borda}, {20, 129, Borda}, {20, 71, Borda}, {19, 100, Fundo},
-                       {20, 132, Fundo}, {20, 68, Fundo}, {182, 100, Fundo}}},
+        LinhaDesenho {"Tradicional", 2, {20, 100}, {180, 100}, 30,
+            {{40, 100, Preenchimento}, {20, 100, Borda}, {20, 129, Borda}, {20, 71, Borda}, {19, 100, Fundo},
+                {20, 132, Fundo}, {20, 68, Fundo}, {182, 100, Fundo}}},
         // Five circles of 20 x 20 centred at x = 20, 45, 70, 95, 120.
-        LinhaDesenho {"Pensamento",
-                      3,
-                      {20, 50},
-                      {120, 50},
-                      20,
-                      {{20, 50, Preenchimento}, {45, 50, Preenchimento}, {70, 50, Preenchimento}, {95, 50, Preenchimento},
-                       {120, 50, Preenchimento}, {32, 50, Fundo}, {57, 50, Fundo}, {45, 40, Borda}, {45, 38, Fundo}}},
+        LinhaDesenho {"Pensamento", 3, {20, 50}, {120, 50}, 20,
+            {{20, 50, Preenchimento}, {45, 50, Preenchimento}, {70, 50, Preenchimento}, {95, 50, Preenchimento},
+                {120, 50, Preenchimento}, {32, 50, Fundo}, {57, 50, Fundo}, {45, 40, Borda}, {45, 38, Fundo}}},
         // Line (20, 50)-(120, 50) and the head (110, 55), (110, 45), (119, 49).
-        LinhaDesenho {"Direcional",
-                      4,
-                      {20, 50},
-                      {120, 50},
-                      10,
-                      {{60, 50, Borda}, {112, 52, Preenchimento}, {110, 47, Borda}, {108, 46, Fundo}, {110, 57, Fundo},
-                       {60, 52, Fundo}}}),
+        LinhaDesenho {"Direcional", 4, {20, 50}, {120, 50}, 10,
+            {{60, 50, Borda}, {112, 52, Preenchimento}, {110, 47, Borda}, {108, 46, Fundo}, {110, 57, Fundo},
+                {60, 52, Fundo}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 struct LinhaCirculos {
@@ -130,8 +120,8 @@ TEST_P(CirculosPensamento, QuantidadeDeCirculos)
 // 60: two circles, at both ends; 150: one, at the start; 0 and 1 (a tiny balloon's tail): none, and no
 // division by zero.
 INSTANTIATE_TEST_SUITE_P(Seta, CirculosPensamento,
-                         ::testing::Values(LinhaCirculos {20, 5}, LinhaCirculos {60, 2}, LinhaCirculos {150, 1},
-                                           LinhaCirculos {0, 0}, LinhaCirculos {1, 0}));
+    ::testing::Values(LinhaCirculos {20, 5}, LinhaCirculos {60, 2}, LinhaCirculos {150, 1}, LinhaCirculos {0, 0},
+        LinhaCirculos {1, 0}));
 
 TEST(Seta, PensamentoUmCirculoNoInicio)
 {
@@ -173,10 +163,8 @@ TEST_P(CanetaSeta, SoAEspessuraSolidaAlargaACaneta)
 // Along the line; left of the perpendicular base at x = 20; above the top of the second circle (centre
 // (73, 100), radius 20); along the line before the head.
 INSTANTIATE_TEST_SUITE_P(Seta, CanetaSeta,
-                         ::testing::Values(LinhaCaneta {tsLinhaSimples, 10, {100, 103}},
-                                           LinhaCaneta {tsTradicional, 10, {17, 100}},
-                                           LinhaCaneta {tsPensamento, 40, {73, 77}},
-                                           LinhaCaneta {tsDirecional, 10, {100, 97}}));
+    ::testing::Values(LinhaCaneta {tsLinhaSimples, 10, {100, 103}}, LinhaCaneta {tsTradicional, 10, {17, 100}},
+        LinhaCaneta {tsPensamento, 40, {73, 77}}, LinhaCaneta {tsDirecional, 10, {100, 97}}));
 
 TEST(Seta, DesenhoDeixaCanetaEPincelComoEstavam)
 {
@@ -249,10 +237,8 @@ TEST_P(AlcanceSeta, MargemERetangulo)
     EXPECT_EQ(s->GetRetangulo(), p.retangulo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seta, AlcanceSeta,
-    ::testing::Values(
-        LinhaAlcance {"Linha", 0, psSolid, 3, 2, {98, 98, 202, 152}},
+INSTANTIATE_TEST_SUITE_P(Seta, AlcanceSeta,
+    ::testing::Values(LinhaAlcance {"Linha", 0, psSolid, 3, 2, {98, 98, 202, 152}},
         LinhaAlcance {"LinhaEspessura1", 0, psSolid, 1, 0, {100, 100, 200, 150}},
         LinhaAlcance {"LinhaEspessura0", 0, psSolid, 0, 0, {100, 100, 200, 150}},
         LinhaAlcance {"LinhaTracejada", 0, psDash, 3, 0, {98, 98, 202, 152}},
@@ -327,12 +313,12 @@ TEST(Seta, EstadoInicial)
     for (TPropertyItem* item : s.GetItens())
         if (item->GetVisivel())
             titulos << item->GetTitulo();
-    EXPECT_EQ(titulos, QStringList({"Nome", "Cor", "Unidade Medida", "Esquerda", "Topo", "Esquerda Fim", "Topo Fim",
-                                    "Tipo de Seta", "Espaçamento", "Espessura da Borda", "Cor da Borda",
-                                    "Tipo de Borda"}));
+    EXPECT_EQ(titulos,
+        QStringList({"Nome", "Cor", "Unidade Medida", "Esquerda", "Topo", "Esquerda Fim", "Topo Fim", "Tipo de Seta",
+            "Espaçamento", "Espessura da Borda", "Cor da Borda", "Tipo de Borda"}));
     EXPECT_EQ(s.GetPropTipoSeta()->GetTextos(),
-              QStringList({"Linha Simples", "Seta Tradicional com Base Horizontal", "Seta Tradicional",
-                           "Seta de Pensamento", "Seta Direcional"}));
+        QStringList({"Linha Simples", "Seta Tradicional com Base Horizontal", "Seta Tradicional", "Seta de Pensamento",
+            "Seta Direcional"}));
 }
 
 struct LinhaSetterSeta {
@@ -353,19 +339,18 @@ TEST_P(SettersSeta, Marcam)
     EXPECT_EQ(s->GetPrecisaRedesenhar(), GetParam().marca);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seta, SettersSeta,
+INSTANTIATE_TEST_SUITE_P(Seta, SettersSeta,
     ::testing::Values(LinhaSetterSeta {"PontoIgual", [](TSeta& s) { s.SetXInicio(10); }, false},
-                      LinhaSetterSeta {"Ponto", [](TSeta& s) { s.SetYFim(51); }, true},
-                      LinhaSetterSeta {"TipoIgual", [](TSeta& s) { s.SetTipo(0); }, false},
-                      LinhaSetterSeta {"TipoForaDaLista", [](TSeta& s) { s.SetTipo(5); }, false},
-                      LinhaSetterSeta {"Tipo", [](TSeta& s) { s.SetTipo(3); }, true},
-                      LinhaSetterSeta {"EspacamentoNegativo", [](TSeta& s) { s.SetEspacamento(-5); }, false},
-                      LinhaSetterSeta {"EspacamentoZero", [](TSeta& s) { s.SetEspacamento(0); }, true},
-                      // Stored without comparing.
-                      LinhaSetterSeta {"EspessuraIgual", [](TSeta& s) { s.SetEspessura(1); }, true},
-                      LinhaSetterSeta {"CorBordaIgual", [](TSeta& s) { s.SetCorBorda(Borda); }, true},
-                      LinhaSetterSeta {"TipoBordaIndice", [](TSeta& s) { s.SetTipoBordaIndice(3); }, true}),
+        LinhaSetterSeta {"Ponto", [](TSeta& s) { s.SetYFim(51); }, true},
+        LinhaSetterSeta {"TipoIgual", [](TSeta& s) { s.SetTipo(0); }, false},
+        LinhaSetterSeta {"TipoForaDaLista", [](TSeta& s) { s.SetTipo(5); }, false},
+        LinhaSetterSeta {"Tipo", [](TSeta& s) { s.SetTipo(3); }, true},
+        LinhaSetterSeta {"EspacamentoNegativo", [](TSeta& s) { s.SetEspacamento(-5); }, false},
+        LinhaSetterSeta {"EspacamentoZero", [](TSeta& s) { s.SetEspacamento(0); }, true},
+        // Stored without comparing.
+        LinhaSetterSeta {"EspessuraIgual", [](TSeta& s) { s.SetEspessura(1); }, true},
+        LinhaSetterSeta {"CorBordaIgual", [](TSeta& s) { s.SetCorBorda(Borda); }, true},
+        LinhaSetterSeta {"TipoBordaIndice", [](TSeta& s) { s.SetTipoBordaIndice(3); }, true}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST(Seta, EspacamentoNegativoIgnoradoZeroAceito)
@@ -491,8 +476,7 @@ TEST(RegistroSeta, LeVersoes)
         int tamanhoBase;
     };
     for (const Versao& v : {Versao {&TComponentePagina::CarregaArquivo22, 284},
-                            Versao {&TComponentePagina::CarregaArquivo21, 284},
-                            Versao {&TComponentePagina::CarregaArquivo20, 280}}) {
+             Versao {&TComponentePagina::CarregaArquivo21, 284}, Versao {&TComponentePagina::CarregaArquivo20, 280}}) {
         TMontadorBytes bytes(v.tamanhoBase);
         bytes.Int32(0, clLime).Int32(4, 5).Int32(8, 6).Int32(12, 95).Int32(16, 44);
         bytes.Anexa(Dados(100, 50, 5, 6, 2, 3, clMaroon, 1, 25));
@@ -544,10 +528,9 @@ TEST_P(RegistroSetaRuim, FalhaDeCarga)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seta, RegistroSetaRuim,
-                         ::testing::Values(LinhaSetaRuim {"XInicio", 0, INT32_MIN}, LinhaSetaRuim {"YFim", 12, INT32_MAX},
-                                           LinhaSetaRuim {"Espessura", 20, 1 << 28},
-                                           LinhaSetaRuim {"Espacamento", 32, INT32_MAX}),
-                         [](const auto& info) { return std::string(info.param.caso); });
+    ::testing::Values(LinhaSetaRuim {"XInicio", 0, INT32_MIN}, LinhaSetaRuim {"YFim", 12, INT32_MAX},
+        LinhaSetaRuim {"Espessura", 20, 1 << 28}, LinhaSetaRuim {"Espacamento", 32, INT32_MAX}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 TEST(RegistroSeta, Truncado)
 {

@@ -1,4 +1,3 @@
-#include "support/MontadorBytes.h"
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
 #include "model/LeiauteTexto.h"
@@ -7,12 +6,20 @@
 #include "platform/Excecoes.h"
 #include "platform/MedidorTexto.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
+
+// Shows the row's name in failure messages.
+template <class T> auto operator<<(std::ostream& os, const T& linha) -> decltype(linha.caso, os)
+{
+    return os << linha.caso;
+}
 
 // Every character 10 pixels wide, every line 20 high, for the duration of a test.
 class MedidorFixoTeste : public ::testing::Test {
@@ -44,11 +51,8 @@ TEST_P(Quebra, LinhasDeSaida)
     EXPECT_EQ(QuebraLinhas(GetParam().origem, GetParam().largura, DezPorLetra()), GetParam().esperadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texto, Quebra,
-    ::testing::Values(
-        LinhaQuebra {"SemLinhas", {}, 50, {}},
-        LinhaQuebra {"CabeInteira", {"ab cd"}, 50, {"ab cd"}},
+INSTANTIATE_TEST_SUITE_P(Texto, Quebra,
+    ::testing::Values(LinhaQuebra {"SemLinhas", {}, 50, {}}, LinhaQuebra {"CabeInteira", {"ab cd"}, 50, {"ab cd"}},
         // The space that ends a line stays at its end; the next line starts with the word.
         LinhaQuebra {"SegundaPalavraNaoCabe", {"ab cde"}, 50, {"ab ", "cde"}},
         // A word that fits on the next line is never split.
@@ -91,40 +95,26 @@ TEST_P(Leiaute, PosicoesDasLinhas)
     EXPECT_EQ(PosicionaLinhas(GetParam().linhas, GetParam().caixa, 20, DezPorLetra()), GetParam().esperadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texto, Leiaute,
+INSTANTIATE_TEST_SUITE_P(Texto, Leiaute,
     ::testing::Values(
         LinhaLeiaute {"EsquerdaTopo", {"ab", "abcd"}, {100, 100, 0, 0, 0, 0, 0}, {{0, 0, "ab"}, {0, 20, "abcd"}}},
-        LinhaLeiaute {"EsquerdaTopoComEspacos",
-                      {"ab", "abcd"},
-                      {100, 100, 0, 0, 5, 7, 3},
-                      {{5, 7, "ab"}, {5, 30, "abcd"}}},
+        LinhaLeiaute {
+            "EsquerdaTopoComEspacos", {"ab", "abcd"}, {100, 100, 0, 0, 5, 7, 3}, {{5, 7, "ab"}, {5, 30, "abcd"}}},
         // Bottom: 100 - 40 - 7 - 3 = 50; right: 100 - w - 5.
-        LinhaLeiaute {"DireitaBaixo",
-                      {"ab", "abcd"},
-                      {100, 100, 1, 1, 5, 7, 3},
-                      {{75, 50, "ab"}, {55, 73, "abcd"}}},
+        LinhaLeiaute {"DireitaBaixo", {"ab", "abcd"}, {100, 100, 1, 1, 5, 7, 3}, {{75, 50, "ab"}, {55, 73, "abcd"}}},
         // Centred: (100 - 40 - 3) div 2 + 7 = 35; (100 - w) div 2 + 5.
-        LinhaLeiaute {"Centralizado",
-                      {"ab", "abcd"},
-                      {100, 100, 2, 2, 5, 7, 3},
-                      {{45, 35, "ab"}, {35, 58, "abcd"}}},
+        LinhaLeiaute {"Centralizado", {"ab", "abcd"}, {100, 100, 2, 2, 5, 7, 3}, {{45, 35, "ab"}, {35, 58, "abcd"}}},
         // Lines that would start below the box are not placed: 20 * 3 + 1 > 50 stops the fourth.
-        LinhaLeiaute {"CortaAbaixoDaCaixa",
-                      {"a", "b", "c", "d", "e"},
-                      {100, 50, 0, 0, 0, 0, 0},
-                      {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}}},
+        LinhaLeiaute {"CortaAbaixoDaCaixa", {"a", "b", "c", "d", "e"}, {100, 50, 0, 0, 0, 0, 0},
+            {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}}},
         // Taller text than the box: the centring uses the box height, not the text's.
-        LinhaLeiaute {"CentralizadoMaisAltoQueACaixa",
-                      {"a", "b", "c"},
-                      {100, 50, 0, 2, 0, 0, 0},
-                      {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}}},
-        LinhaLeiaute {"LinhaVaziaOcupaAltura", {"a", "", "c"}, {100, 100, 0, 0, 0, 0, 0}, {{0, 0, "a"}, {0, 20, ""}, {0, 40, "c"}}},
+        LinhaLeiaute {"CentralizadoMaisAltoQueACaixa", {"a", "b", "c"}, {100, 50, 0, 2, 0, 0, 0},
+            {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}}},
+        LinhaLeiaute {"LinhaVaziaOcupaAltura", {"a", "", "c"}, {100, 100, 0, 0, 0, 0, 0},
+            {{0, 0, "a"}, {0, 20, ""}, {0, 40, "c"}}},
         // Spacings at the ends of the int32 range saturate instead of overflowing.
-        LinhaLeiaute {"EspacamentosExtremos",
-                      {"a", "b"},
-                      {100, 100, 1, 0, INT32_MIN, INT32_MAX, INT32_MAX},
-                      {{INT32_MAX, INT32_MAX, "a"}, {INT32_MAX, INT32_MAX, "b"}}}),
+        LinhaLeiaute {"EspacamentosExtremos", {"a", "b"}, {100, 100, 1, 0, INT32_MIN, INT32_MAX, INT32_MAX},
+            {{INT32_MAX, INT32_MAX, "a"}, {INT32_MAX, INT32_MAX, "b"}}}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // --- automatic size ---
@@ -329,8 +319,8 @@ TEST(Texto, EstadoInicial)
     for (TPropertyItem* item : t.GetItens())
         titulos << item->GetTitulo();
     EXPECT_EQ(titulos.mid(8),
-              QStringList({"Tamanho Automático", "Texto", "Fonte", "Alinhamento Horizontal", "Alinhamento Vertical",
-                           "Espaçamento Horizontal", "Espaçamento Vertical", "Espaçamento Linha"}));
+        QStringList({"Tamanho Automático", "Texto", "Fonte", "Alinhamento Horizontal", "Alinhamento Vertical",
+            "Espaçamento Horizontal", "Espaçamento Vertical", "Espaçamento Linha"}));
     EXPECT_FALSE(t.GetPropCor()->GetVisivel());
     EXPECT_EQ(t.GetPropAlinhamentoHorizontal()->GetTexto(), "Esquerda");
     EXPECT_EQ(t.GetPropAlinhamentoVertical()->GetTextos(), QStringList({"Topo", "Baixo", "Centralizado"}));
@@ -360,27 +350,26 @@ TEST_P(SettersTexto, MarcamSoQuandoMudam)
     EXPECT_EQ(t.GetPrecisaRedesenhar(), GetParam().marca);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texto, SettersTexto,
+INSTANTIATE_TEST_SUITE_P(Texto, SettersTexto,
     ::testing::Values(LinhaSetterTexto {"TamanhoFonteIgual", [](TTexto& t) { t.SetTamanhoFonte(12); }, false},
-                      LinhaSetterTexto {"TamanhoFonteZero", [](TTexto& t) { t.SetTamanhoFonte(0); }, false},
-                      LinhaSetterTexto {"TamanhoFonteNegativo", [](TTexto& t) { t.SetTamanhoFonte(-4); }, false},
-                      LinhaSetterTexto {"TamanhoFonteEnorme", [](TTexto& t) { t.SetTamanhoFonte(1 << 30); }, false},
-                      LinhaSetterTexto {"TamanhoFonte", [](TTexto& t) { t.SetTamanhoFonte(13); }, true},
-                      LinhaSetterTexto {"NomeFonteIgual", [](TTexto& t) { t.SetNomeFonte("Arial"); }, false},
-                      LinhaSetterTexto {"NomeFonteOutraCaixa", [](TTexto& t) { t.SetNomeFonte("ARIAL"); }, true},
-                      LinhaSetterTexto {"CorFonteIgual", [](TTexto& t) { t.SetCorFonte(clBlack); }, false},
-                      LinhaSetterTexto {"CorFonte", [](TTexto& t) { t.SetCorFonte(clRed); }, true},
-                      LinhaSetterTexto {"EstiloFonte", [](TTexto& t) { t.SetEstiloFonte(fsBold); }, true},
-                      LinhaSetterTexto {"AlinhamentoIgual", [](TTexto& t) { t.SetAlinhamentoVertical(2); }, false},
-                      LinhaSetterTexto {"AlinhamentoForaDaLista", [](TTexto& t) { t.SetAlinhamentoHorizontal(3); }, false},
-                      LinhaSetterTexto {"Alinhamento", [](TTexto& t) { t.SetAlinhamentoHorizontal(1); }, true},
-                      LinhaSetterTexto {"EspacamentoIgual", [](TTexto& t) { t.SetEspacamentoLinha(2); }, false},
-                      LinhaSetterTexto {"EspacamentoNegativo", [](TTexto& t) { t.SetEspacamentoHorizontal(-2); }, true},
-                      LinhaSetterTexto {"TamanhoAutomaticoIgual", [](TTexto& t) { t.SetTamanhoAutomatico(false); }, false},
-                      // Lines are stored without comparing.
-                      LinhaSetterTexto {"TextoIgual", [](TTexto& t) { t.SetTexto({"a"}); }, true},
-                      LinhaSetterTexto {"Fonte", [](TTexto& t) { t.SetFonte(TFont()); }, true}),
+        LinhaSetterTexto {"TamanhoFonteZero", [](TTexto& t) { t.SetTamanhoFonte(0); }, false},
+        LinhaSetterTexto {"TamanhoFonteNegativo", [](TTexto& t) { t.SetTamanhoFonte(-4); }, false},
+        LinhaSetterTexto {"TamanhoFonteEnorme", [](TTexto& t) { t.SetTamanhoFonte(1 << 30); }, false},
+        LinhaSetterTexto {"TamanhoFonte", [](TTexto& t) { t.SetTamanhoFonte(13); }, true},
+        LinhaSetterTexto {"NomeFonteIgual", [](TTexto& t) { t.SetNomeFonte("Arial"); }, false},
+        LinhaSetterTexto {"NomeFonteOutraCaixa", [](TTexto& t) { t.SetNomeFonte("ARIAL"); }, true},
+        LinhaSetterTexto {"CorFonteIgual", [](TTexto& t) { t.SetCorFonte(clBlack); }, false},
+        LinhaSetterTexto {"CorFonte", [](TTexto& t) { t.SetCorFonte(clRed); }, true},
+        LinhaSetterTexto {"EstiloFonte", [](TTexto& t) { t.SetEstiloFonte(fsBold); }, true},
+        LinhaSetterTexto {"AlinhamentoIgual", [](TTexto& t) { t.SetAlinhamentoVertical(2); }, false},
+        LinhaSetterTexto {"AlinhamentoForaDaLista", [](TTexto& t) { t.SetAlinhamentoHorizontal(3); }, false},
+        LinhaSetterTexto {"Alinhamento", [](TTexto& t) { t.SetAlinhamentoHorizontal(1); }, true},
+        LinhaSetterTexto {"EspacamentoIgual", [](TTexto& t) { t.SetEspacamentoLinha(2); }, false},
+        LinhaSetterTexto {"EspacamentoNegativo", [](TTexto& t) { t.SetEspacamentoHorizontal(-2); }, true},
+        LinhaSetterTexto {"TamanhoAutomaticoIgual", [](TTexto& t) { t.SetTamanhoAutomatico(false); }, false},
+        // Lines are stored without comparing.
+        LinhaSetterTexto {"TextoIgual", [](TTexto& t) { t.SetTexto({"a"}); }, true},
+        LinhaSetterTexto {"Fonte", [](TTexto& t) { t.SetFonte(TFont()); }, true}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST(Texto, EdicaoPeloItemPassaPeloSetter)
@@ -518,7 +507,7 @@ TMontadorBytes Linha(const QString& texto)
 
 // The 120 bytes of a 2.2 text, then its lines.
 TMontadorBytes Dados22(bool automatico, const QString& fonte, int tamanho, TColor cor, int estilo, int ah, int av,
-                       int eh, int ev, int el, const QStringList& linhas)
+    int eh, int ev, int el, const QStringList& linhas)
 {
     TMontadorBytes b(120);
     b.Byte(0, automatico).Str(1, 80, fonte).Int32(84, tamanho).Int32(88, cor).Byte(92, uint8_t(estilo));
@@ -681,10 +670,8 @@ TEST_P(RegistroTextoRuim, FalhaSemCair)
         EXPECT_THROW(Le(t, bytes, &TComponentePagina::CarregaArquivo22), EInOutError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texto, RegistroTextoRuim,
-    ::testing::Values(
-        LinhaRegistroRuim {"QuantidadeNegativa", [](TMontadorBytes& b) { b.Int32(116, -1); }, true},
+INSTANTIATE_TEST_SUITE_P(Texto, RegistroTextoRuim,
+    ::testing::Values(LinhaRegistroRuim {"QuantidadeNegativa", [](TMontadorBytes& b) { b.Int32(116, -1); }, true},
         LinhaRegistroRuim {"QuantidadeAbsurda", [](TMontadorBytes& b) { b.Int32(116, INT32_MAX); }, true},
         LinhaRegistroRuim {"QuantidadeAlemDoArquivo", [](TMontadorBytes& b) { b.Int32(116, 5000); }, false},
         LinhaRegistroRuim {"NomeDaFonteLongoDemais", [](TMontadorBytes& b) { b.Byte(1, 81); }, true},

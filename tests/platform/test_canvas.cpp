@@ -654,3 +654,77 @@ TEST(Canvas, CanvasOnAQImageAndOnAnotherDevice)
     EXPECT_EQ(DeQRgb(outra.pixel(2, 2)), clRed);
     EXPECT_EQ(DeQRgb(outra.pixel(5, 5)), clWhite);
 }
+
+TEST(Canvas, WidePensInNotXorTwiceLeaveTheImageUnchanged)
+{
+    auto b = Branco(60, 60);
+    TCanvas& c = b->Canvas();
+    c.Brush.Color = clRed;
+    c.Rectangle(10, 10, 40, 40);
+    auto antes = b->Copia();
+    c.Pen.Mode = pmNotXor;
+    c.Pen.Width = 4;
+    c.Brush.Style = bsClear;
+    for (int vez = 0; vez < 2; ++vez) {
+        c.Rectangle(5, 5, 50, 50);
+        c.Ellipse(8, 12, 55, 58);
+        c.Polyline({{0, 0}, {30, 25}, {59, 0}, {30, 59}});
+        c.PolyBezier({{2, 30}, {20, 0}, {40, 59}, {58, 30}});
+        if (vez == 0) {
+            EXPECT_FALSE(MesmaImagem(*b, *antes));
+            // The joint of two segments of one polyline is inverted once, not twice.
+            EXPECT_EQ(b->Pixel(30, 25), clAqua);
+        }
+    }
+    EXPECT_TRUE(MesmaImagem(*b, *antes));
+}
+
+TEST(Canvas, ImagesOfOtherFormatsAreDrawnThroughQt)
+{
+    QImage img(12, 12, QImage::Format_RGB888);
+    img.fill(Qt::white);
+    TCanvas c(img);
+    c.Brush.Color = clRed;
+    c.Rectangle(0, 0, 6, 6);
+    c.MoveTo(0, 11);
+    c.LineTo(11, 11);
+    c.Ellipse(5, 5, 12, 12);
+    c.FloodFill(8, 2, clWhite, fsSurface); // needs pixel access: nothing happens
+    c.DrawFocusRect(TRect(0, 0, 12, 12));
+    c.SetPixel(1, 1, clBlue);
+    EXPECT_EQ(c.Pixel(1, 1), -1);
+    EXPECT_EQ(img.pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(8, 2), QColor(Qt::white));
+    auto f = std::make_unique<TBitmap>(2, 2);
+    c.Draw(10, 0, *f);
+    EXPECT_EQ(img.pixelColor(11, 1), QColor(Qt::black));
+    EXPECT_EQ(c.Imagem(), &img);
+}
+
+TEST(Canvas, DrawingABitmapOnItselfReadsTheOriginal)
+{
+    TBitmap b(4, 1);
+    for (int x = 0; x < 4; ++x)
+        b.SetPixel(x, 0, RGB(x * 10, 0, 0));
+    b.Canvas().Draw(1, 0, b);
+    EXPECT_EQ(b.Pixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(b.Pixel(1, 0), RGB(0, 0, 0));
+    EXPECT_EQ(b.Pixel(2, 0), RGB(10, 0, 0));
+    EXPECT_EQ(b.Pixel(3, 0), RGB(20, 0, 0));
+}
+
+TEST(Canvas, LinesFromFarOutsideAreClippedCheaply)
+{
+    auto b = Branco(10, 10);
+    TCanvas& c = b->Canvas();
+    c.Pen.Style = psDot;
+    c.MoveTo(-2000000000, 5);
+    c.LineTo(2000000000, 5);
+    c.MoveTo(5, -2000000000);
+    c.LineTo(5, 2000000000);
+    c.Pen.Width = 3;
+    c.MoveTo(-2000000000, -2000000000);
+    c.LineTo(2000000000, 2000000000);
+    c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+    EXPECT_NE(Caixa(*b).Left, INT_MAX);
+}
