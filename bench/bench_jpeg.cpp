@@ -37,8 +37,8 @@ const QImage& Pagina()
 
 void CodificaDireto(const QImage& img, unsigned char** saida, unsigned long* tamanho)
 {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr erro{};
+    jpeg_compress_struct info {};
+    jpeg_error_mgr erro {};
     info.err = jpeg_std_error(&erro);
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, saida, tamanho);

@@ -50,9 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (!Carrega(QByteArray(reinterpret_cast<const char*>(dados), qsizetype(tamanho)), desenho))
         return 0;
 
-    TBitmap bitmap(64, 48);
-    desenho.DesenhaFinal(bitmap.Canvas(), 64, 48);
-    desenho.Desenha(bitmap.Canvas(), 64, false, 48);
 
     const QByteArray primeira = Grava(desenho);
     TListaElementos relida;

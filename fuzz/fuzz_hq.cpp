@@ -13,7 +13,10 @@ namespace {
 
 QTemporaryDir* Pasta = nullptr;
 
-QString Caminho(const QString& nome) { return Pasta->filePath(nome); }
+QString Caminho(const QString& nome)
+{
+    return Pasta->filePath(nome);
+}
 
 bool Grava(const QString& caminho, const QByteArray& bytes)
 {

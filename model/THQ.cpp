@@ -22,19 +22,19 @@ struct TVersaoArquivo {
 };
 
 constexpr TVersaoArquivo Versoes[] = {
-    { "Vinhetarium ver 1.0 - Arquivo de HQ", 10 },
-    { "Vinhetarium ver 1.1 - Arquivo de HQ", 11 },
-    { "Vinhetarium ver 2.0 - Arquivo de HQ", 20 },
-    { "Vinhetarium ver 2.1 - Arquivo de HQ", 21 },
-    { "Vinhetarium ver 2.2 - Arquivo de HQ", 22 },
+    {"Vinhetarium ver 1.0 - Arquivo de HQ", 10},
+    {"Vinhetarium ver 1.1 - Arquivo de HQ", 11},
+    {"Vinhetarium ver 2.0 - Arquivo de HQ", 20},
+    {"Vinhetarium ver 2.1 - Arquivo de HQ", 21},
+    {"Vinhetarium ver 2.2 - Arquivo de HQ", 22},
 };
 constexpr const char* CabecalhoAtual = "Vinhetarium ver 2.2 - Arquivo de HQ";
 
 // Book block of versions 2.x: 404 bytes.
 namespace BlocoHQ {
 constexpr int Tamanho = 404;
-constexpr int Nome = 0;     // string[255]
-constexpr int Autor = 256;  // string[70]
+constexpr int Nome = 0; // string[255]
+constexpr int Autor = 256; // string[70]
 constexpr int Genero = 327; // string[70]
 constexpr int Ano = 400;
 } // namespace BlocoHQ
@@ -349,7 +349,7 @@ void THQ::Carrega(const QString& caminho)
 
     // Read into a fresh book, taken over only when the whole file was read: a failed load never
     // leaves a half-read book in use.
-    THQ lida { TSemPasta {} };
+    THQ lida {TSemPasta {}};
     lida.m_nomeArquivo = caminho;
     try {
         if (cabecalho.size() < TamanhoCabecalho)

@@ -18,7 +18,7 @@ namespace {
 
 namespace Bloco1x {
 constexpr int Tamanho = 616;
-constexpr int Nome = 0;  // string[255]
+constexpr int Nome = 0; // string[255]
 constexpr int Autor = 256; // string[70]
 constexpr int Cor = 328;
 constexpr int ImagemFundo = 332; // string[255]
@@ -42,8 +42,8 @@ const QString PastaPaginas10 = QStringLiteral("Paginas");
 QString ProcuraSemCaixa(const QString& pasta, const QString& nome, QDir::Filters tipo)
 {
     const QDir dir(pasta);
-    if (dir.exists(nome) && (tipo == QDir::Dirs ? QFileInfo(dir.filePath(nome)).isDir()
-                                                 : QFileInfo(dir.filePath(nome)).isFile()))
+    if (dir.exists(nome)
+        && (tipo == QDir::Dirs ? QFileInfo(dir.filePath(nome)).isDir() : QFileInfo(dir.filePath(nome)).isFile()))
         return dir.filePath(nome);
     for (const QString& entrada : dir.entryList(tipo | QDir::Hidden | QDir::NoDotAndDotDot))
         if (entrada.compare(nome, Qt::CaseInsensitive) == 0)
@@ -72,8 +72,8 @@ void THQ::CarregaBloco1x(TLeitorArquivo& arquivo)
     arquivo.Le(bloco);
     const int32_t largura = bloco.Int32(Bloco1x::Largura);
     const int32_t altura = bloco.Int32(Bloco1x::Altura);
-    const int32_t margens[4] = { bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
-                                 bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior) };
+    const int32_t margens[4] = {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
+        bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)};
     ConfereTamanho(largura, altura);
     for (int32_t margem : margens)
         ConferePosicao(margem);

@@ -13,7 +13,7 @@ namespace {
 
 // Offsets of the class data.
 namespace Reg22 {
-constexpr int Arquivo = 0;      // string[255]
+constexpr int Arquivo = 0; // string[255]
 constexpr int PastaImagem = 256; // string[255]
 constexpr int Transparencia = 512;
 constexpr int CorTransparente = 516;

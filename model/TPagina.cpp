@@ -161,7 +161,8 @@ TPagina::TPagina()
     const auto importa = [this](TPropertyItem* item, const QString& titulo) {
         return ImportaPropriedade(m_fundo.get(), item->GetTitulo(), titulo, true);
     };
-    if (auto* item = dynamic_cast<TPropertyInteger*>(importa(moldura->GetPropEspessura(), Textos::PropEspessuraBordaFundo)))
+    if (auto* item
+        = dynamic_cast<TPropertyInteger*>(importa(moldura->GetPropEspessura(), Textos::PropEspessuraBordaFundo)))
         item->OnAltera = [this](int32_t v) {
             SetEspessuraBordaFundo(v);
             Redesenhar = true;

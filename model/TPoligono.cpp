@@ -106,9 +106,16 @@ void TPoligono::SetTipo(int tipo)
 {
     if (tipo == GetTipo())
         return;
-    PropTipo->SetValor(QString::number(tipo));
+    // Only a value the list offers (a panel's list lacks some): otherwise the built-in drawing could be
+    // rebuilt for a shape the outline does not take, and no longer match the one it has.
+    const QString valor = QString::number(tipo);
+    const int indice = int(PropTipo->GetValores().indexOf(valor));
+    if (indice < 0)
+        return;
+    PropTipo->SetValor(valor);
+    PropTipo->SetItemIndex(indice);
     MarcaRedesenhar();
-    switch (GetTipo()) {
+    switch (tipo) {
     case fpGrito:
         CriaPoligonoGrito(*m_desenhoPredefinido);
         break;

@@ -24,7 +24,9 @@ constexpr QRgb MascaraRGB = 0x00FFFFFF;
 
 } // namespace
 
-TQuadrinho::TQuadrinho() : m_imagem(std::make_unique<TImagem>()), m_poligono(std::make_unique<TPoligono>())
+TQuadrinho::TQuadrinho()
+    : m_imagem(std::make_unique<TImagem>())
+    , m_poligono(std::make_unique<TPoligono>())
 {
     m_poligono->RenomeiaTipo(Textos::PropFormatoQuadrinho);
     for (const char* valor : FormatosExcluidos)

@@ -7,9 +7,9 @@ class TGravadorArquivo;
 // The print settings a book carries in its file, after its HTML settings. A plain value record: the
 // print settings dialog edits a copy and the print engine reads it.
 struct TRecOpcoesImpressao {
-    int32_t AlinhamentoVertical = 0;   // 0 top, 1 bottom, 2 centred
+    int32_t AlinhamentoVertical = 0; // 0 top, 1 bottom, 2 centred
     int32_t AlinhamentoHorizontal = 0; // 0 left, 1 right, 2 centred
-    int32_t TamanhoImagem = 0;         // 0 the page's own size, 1 the print area
+    int32_t TamanhoImagem = 0; // 0 the page's own size, 1 the print area
     long double Porcentagem = 0;
     bool ManterProporcao = false;
     bool RedimensionamentoOtimo = false;

@@ -47,46 +47,44 @@ struct TCampoTexto {
 
 // Text fields common to both layouts (through the page-number tag).
 constexpr TCampoTexto CamposComuns[] = {
-    { &TRegHqHTML::Titulo, OffTitulo, 255 },
-    { &TRegHqHTML::NomeFonte, OffNomeFonte, 80 },
-    { &TRegHqHTML::LegendaPaginaAnterior, OffLegendaPaginaAnterior, 100 },
-    { &TRegHqHTML::LegendaProximaPagina, OffLegendaProximaPagina, 100 },
-    { &TRegHqHTML::ImagemProximaPagina, OffImagemProximaPagina, 255 },
-    { &TRegHqHTML::ImagemPaginaAnterior, OffImagemPaginaAnterior, 255 },
-    { &TRegHqHTML::LocalizacaoLayout, OffLocalizacaoLayout, 255 },
-    { &TRegHqHTML::TagTitulo, OffTagTitulo, TamanhoTag },
-    { &TRegHqHTML::TagAutor, OffTagAutor, TamanhoTag },
-    { &TRegHqHTML::TagAno, OffTagAno, TamanhoTag },
-    { &TRegHqHTML::TagImagem, OffTagImagem, TamanhoTag },
-    { &TRegHqHTML::TagPagina, OffTagPagina, TamanhoTag },
-    { &TRegHqHTML::TagNumeroPagina, OffTagNumeroPagina, TamanhoTag },
+    {&TRegHqHTML::Titulo, OffTitulo, 255},
+    {&TRegHqHTML::NomeFonte, OffNomeFonte, 80},
+    {&TRegHqHTML::LegendaPaginaAnterior, OffLegendaPaginaAnterior, 100},
+    {&TRegHqHTML::LegendaProximaPagina, OffLegendaProximaPagina, 100},
+    {&TRegHqHTML::ImagemProximaPagina, OffImagemProximaPagina, 255},
+    {&TRegHqHTML::ImagemPaginaAnterior, OffImagemPaginaAnterior, 255},
+    {&TRegHqHTML::LocalizacaoLayout, OffLocalizacaoLayout, 255},
+    {&TRegHqHTML::TagTitulo, OffTagTitulo, TamanhoTag},
+    {&TRegHqHTML::TagAutor, OffTagAutor, TamanhoTag},
+    {&TRegHqHTML::TagAno, OffTagAno, TamanhoTag},
+    {&TRegHqHTML::TagImagem, OffTagImagem, TamanhoTag},
+    {&TRegHqHTML::TagPagina, OffTagPagina, TamanhoTag},
+    {&TRegHqHTML::TagNumeroPagina, OffTagNumeroPagina, TamanhoTag},
 };
 
 constexpr TCampoTexto CamposFinais[] = {
-    { &TRegHqHTML::TagTotalPagina, OffTagTotalPagina, TamanhoTag },
-    { &TRegHqHTML::TagPaginaAnteriorInicio, OffTagPaginaAnteriorInicio, TamanhoTag },
-    { &TRegHqHTML::TagProximaPaginaInicio, OffTagProximaPaginaInicio, TamanhoTag },
-    { &TRegHqHTML::TagPaginaAnteriorFim, OffTagPaginaAnteriorFim, TamanhoTag },
-    { &TRegHqHTML::TagProximaPaginaFim, OffTagProximaPaginaFim, TamanhoTag },
+    {&TRegHqHTML::TagTotalPagina, OffTagTotalPagina, TamanhoTag},
+    {&TRegHqHTML::TagPaginaAnteriorInicio, OffTagPaginaAnteriorInicio, TamanhoTag},
+    {&TRegHqHTML::TagProximaPaginaInicio, OffTagProximaPaginaInicio, TamanhoTag},
+    {&TRegHqHTML::TagPaginaAnteriorFim, OffTagPaginaAnteriorFim, TamanhoTag},
+    {&TRegHqHTML::TagProximaPaginaFim, OffTagProximaPaginaFim, TamanhoTag},
 };
 
 // Version 2.0: the four navigation tags one slot earlier.
 constexpr TCampoTexto CamposFinais20[] = {
-    { &TRegHqHTML::TagPaginaAnteriorInicio, 1941, TamanhoTag },
-    { &TRegHqHTML::TagProximaPaginaInicio, 2042, TamanhoTag },
-    { &TRegHqHTML::TagPaginaAnteriorFim, 2143, TamanhoTag },
-    { &TRegHqHTML::TagProximaPaginaFim, 2244, TamanhoTag },
+    {&TRegHqHTML::TagPaginaAnteriorInicio, 1941, TamanhoTag},
+    {&TRegHqHTML::TagProximaPaginaInicio, 2042, TamanhoTag},
+    {&TRegHqHTML::TagPaginaAnteriorFim, 2143, TamanhoTag},
+    {&TRegHqHTML::TagProximaPaginaFim, 2244, TamanhoTag},
 };
 
-template <std::size_t N>
-void LeTextos(const TRegistro& r, TRegHqHTML& registro, const TCampoTexto (&campos)[N])
+template <std::size_t N> void LeTextos(const TRegistro& r, TRegHqHTML& registro, const TCampoTexto (&campos)[N])
 {
     for (const TCampoTexto& c : campos)
         registro.*(c.Campo) = r.String(c.Offset, c.Tamanho);
 }
 
-template <std::size_t N>
-void GravaTextos(TRegistro& r, const TRegHqHTML& registro, const TCampoTexto (&campos)[N])
+template <std::size_t N> void GravaTextos(TRegistro& r, const TRegHqHTML& registro, const TCampoTexto (&campos)[N])
 {
     for (const TCampoTexto& c : campos)
         r.SetString(c.Offset, c.Tamanho, registro.*(c.Campo));

@@ -5,11 +5,20 @@
 #include <QFileInfo>
 #include <algorithm>
 
-bool FileExists(const QString& caminho) { return !caminho.isEmpty() && QFileInfo(caminho).isFile(); }
+bool FileExists(const QString& caminho)
+{
+    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
+}
 
-bool DirectoryExists(const QString& caminho) { return !caminho.isEmpty() && QFileInfo(caminho).isDir(); }
+bool DirectoryExists(const QString& caminho)
+{
+    return !caminho.isEmpty() && QFileInfo(caminho).isDir();
+}
 
-bool ForceDirectories(const QString& caminho) { return !caminho.isEmpty() && QDir().mkpath(caminho); }
+bool ForceDirectories(const QString& caminho)
+{
+    return !caminho.isEmpty() && QDir().mkpath(caminho);
+}
 
 bool CopiaArquivo(const QString& origem, const QString& destino, bool sobrescreve)
 {
@@ -24,7 +33,10 @@ bool CopiaArquivo(const QString& origem, const QString& destino, bool sobrescrev
     return QFile::copy(origem, destino);
 }
 
-bool ApagaArquivo(const QString& caminho) { return FileExists(caminho) && QFile::remove(caminho); }
+bool ApagaArquivo(const QString& caminho)
+{
+    return FileExists(caminho) && QFile::remove(caminho);
+}
 
 bool MoveArquivo(const QString& origem, const QString& destino)
 {
@@ -47,7 +59,7 @@ QStringList ListaArquivos(const QString& pasta, const QString& padrao)
     QDir dir(pasta);
     if (pasta.isEmpty() || !dir.exists())
         return {};
-    const QStringList filtros = padrao.isEmpty() ? QStringList() : QStringList{padrao};
+    const QStringList filtros = padrao.isEmpty() ? QStringList() : QStringList {padrao};
     return Ordena(dir.entryList(filtros, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
@@ -69,9 +81,15 @@ static qsizetype UltimoSeparador(const QString& caminho)
     return -1;
 }
 
-QString ExtraiNomeArquivo(const QString& caminho) { return caminho.mid(UltimoSeparador(caminho) + 1); }
+QString ExtraiNomeArquivo(const QString& caminho)
+{
+    return caminho.mid(UltimoSeparador(caminho) + 1);
+}
 
-QString ExtraiPasta(const QString& caminho) { return caminho.left(UltimoSeparador(caminho) + 1); }
+QString ExtraiPasta(const QString& caminho)
+{
+    return caminho.left(UltimoSeparador(caminho) + 1);
+}
 
 QString ExtraiExtensao(const QString& caminho)
 {
@@ -97,8 +115,8 @@ static QString ProcuraSemCaixa(const QString& caminho)
         if (parte == u"." || parte == u".." || QFileInfo::exists(QDir(pasta).filePath(parte))) {
             achado = parte;
         } else {
-            const QStringList entradas = Ordena(QDir(pasta).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+            const QStringList entradas
+                = Ordena(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
             for (const QString& e : entradas) {
                 if (e.compare(parte, Qt::CaseInsensitive) == 0) {
                     achado = e;

@@ -39,6 +39,12 @@ static int32_t Satura(long double r)
     return int32_t(r);
 }
 
-int32_t Piso(long double valor) { return Satura(std::floor(valor)); }
+int32_t Piso(long double valor)
+{
+    return Satura(std::floor(valor));
+}
 
-int32_t Trunca(long double valor) { return Satura(std::trunc(valor)); }
+int32_t Trunca(long double valor)
+{
+    return Satura(std::trunc(valor));
+}

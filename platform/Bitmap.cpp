@@ -12,7 +12,10 @@ bool TamanhoBitmapValido(qint64 largura, qint64 altura)
 }
 
 TBitmap::TBitmap() = default;
-TBitmap::TBitmap(int largura, int altura) { SetSize(largura, altura); }
+TBitmap::TBitmap(int largura, int altura)
+{
+    SetSize(largura, altura);
+}
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int largura, int altura)
@@ -35,7 +38,8 @@ void TBitmap::SetSize(int largura, int altura)
     const int w = qMin(largura, m_imagem.width());
     const int h = qMin(altura, m_imagem.height());
     for (int y = 0; y < h; ++y)
-        std::copy_n(reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)), w, reinterpret_cast<QRgb*>(nova.scanLine(y)));
+        std::copy_n(
+            reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)), w, reinterpret_cast<QRgb*>(nova.scanLine(y)));
     m_imagem = nova;
     m_larguraVazia = m_alturaVazia = 0;
 }
@@ -63,8 +67,14 @@ TCanvas& TBitmap::Canvas()
     return *m_canvas;
 }
 
-QRgb* TBitmap::ScanLine(int y) { return reinterpret_cast<QRgb*>(m_imagem.scanLine(y)); }
-const QRgb* TBitmap::ScanLine(int y) const { return reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)); }
+QRgb* TBitmap::ScanLine(int y)
+{
+    return reinterpret_cast<QRgb*>(m_imagem.scanLine(y));
+}
+const QRgb* TBitmap::ScanLine(int y) const
+{
+    return reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y));
+}
 
 TColor TBitmap::Pixel(int x, int y) const
 {
@@ -90,8 +100,14 @@ void TBitmap::DefineImagem(const QImage& imagem)
 
 namespace {
 
-uint32_t Le32(const uchar* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
-uint16_t Le16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint32_t Le32(const uchar* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t Le16(const uchar* p)
+{
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 void Grava32(uchar* p, uint32_t v)
 {
@@ -99,7 +115,10 @@ void Grava32(uchar* p, uint32_t v)
         p[i] = uchar(v >> (8 * i));
 }
 
-Exception BitmapInvalido() { return Exception(QStringLiteral("Bitmap image is not valid")); }
+Exception BitmapInvalido()
+{
+    return Exception(QStringLiteral("Bitmap image is not valid"));
+}
 
 constexpr int TamanhoCabecalhoArquivo = 14;
 
@@ -112,7 +131,8 @@ void TBitmap::LoadFromFile(const QString& arquivo)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         if (!QFileInfo::exists(arquivo))
-            throw EInOutError(EInOutError::ArquivoNaoEncontrado, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
+            throw EInOutError(
+                EInOutError::ArquivoNaoEncontrado, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
         throw EInOutError(EInOutError::ErroGeral, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
     }
     // Largest file a valid bitmap can be: 32 bits a pixel, a palette and headers.

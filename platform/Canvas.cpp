@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -83,9 +84,15 @@ QList<qreal> PadraoTraco(TPenStyle estilo)
     }
 }
 
-bool CanetaVisivel(const TPen& pen) { return pen.Style != psClear; }
+bool CanetaVisivel(const TPen& pen)
+{
+    return pen.Style != psClear;
+}
 
-bool CanetaFina(const TPen& pen) { return pen.Width <= 1; }
+bool CanetaFina(const TPen& pen)
+{
+    return pen.Width <= 1;
+}
 
 QPen CanetaQt(const TPen& pen)
 {
@@ -125,8 +132,19 @@ QPainter::CompositionMode ModoQt(TPenMode modo)
     }
 }
 
+// Coordinates past this lie far outside any bitmap; holding them here keeps sizes inside int while
+// leaving what is visible unchanged.
+constexpr int CoordenadaMaxima = 1 << 28;
+
+TRect Limita(const TRect& r)
+{
+    auto l = [](int v) { return std::clamp(v, -CoordenadaMaxima, CoordenadaMaxima); };
+    return TRect(l(r.Left), l(r.Top), l(r.Right), l(r.Bottom));
+}
+
 TRect Normaliza(TRect r)
 {
+    r = Limita(r);
     if (r.Left > r.Right)
         std::swap(r.Left, r.Right);
     if (r.Top > r.Bottom)
@@ -136,7 +154,8 @@ TRect Normaliza(TRect r)
 
 TRect Intersecao(const TRect& a, const TRect& b)
 {
-    return TRect(std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom));
+    return TRect(
+        std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom));
 }
 
 // A painter for one drawing call: aliased, clipped to the canvas's clip rectangle. Ending it at the end
@@ -180,7 +199,8 @@ public:
 // Strokes a path of points with the canvas's pen straight on the image: thin pens pixel by pixel
 // (rounded points), wide pens as round capsules.
 template <typename Impl>
-void TracaCaminho(const Impl& d, QImage& img, const TPen& pen, const TBrush& brush, const QPolygonF& pontos, bool fechado)
+void TracaCaminho(
+    const Impl& d, QImage& img, const TPen& pen, const TBrush& brush, const QPolygonF& pontos, bool fechado)
 {
     if (pontos.size() < 2)
         return;
@@ -227,13 +247,28 @@ QPolygonF Achata(const QPainterPath& caminho)
 
 } // namespace
 
-TCanvas::TCanvas(TBitmap& bitmap) : d(new Impl) { d->bitmap = &bitmap; }
+TCanvas::TCanvas(TBitmap& bitmap)
+    : d(new Impl)
+{
+    d->bitmap = &bitmap;
+}
 
-TCanvas::TCanvas(QImage& imagem) : d(new Impl) { d->imagem = &imagem; }
+TCanvas::TCanvas(QImage& imagem)
+    : d(new Impl)
+{
+    d->imagem = &imagem;
+}
 
-TCanvas::TCanvas(QPaintDevice& dispositivo) : d(new Impl) { d->dispositivo = &dispositivo; }
+TCanvas::TCanvas(QPaintDevice& dispositivo)
+    : d(new Impl)
+{
+    d->dispositivo = &dispositivo;
+}
 
-TCanvas::~TCanvas() { delete d; }
+TCanvas::~TCanvas()
+{
+    delete d;
+}
 
 int TCanvas::Width() const
 {
@@ -249,7 +284,10 @@ int TCanvas::Height() const
     return d->dispositivo ? d->dispositivo->height() : 0;
 }
 
-void TCanvas::MoveTo(int x, int y) { PenPos = TPoint(x, y); }
+void TCanvas::MoveTo(int x, int y)
+{
+    PenPos = TPoint(x, y);
+}
 
 // Lines leave out their last point, as the old canvas did (so LineTo after LineTo paints each joint once).
 void TCanvas::LineTo(int x, int y)
@@ -336,7 +374,8 @@ void TCanvas::Rectangle(const TRect& r0)
         pc.Fundo(Brush);
         if (Brush.Style == bsSolid) {
             const bool linhaFina = CanetaVisivel(Pen) && CanetaFina(Pen);
-            const QRect dentro = linhaFina ? QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2) : r.ParaQRect();
+            const QRect dentro
+                = linhaFina ? QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2) : r.ParaQRect();
             if (dentro.width() > 0 && dentro.height() > 0)
                 pc.p.fillRect(dentro, ParaQColor(Brush.Color));
         }
@@ -435,8 +474,9 @@ void TCanvas::RoundRect(const TRect& r0, int largura, int altura)
 }
 
 // FillRect and FrameRect paint with the brush and ignore the pen mode.
-void TCanvas::FillRect(const TRect& r)
+void TCanvas::FillRect(const TRect& r0)
 {
+    const TRect r = Limita(r0);
     if (r.IsEmpty() || Brush.Style == bsClear)
         return;
     PintorCanvas pc(*d);
@@ -446,8 +486,9 @@ void TCanvas::FillRect(const TRect& r)
     pc.p.fillRect(r.ParaQRect(), ParaQColor(Brush.Color));
 }
 
-void TCanvas::FrameRect(const TRect& r)
+void TCanvas::FrameRect(const TRect& r0)
 {
+    const TRect r = Limita(r0);
     if (r.IsEmpty() || Brush.Style == bsClear)
         return;
     PintorCanvas pc(*d);
@@ -461,8 +502,9 @@ void TCanvas::FrameRect(const TRect& r)
     pc.p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), cor);
 }
 
-void TCanvas::DrawFocusRect(const TRect& r)
+void TCanvas::DrawFocusRect(const TRect& r0)
 {
+    const TRect r = Limita(r0);
     if (r.IsEmpty())
         return;
     QImage* img = d->Img();
@@ -510,8 +552,7 @@ namespace {
 // Esquerda(y, x), the last pixel at or before x that does not (or -1); PintaDireita(y, x), which paints
 // from x up to the first pixel that does not belong (returned, or the width); painted pixels no longer
 // belong to the area.
-template <typename A>
-void PreencheSementes(A& area, int altura, int x0, int y0)
+template <typename A> void PreencheSementes(A& area, int altura, int x0, int y0)
 {
     struct Segmento {
         int y, xl, xr, dy;
@@ -535,8 +576,7 @@ void PreencheSementes(A& area, int altura, int x0, int y0)
             if (x < x1)
                 empilha(y, x, x1 - 1, -dy);
         } else {
-            for (++x; x <= x2 && !area.Dentro(y, x); ++x) {
-            }
+            for (++x; x <= x2 && !area.Dentro(y, x); ++x) { }
         }
         while (x <= x2) {
             const int l = x;
@@ -544,8 +584,7 @@ void PreencheSementes(A& area, int altura, int x0, int y0)
             empilha(y, l, x - 1, dy);
             if (x > x2 + 1)
                 empilha(y, x2 + 1, x - 1, -dy);
-            for (++x; x <= x2 && !area.Dentro(y, x); ++x) {
-            }
+            for (++x; x <= x2 && !area.Dentro(y, x); ++x) { }
         }
     }
 }
@@ -563,7 +602,7 @@ constexpr QRgb MascaraRGB = 0x00FFFFFF;
 #define VH_VETORIAL
 #endif
 
-constexpr int BlocoTeste = 32;
+constexpr int BlocoTeste = 64;
 constexpr int BlocoPintura = 512;
 
 // First x in [x, fim) whose colour is not `alvo`, or fim.
@@ -684,7 +723,7 @@ void TCanvas::FloodFill(int x, int y, TColor cor, TFillStyle estilo)
     uchar* base = img->bits();
     const qsizetype passo = img->bytesPerLine();
     if (estilo == fsSurface) {
-        AreaDeUmaCor area{base, passo, largura, alvo, nova};
+        AreaDeUmaCor area {base, passo, largura, alvo, nova};
         if (!area.Dentro(y, x) || (nova & MascaraRGB) == alvo)
             return;
         PreencheSementes(area, altura, x, y);
@@ -692,7 +731,7 @@ void TCanvas::FloodFill(int x, int y, TColor cor, TFillStyle estilo)
     }
     if ((reinterpret_cast<const QRgb*>(base + y * passo)[x] & MascaraRGB) == alvo)
         return;
-    AreaAteBorda area{base, passo, largura, alvo, nova, std::vector<uint8_t>(size_t(largura) * size_t(altura), 0)};
+    AreaAteBorda area {base, passo, largura, alvo, nova, std::vector<uint8_t>(size_t(largura) * size_t(altura), 0)};
     PreencheSementes(area, altura, x, y);
 }
 
@@ -704,7 +743,9 @@ void TCanvas::TextOut(int x, int y, const QString& texto)
     const QFont fonte = ParaQFont(Font);
     const QFontMetrics m(fonte);
     const int largura = m.horizontalAdvance(texto);
-    PenPos = TPoint(x + largura, y);
+    PenPos = TPoint(int(std::min<qint64>(qint64(x) + largura, INT_MAX)), y);
+    if (std::abs(qint64(x)) > CoordenadaMaxima || std::abs(qint64(y)) > CoordenadaMaxima)
+        return; // nowhere near the surface
     PintorCanvas pc(*d);
     if (!pc.ativo)
         return;
@@ -715,8 +756,9 @@ void TCanvas::TextOut(int x, int y, const QString& texto)
     pc.p.drawText(x, y + m.ascent(), texto);
 }
 
-void TCanvas::TextRect(const TRect& r, int x, int y, const QString& texto)
+void TCanvas::TextRect(const TRect& r0, int x, int y, const QString& texto)
 {
+    const TRect r = Limita(r0);
     if (r.IsEmpty())
         return;
     const QFont fonte = ParaQFont(Font);
@@ -729,12 +771,20 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& texto)
         pc.p.fillRect(r.ParaQRect(), ParaQColor(Brush.Color));
     pc.p.setFont(fonte);
     pc.p.setPen(ParaQColor(Font.Color));
-    pc.p.drawText(x, y + m.ascent(), texto);
+    // The text may start far outside the rectangle; only what falls inside shows.
+    pc.p.drawText(std::clamp(x, -CoordenadaMaxima, CoordenadaMaxima),
+        std::clamp(y, -CoordenadaMaxima, CoordenadaMaxima) + m.ascent(), texto);
 }
 
-int TCanvas::TextWidth(const QString& texto) const { return MedidorTexto().Largura(Font, texto); }
+int TCanvas::TextWidth(const QString& texto) const
+{
+    return MedidorTexto().Largura(Font, texto);
+}
 
-int TCanvas::TextHeight(const QString& texto) const { return MedidorTexto().Altura(Font, texto); }
+int TCanvas::TextHeight(const QString& texto) const
+{
+    return MedidorTexto().Altura(Font, texto);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Bitmaps and pixels
@@ -743,7 +793,10 @@ namespace {
 
 // Source index for destination pixel i of n stretched from m source pixels, as the old colour-on-colour
 // stretching took them (dropping or repeating whole pixels).
-inline int Amostra(qint64 i, qint64 n, qint64 m) { return int((i * m) / n); }
+inline int Amostra(qint64 i, qint64 n, qint64 m)
+{
+    return int((i * m) / n);
+}
 
 // A copy of the picture whose key-colour pixels are fully transparent, for devices without pixel access.
 QImage ComMascara(const QImage& origem, QRgb chave)
@@ -763,9 +816,11 @@ QImage ComMascara(const QImage& origem, QRgb chave)
 // Copies (stretching by nearest pixel) the part `origem` of the bitmap to `destino`, leaving out pixels of
 // the key colour when `transparente`.
 template <typename Impl>
-static void CopiaPixels(Impl& d, const TRect& destino, const TBitmap& bitmap, const TRect& origem,
-    bool transparente, QRgb chave)
+static void CopiaPixels(
+    Impl& d, const TRect& destino0, const TBitmap& bitmap, const TRect& origem0, bool transparente, QRgb chave)
 {
+    const TRect destino = Limita(destino0);
+    const TRect origem = Limita(origem0);
     if (destino.IsEmpty() || origem.IsEmpty() || bitmap.Empty())
         return;
     QImage* img = d.Img();
@@ -810,7 +865,8 @@ static void CopiaPixels(Impl& d, const TRect& destino, const TBitmap& bitmap, co
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     const TRect origem(0, 0, bitmap.Width(), bitmap.Height());
-    CopiaPixels(*d, TRect(x, y, x + bitmap.Width(), y + bitmap.Height()), bitmap, origem, bitmap.Transparent,
+    auto soma = [](int a, int b) { return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX)); };
+    CopiaPixels(*d, TRect(x, y, soma(x, bitmap.Width()), soma(y, bitmap.Height())), bitmap, origem, bitmap.Transparent,
         ParaQRgb(bitmap.TransparentColor) & 0x00FFFFFF);
 }
 
@@ -841,12 +897,19 @@ void TCanvas::SetPixel(int x, int y, TColor cor)
     reinterpret_cast<QRgb*>(img->scanLine(y))[x] = ParaQRgb(cor);
 }
 
-void TCanvas::DefineRecorte(const TRect& r)
+void TCanvas::DefineRecorte(const TRect& r0)
 {
+    const TRect r = Limita(r0);
     d->recortado = !r.IsEmpty();
     d->recorte = r;
 }
 
-void TCanvas::LimpaRecorte() { d->recortado = false; }
+void TCanvas::LimpaRecorte()
+{
+    d->recortado = false;
+}
 
-QImage* TCanvas::Imagem() const { return d->Alvo(); }
+QImage* TCanvas::Imagem() const
+{
+    return d->Alvo();
+}

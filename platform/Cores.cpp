@@ -41,31 +41,31 @@ struct PapelPaleta {
 
 // Where each system colour lives in a Qt palette; the desktop background has no palette role.
 constexpr PapelPaleta PapeisSistema[25] = {
-    {QPalette::Active, QPalette::Button, true},           // clScrollBar
-    {QPalette::Active, QPalette::Window, false},          // clBackground
-    {QPalette::Active, QPalette::Highlight, true},        // clActiveCaption
-    {QPalette::Active, QPalette::Mid, true},              // clInactiveCaption
-    {QPalette::Active, QPalette::Window, true},           // clMenu
-    {QPalette::Active, QPalette::Base, true},             // clWindow
-    {QPalette::Active, QPalette::Shadow, true},           // clWindowFrame
-    {QPalette::Active, QPalette::WindowText, true},       // clMenuText
-    {QPalette::Active, QPalette::Text, true},             // clWindowText
-    {QPalette::Active, QPalette::HighlightedText, true},  // clCaptionText
-    {QPalette::Active, QPalette::Button, true},           // clActiveBorder
-    {QPalette::Active, QPalette::Button, true},           // clInactiveBorder
-    {QPalette::Active, QPalette::Dark, true},             // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight, true},        // clHighlight
-    {QPalette::Active, QPalette::HighlightedText, true},  // clHighlightText
-    {QPalette::Active, QPalette::Button, true},           // clBtnFace
-    {QPalette::Active, QPalette::Dark, true},             // clBtnShadow
-    {QPalette::Disabled, QPalette::Text, true},           // clGrayText
-    {QPalette::Active, QPalette::ButtonText, true},       // clBtnText
-    {QPalette::Active, QPalette::Light, true},            // clInactiveCaptionText
-    {QPalette::Active, QPalette::Light, true},            // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow, true},           // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight, true},         // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText, true},      // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase, true},      // clInfoBk
+    {QPalette::Active, QPalette::Button, true}, // clScrollBar
+    {QPalette::Active, QPalette::Window, false}, // clBackground
+    {QPalette::Active, QPalette::Highlight, true}, // clActiveCaption
+    {QPalette::Active, QPalette::Mid, true}, // clInactiveCaption
+    {QPalette::Active, QPalette::Window, true}, // clMenu
+    {QPalette::Active, QPalette::Base, true}, // clWindow
+    {QPalette::Active, QPalette::Shadow, true}, // clWindowFrame
+    {QPalette::Active, QPalette::WindowText, true}, // clMenuText
+    {QPalette::Active, QPalette::Text, true}, // clWindowText
+    {QPalette::Active, QPalette::HighlightedText, true}, // clCaptionText
+    {QPalette::Active, QPalette::Button, true}, // clActiveBorder
+    {QPalette::Active, QPalette::Button, true}, // clInactiveBorder
+    {QPalette::Active, QPalette::Dark, true}, // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight, true}, // clHighlight
+    {QPalette::Active, QPalette::HighlightedText, true}, // clHighlightText
+    {QPalette::Active, QPalette::Button, true}, // clBtnFace
+    {QPalette::Active, QPalette::Dark, true}, // clBtnShadow
+    {QPalette::Disabled, QPalette::Text, true}, // clGrayText
+    {QPalette::Active, QPalette::ButtonText, true}, // clBtnText
+    {QPalette::Active, QPalette::Light, true}, // clInactiveCaptionText
+    {QPalette::Active, QPalette::Light, true}, // clBtnHighlight
+    {QPalette::Active, QPalette::Shadow, true}, // cl3DDkShadow
+    {QPalette::Active, QPalette::Midlight, true}, // cl3DLight
+    {QPalette::Active, QPalette::ToolTipText, true}, // clInfoText
+    {QPalette::Active, QPalette::ToolTipBase, true}, // clInfoBk
 };
 
 struct NomeCor {
@@ -145,7 +145,10 @@ QRgb ParaQRgb(TColor cor)
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QColor ParaQColor(TColor cor) { return QColor(ParaQRgb(cor)); }
+QColor ParaQColor(TColor cor)
+{
+    return QColor(ParaQRgb(cor));
+}
 
 TColor DeQColor(const QColor& cor)
 {
@@ -153,7 +156,10 @@ TColor DeQColor(const QColor& cor)
     return RGB(rgb.red(), rgb.green(), rgb.blue());
 }
 
-TColor DeQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+TColor DeQRgb(QRgb rgb)
+{
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 
 QString ColorToString(TColor cor)
 {

@@ -1,11 +1,11 @@
 #include "Fontes.h"
 #include "Arredondamento.h"
 #include "Canvas.h"
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <climits>
-#include <QFontDatabase>
-#include <QGuiApplication>
 
 namespace {
 
@@ -23,7 +23,10 @@ constexpr Apelido Apelidos[] = {
 
 const QString FamiliaPadrao = QStringLiteral("DejaVu Sans");
 
-bool TemBancoDeFontes() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+bool TemBancoDeFontes()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 // The installed family of that name, spelled as installed; empty when there is none. Every text
 // measurement asks, so the answers are kept (fonts are not installed while the program runs).
@@ -93,9 +96,8 @@ QStringList FontesDisponiveis()
         if (!lista.contains(nome, Qt::CaseInsensitive) && !Instalada(QString::fromLatin1(a.instalada)).isEmpty())
             lista.append(nome);
     }
-    std::sort(lista.begin(), lista.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(lista.begin(), lista.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return lista;
 }
 
@@ -150,9 +152,15 @@ int PixelsDaCelula(QFont f, int altura)
 
 } // namespace
 
-int TFont::Size() const { return -MulDiv(Height, 72, PixelsPerInch); }
+int TFont::Size() const
+{
+    return -MulDiv(Height, 72, PixelsPerInch);
+}
 
-void TFont::SetSize(int pontos) { Height = -MulDiv(pontos, PixelsPerInch, 72); }
+void TFont::SetSize(int pontos)
+{
+    Height = -MulDiv(pontos, PixelsPerInch, 72);
+}
 
 QFont ParaQFont(const TFont& fonte)
 {
@@ -167,4 +175,3 @@ QFont ParaQFont(const TFont& fonte)
     f.setPixelSize(std::clamp(pixels, 1, PixelsMaximosFonte));
     return f;
 }
-

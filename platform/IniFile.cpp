@@ -112,7 +112,10 @@ QString UmaLinha(QString texto)
 
 } // namespace
 
-TIniFile::TIniFile(const QString& arquivo) : m_arquivo(arquivo) {}
+TIniFile::TIniFile(const QString& arquivo)
+    : m_arquivo(arquivo)
+{
+}
 
 QString TIniFile::ReadString(const QString& secao, const QString& chave, const QString& padrao) const
 {

@@ -21,7 +21,10 @@ struct GerenteErro {
     jmp_buf salto;
 };
 
-[[noreturn]] void SaidaErro(j_common_ptr info) { longjmp(reinterpret_cast<GerenteErro*>(info->err)->salto, 1); }
+[[noreturn]] void SaidaErro(j_common_ptr info)
+{
+    longjmp(reinterpret_cast<GerenteErro*>(info->err)->salto, 1);
+}
 
 // Warnings that mean picture data is missing or garbled: the picture would be half made, so they end the
 // work like errors. Harmless ones (extra bytes between markers, unknown markers) are let through.
@@ -40,7 +43,9 @@ void EmiteMensagem(j_common_ptr info, int nivel)
     }
 }
 
-void SemSaida(j_common_ptr) {}
+void SemSaida(j_common_ptr)
+{
+}
 
 void PreparaErros(GerenteErro& erro)
 {
@@ -75,9 +80,9 @@ constexpr J_COLOR_SPACE EspacoRGB32Escrita = JCS_EXT_XRGB;
 #endif
 
 struct Decodificacao {
-    jpeg_decompress_struct info{};
-    GerenteErro erro{};
-    jpeg_progress_mgr progresso{};
+    jpeg_decompress_struct info {};
+    GerenteErro erro {};
+    jpeg_progress_mgr progresso {};
     QImage imagem;
 };
 
@@ -136,8 +141,8 @@ int DecodificaC(Decodificacao& d, const unsigned char* dados, unsigned long tama
     jpeg_start_decompress(&info);
     JSAMPARRAY temporaria = nullptr;
     if (cmyk)
-        temporaria = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-            info.output_width * 4, 1);
+        temporaria
+            = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1);
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
         QRgb* linha = reinterpret_cast<QRgb*>(d.imagem.scanLine(y));
@@ -155,8 +160,8 @@ int DecodificaC(Decodificacao& d, const unsigned char* dados, unsigned long tama
 }
 
 struct Codificacao {
-    jpeg_compress_struct info{};
-    GerenteErro erro{};
+    jpeg_compress_struct info {};
+    GerenteErro erro {};
     unsigned char* saida = nullptr;
     unsigned long tamanho = 0;
 };

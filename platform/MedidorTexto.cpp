@@ -22,7 +22,10 @@ TMedidorTexto* g_medidor = nullptr;
 
 } // namespace
 
-TMedidorTexto& MedidorTexto() { return g_medidor ? *g_medidor : g_medidorPadrao; }
+TMedidorTexto& MedidorTexto()
+{
+    return g_medidor ? *g_medidor : g_medidorPadrao;
+}
 
 TMedidorTexto* DefineMedidorTexto(TMedidorTexto* medidor)
 {

@@ -68,7 +68,10 @@ void ArredondaCasas(Decimal& d, int casas)
     }
 }
 
-bool Zero(const Decimal& d) { return d.digitos.count('0') == d.digitos.size(); }
+bool Zero(const Decimal& d)
+{
+    return d.digitos.count('0') == d.digitos.size();
+}
 
 char Digito(const Decimal& d, int posicao) // posicao 0 is the first digit of d.digitos
 {

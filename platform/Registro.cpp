@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <bit>
 
-TRegistro::TRegistro(int tamanho) : m_bytes(qMax(0, tamanho), '\0') {}
+TRegistro::TRegistro(int tamanho)
+    : m_bytes(qMax(0, tamanho), '\0')
+{
+}
 
 // Offsets are constants of the record layouts: one outside the record is a fault in the program, not in
 // the file.
@@ -44,9 +47,15 @@ void TRegistro::SetByte(int off, uint8_t v)
     Dados()[off] = v;
 }
 
-int16_t TRegistro::Int16(int off) const { return int16_t(Word(off)); }
+int16_t TRegistro::Int16(int off) const
+{
+    return int16_t(Word(off));
+}
 
-void TRegistro::SetInt16(int off, int16_t v) { SetWord(off, uint16_t(v)); }
+void TRegistro::SetInt16(int off, int16_t v)
+{
+    SetWord(off, uint16_t(v));
+}
 
 uint16_t TRegistro::Word(int off) const
 {
@@ -103,7 +112,8 @@ QString TRegistro::String(int off, int n) const
     Confere(off, 1 + n);
     const int tamanho = Dados()[off];
     if (tamanho > n)
-        throw EFormatoInvalido(QStringLiteral("String length %1 over its field of %2 at offset %3").arg(tamanho).arg(n).arg(off));
+        throw EFormatoInvalido(
+            QStringLiteral("String length %1 over its field of %2 at offset %3").arg(tamanho).arg(n).arg(off));
     return DeWin1252(reinterpret_cast<const char*>(Dados() + off + 1), tamanho);
 }
 
@@ -122,7 +132,10 @@ void TRegistro::SetString(int off, int n, const QString& texto)
 
 // ---------------------------------------------------------------------------------------------------
 
-TLeitorArquivo::TLeitorArquivo(QIODevice& dispositivo) : m_dispositivo(dispositivo) {}
+TLeitorArquivo::TLeitorArquivo(QIODevice& dispositivo)
+    : m_dispositivo(dispositivo)
+{
+}
 
 void TLeitorArquivo::LeBytes(void* destino, qint64 tamanho)
 {
@@ -134,7 +147,10 @@ void TLeitorArquivo::LeBytes(void* destino, qint64 tamanho)
         throw EInOutError::LeituraAposFim();
 }
 
-void TLeitorArquivo::Le(TRegistro& registro) { LeBytes(registro.Dados(), registro.Tamanho()); }
+void TLeitorArquivo::Le(TRegistro& registro)
+{
+    LeBytes(registro.Dados(), registro.Tamanho());
+}
 
 uint8_t TLeitorArquivo::LeByte()
 {
@@ -166,15 +182,27 @@ QString TLeitorArquivo::LeString(int n)
     return r.String(0, qMax(0, n));
 }
 
-bool TLeitorArquivo::Fim() const { return m_dispositivo.atEnd(); }
+bool TLeitorArquivo::Fim() const
+{
+    return m_dispositivo.atEnd();
+}
 
-qint64 TLeitorArquivo::Posicao() const { return m_dispositivo.pos(); }
+qint64 TLeitorArquivo::Posicao() const
+{
+    return m_dispositivo.pos();
+}
 
-qint64 TLeitorArquivo::Tamanho() const { return m_dispositivo.size(); }
+qint64 TLeitorArquivo::Tamanho() const
+{
+    return m_dispositivo.size();
+}
 
 // ---------------------------------------------------------------------------------------------------
 
-TGravadorArquivo::TGravadorArquivo(QIODevice& dispositivo) : m_dispositivo(dispositivo) {}
+TGravadorArquivo::TGravadorArquivo(QIODevice& dispositivo)
+    : m_dispositivo(dispositivo)
+{
+}
 
 void TGravadorArquivo::GravaBytes(const void* origem, qint64 tamanho)
 {
@@ -184,9 +212,15 @@ void TGravadorArquivo::GravaBytes(const void* origem, qint64 tamanho)
         throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("I/O error 101"));
 }
 
-void TGravadorArquivo::Grava(const TRegistro& registro) { GravaBytes(registro.Dados(), registro.Tamanho()); }
+void TGravadorArquivo::Grava(const TRegistro& registro)
+{
+    GravaBytes(registro.Dados(), registro.Tamanho());
+}
 
-void TGravadorArquivo::GravaByte(uint8_t v) { GravaBytes(&v, 1); }
+void TGravadorArquivo::GravaByte(uint8_t v)
+{
+    GravaBytes(&v, 1);
+}
 
 void TGravadorArquivo::GravaInt32(int32_t v)
 {

@@ -1,13 +1,13 @@
 #include "model/Excecoes.h"
-#include "model/TImagem.h"
 #include "model/THQ.h"
+#include "model/TImagem.h"
 #include "model/TPagina.h"
 #include "model/TPoligono.h"
 #include "model/TQuadrinho.h"
-#include "support/LivroTeste.h"
-#include "support/TComponenteTeste.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "support/LivroTeste.h"
+#include "support/TComponenteTeste.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,12 +124,12 @@ QByteArray RegistrosPadrao()
 
 // A whole 2.2 book: header, block, template, records, then each page's name and record.
 QByteArray Livro22(const QList<TPaginaFixa>& paginas, const QString& nome = QStringLiteral("Saga"),
-                   const QString& autor = QStringLiteral("Ana"), const QString& genero = QStringLiteral("Humor"),
-                   int32_t ano = 1999)
+    const QString& autor = QStringLiteral("Ana"), const QString& genero = QStringLiteral("Humor"), int32_t ano = 1999)
 {
     TPaginaFixa modelo;
     modelo.Numero = 0;
-    QByteArray b = CabecalhoHQ("2.2") + BlocoHQ(nome, autor, genero, ano) + PaginaRegistro22(modelo) + RegistrosPadrao();
+    QByteArray b
+        = CabecalhoHQ("2.2") + BlocoHQ(nome, autor, genero, ano) + PaginaRegistro22(modelo) + RegistrosPadrao();
     for (const TPaginaFixa& p : paginas)
         b += Str(255, p.Nome) + PaginaRegistro22(p);
     return b;
@@ -227,20 +227,20 @@ TEST_P(Navegacao, MovesOnlyInsideTheBook)
 }
 
 INSTANTIATE_TEST_SUITE_P(HQ, Navegacao,
-                         ::testing::Values(CasoNavegacao { "IrParaTres", 5, 1, Op::Ir, 3, true, 3 },
-                                           CasoNavegacao { "IrParaZero", 5, 2, Op::Ir, 0, false, 2 },
-                                           CasoNavegacao { "IrAlemDoFim", 5, 2, Op::Ir, 6, false, 2 },
-                                           CasoNavegacao { "IrNegativo", 5, 2, Op::Ir, -1, false, 2 },
-                                           CasoNavegacao { "ProximaNoMeio", 5, 2, Op::Proxima, 0, true, 3 },
-                                           CasoNavegacao { "ProximaNaUltima", 5, 5, Op::Proxima, 0, false, 5 },
-                                           CasoNavegacao { "AnteriorNaPrimeira", 5, 1, Op::Anterior, 0, false, 1 },
-                                           CasoNavegacao { "AnteriorNoMeio", 5, 4, Op::Anterior, 0, true, 3 },
-                                           CasoNavegacao { "Primeira", 5, 4, Op::Primeira, 0, true, 1 },
-                                           CasoNavegacao { "Ultima", 5, 2, Op::Ultima, 0, true, 5 },
-                                           CasoNavegacao { "PrimeiraSemPaginas", 0, 0, Op::Primeira, 0, false, 0 },
-                                           CasoNavegacao { "UltimaSemPaginas", 0, 0, Op::Ultima, 0, false, 0 },
-                                           CasoNavegacao { "ProximaSemPaginas", 0, 0, Op::Proxima, 0, false, 0 }),
-                         [](const auto& info) { return std::string(info.param.Nome); });
+    ::testing::Values(CasoNavegacao {"IrParaTres", 5, 1, Op::Ir, 3, true, 3},
+        CasoNavegacao {"IrParaZero", 5, 2, Op::Ir, 0, false, 2},
+        CasoNavegacao {"IrAlemDoFim", 5, 2, Op::Ir, 6, false, 2},
+        CasoNavegacao {"IrNegativo", 5, 2, Op::Ir, -1, false, 2},
+        CasoNavegacao {"ProximaNoMeio", 5, 2, Op::Proxima, 0, true, 3},
+        CasoNavegacao {"ProximaNaUltima", 5, 5, Op::Proxima, 0, false, 5},
+        CasoNavegacao {"AnteriorNaPrimeira", 5, 1, Op::Anterior, 0, false, 1},
+        CasoNavegacao {"AnteriorNoMeio", 5, 4, Op::Anterior, 0, true, 3},
+        CasoNavegacao {"Primeira", 5, 4, Op::Primeira, 0, true, 1},
+        CasoNavegacao {"Ultima", 5, 2, Op::Ultima, 0, true, 5},
+        CasoNavegacao {"PrimeiraSemPaginas", 0, 0, Op::Primeira, 0, false, 0},
+        CasoNavegacao {"UltimaSemPaginas", 0, 0, Op::Ultima, 0, false, 0},
+        CasoNavegacao {"ProximaSemPaginas", 0, 0, Op::Proxima, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.Nome); });
 
 TEST_F(HQ, GetPaginaOutsideTheBookGivesNone)
 {
@@ -321,14 +321,12 @@ TEST_P(Insercao, InsertsOnlyInsideTheBook)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HQ, Insercao,
-    ::testing::Values(CasoInsercao { "Inicio", 1, true, { "novo", "p1", "p2", "p3" } },
-                      CasoInsercao { "Meio", 2, true, { "p1", "novo", "p2", "p3" } },
-                      CasoInsercao { "Fim", 4, true, { "p1", "p2", "p3", "novo" } },
-                      CasoInsercao { "AlemDoFim", 5, false, { "p1", "p2", "p3" } },
-                      CasoInsercao { "Zero", 0, false, { "p1", "p2", "p3" } },
-                      CasoInsercao { "Negativa", -3, false, { "p1", "p2", "p3" } }),
+INSTANTIATE_TEST_SUITE_P(HQ, Insercao,
+    ::testing::Values(CasoInsercao {"Inicio", 1, true, {"novo", "p1", "p2", "p3"}},
+        CasoInsercao {"Meio", 2, true, {"p1", "novo", "p2", "p3"}},
+        CasoInsercao {"Fim", 4, true, {"p1", "p2", "p3", "novo"}},
+        CasoInsercao {"AlemDoFim", 5, false, {"p1", "p2", "p3"}}, CasoInsercao {"Zero", 0, false, {"p1", "p2", "p3"}},
+        CasoInsercao {"Negativa", -3, false, {"p1", "p2", "p3"}}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 namespace {
@@ -362,13 +360,10 @@ TEST_P(Remocao, KeepsTheCurrentNumberInsideTheBook)
 }
 
 INSTANTIATE_TEST_SUITE_P(HQ, Remocao,
-                         ::testing::Values(CasoRemocao { "AtualUltima", 5, 5, 5, 4 },
-                                           CasoRemocao { "AntesDaAtual", 5, 4, 2, 3 },
-                                           CasoRemocao { "DepoisDaAtual", 5, 2, 4, 2 },
-                                           CasoRemocao { "AtualNoMeio", 5, 3, 3, 3 },
-                                           CasoRemocao { "UnicaPagina", 1, 1, 1, 0 },
-                                           CasoRemocao { "ForaDoLivro", 3, 2, 0, 2 }),
-                         [](const auto& info) { return std::string(info.param.Nome); });
+    ::testing::Values(CasoRemocao {"AtualUltima", 5, 5, 5, 4}, CasoRemocao {"AntesDaAtual", 5, 4, 2, 3},
+        CasoRemocao {"DepoisDaAtual", 5, 2, 4, 2}, CasoRemocao {"AtualNoMeio", 5, 3, 3, 3},
+        CasoRemocao {"UnicaPagina", 1, 1, 1, 0}, CasoRemocao {"ForaDoLivro", 3, 2, 0, 2}),
+    [](const auto& info) { return std::string(info.param.Nome); });
 
 TEST_F(HQ, MoveAndRenumber)
 {
@@ -377,12 +372,12 @@ TEST_F(HQ, MoveAndRenumber)
     ASSERT_TRUE(hq.SetPaginaAtual(2));
     TPagina* atual = hq.GetPaginaAtual();
     hq.MovePagina(hq.GetPagina(4), 1);
-    EXPECT_EQ(NomesPaginas(hq), QStringList({ "p4", "p1", "p2", "p3" }));
+    EXPECT_EQ(NomesPaginas(hq), QStringList({"p4", "p1", "p2", "p3"}));
     hq.MovePagina(hq.GetPagina(1), 5); // outside the book: nothing
     hq.MovePagina(hq.GetPagina(1), 0);
     TPagina estranha;
     hq.MovePagina(&estranha, 1);
-    EXPECT_EQ(NomesPaginas(hq), QStringList({ "p4", "p1", "p2", "p3" }));
+    EXPECT_EQ(NomesPaginas(hq), QStringList({"p4", "p1", "p2", "p3"}));
     // Moving does not renumber; renumbering does.
     EXPECT_EQ(hq.GetPagina(1)->GetNumero(), 4);
     hq.RenumeraPaginas();
@@ -494,7 +489,7 @@ TEST_F(HQ, HandMadeBookLoadsAndIsWrittenBackByteForByte)
     p1.Margem = 16;
     TPaginaFixa p2;
     p2.Numero = 2;
-    const QByteArray fixo = Livro22({ p1, p2 });
+    const QByteArray fixo = Livro22({p1, p2});
     GravaArquivo(Caminho(QStringLiteral("fixo.hq")), fixo);
 
     THQ hq;
@@ -528,12 +523,12 @@ TEST_F(HQ, EmptyOrForeignFileIsNotABook)
     };
     const QByteArray cabecalho22 = CabecalhoHQ("2.2");
     const std::vector<Caso> casos = {
-        { "vazio.hq", QByteArray() },
-        { "texto.hq", QByteArray("Vinhetarium ver 2.2 - Arquivo de HQ") }, // no length byte
-        { "versao.hq", CabecalhoHQ("2.3") + QByteArray(5000, '\0') },
-        { "caixa.hq", Cabecalho(QStringLiteral("vinhetarium ver 2.2 - Arquivo de HQ")) + QByteArray(5000, '\0') },
-        { "pagina.hq", Cabecalho(QStringLiteral("Vinhetarium ver 1.0 - Arquivo de Pagina")) },
-        { "curto.hq", cabecalho22.left(20) },
+        {"vazio.hq", QByteArray()},
+        {"texto.hq", QByteArray("Vinhetarium ver 2.2 - Arquivo de HQ")}, // no length byte
+        {"versao.hq", CabecalhoHQ("2.3") + QByteArray(5000, '\0')},
+        {"caixa.hq", Cabecalho(QStringLiteral("vinhetarium ver 2.2 - Arquivo de HQ")) + QByteArray(5000, '\0')},
+        {"pagina.hq", Cabecalho(QStringLiteral("Vinhetarium ver 1.0 - Arquivo de Pagina"))},
+        {"curto.hq", cabecalho22.left(20)},
     };
     for (const Caso& c : casos) {
         const QString caminho = Caminho(QString::fromLatin1(c.Nome));
@@ -543,9 +538,10 @@ TEST_F(HQ, EmptyOrForeignFileIsNotABook)
             hq.Carrega(caminho);
             ADD_FAILURE() << c.Nome << " loaded";
         } catch (const EVinhetariumArquivoInvalido& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("O arquivo selecionado [%1] não é um arquivo válido para o "
-                                                  "Vinhetarium!")
-                                       .arg(QString::fromLatin1(c.Nome)));
+            EXPECT_EQ(e.Message(),
+                QStringLiteral("O arquivo selecionado [%1] não é um arquivo válido para o "
+                               "Vinhetarium!")
+                    .arg(QString::fromLatin1(c.Nome)));
         }
     }
 }
@@ -566,12 +562,12 @@ TEST_F(HQ, EveryTruncationFailsCleanlyOrEndsAtAPageBoundary)
 {
     TPaginaFixa p1;
     p1.Nome = QStringLiteral("um");
-    const QByteArray completo = Livro22({ p1 });
+    const QByteArray completo = Livro22({p1});
     const int semPaginas = int(Livro22({}).size());
     const int cabecalho = 1 + 35; // the header's length byte and text
 
     // A book that is already loaded must stay as it was after each failed load.
-    GravaArquivo(Caminho(QStringLiteral("base.hq")), Livro22({ p1, p1 }, QStringLiteral("Original")));
+    GravaArquivo(Caminho(QStringLiteral("base.hq")), Livro22({p1, p1}, QStringLiteral("Original")));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("base.hq")));
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
@@ -597,9 +593,10 @@ TEST_F(HQ, EveryTruncationFailsCleanlyOrEndsAtAPageBoundary)
 TEST_F(HQ, DamagedContentFailsToLoad)
 {
     TPaginaFixa p;
-    const QByteArray bom = Livro22({ p });
+    const QByteArray bom = Livro22({p});
     const int registros = int(Livro22({}).size()) - 32 - 2448;
-    auto troca = [&bom](int offset, const QByteArray& bytes) { return QByteArray(bom).replace(offset, bytes.size(), bytes); };
+    auto troca
+        = [&bom](int offset, const QByteArray& bytes) { return QByteArray(bom).replace(offset, bytes.size(), bytes); };
     TPaginaFixa comFilho;
     comFilho.QuantidadeFilhos = 1;
     comFilho.Filhos = Filho(QStringLiteral("TInexistente"), Base22(Base()));
@@ -607,11 +604,11 @@ TEST_F(HQ, DamagedContentFailsToLoad)
     filhosDemais.QuantidadeFilhos = 1000000;
 
     const std::vector<std::pair<const char*, QByteArray>> casos = {
-        { "author length over its field", troca(256 + 256, QByteArray(1, char(71))) },
-        { "font name length over its field", troca(registros + 274, QByteArray(1, char(81))) },
-        { "non-finite print percentage", troca(registros + 2448 + 16, QByteArray::fromHex("0000000000000080FF7F")) },
-        { "unknown child class", Livro22({ comFilho }) },
-        { "more children than the file holds", Livro22({ filhosDemais }) },
+        {"author length over its field", troca(256 + 256, QByteArray(1, char(71)))},
+        {"font name length over its field", troca(registros + 274, QByteArray(1, char(81)))},
+        {"non-finite print percentage", troca(registros + 2448 + 16, QByteArray::fromHex("0000000000000080FF7F"))},
+        {"unknown child class", Livro22({comFilho})},
+        {"more children than the file holds", Livro22({filhosDemais})},
     };
     for (const auto& [nome, bytes] : casos) {
         GravaArquivo(Caminho(QStringLiteral("dano.hq")), bytes);
@@ -658,7 +655,7 @@ TEST_F(HQ, FailedSaveKeepsTheOldFileAndTheModifiedState)
     EXPECT_TRUE(hq.GetPagina(1)->TComponentePagina::GetModificado());
     EXPECT_TRUE(hq.GetPagina(2)->TComponentePagina::GetModificado());
     EXPECT_TRUE(componente->GetModificado());
-    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files), QStringList({ "livro.hq" })); // no file left beside
+    EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files), QStringList({"livro.hq"})); // no file left beside
 }
 
 TEST_F(HQ, SaveToAPlaceThatCannotBeWrittenFails)
@@ -705,8 +702,8 @@ TEST_F(HQ, SaveUsesTheNamePartOfTheFileNameInsideTheFolder)
 
 namespace {
 
-Base BaseDe(int32_t esquerda, int32_t topo, int32_t largura, int32_t altura, const QString& nome, int32_t cor = 0xFFFFFF,
-            int32_t filhos = 0)
+Base BaseDe(int32_t esquerda, int32_t topo, int32_t largura, int32_t altura, const QString& nome,
+    int32_t cor = 0xFFFFFF, int32_t filhos = 0)
 {
     Base b;
     b.Cor = cor;
@@ -732,24 +729,26 @@ TPaginaFixa PaginaCompleta()
     fala.EspacamentoH = 4;
     fala.EspacamentoV = 2;
     fala.EspacamentoLinhas = 1;
-    fala.Linhas = QStringList({ QStringLiteral("Olá!"), QStringLiteral("Tudo bem?") });
+    fala.Linhas = QStringList({QStringLiteral("Olá!"), QStringLiteral("Tudo bem?")});
 
     const QByteArray textoNoQuadrinho
         = Filho(QStringLiteral("TTexto"), Base22(BaseDe(8, 8, 64, 32, QStringLiteral("Texto 2"))) + Texto22(fala));
-    const QByteArray quadrinho = Base22(BaseDe(16, 16, 256, 128, QStringLiteral("Quadrinho 1"), 0xFFFFFF, 1)) + textoNoQuadrinho
-        + Base22(BaseDe(0, 0, 256, 128, QString())) + Imagem22(QStringLiteral("cena.jpg"), QString(), 1, 0xFFFFFF)
-        + Base22(BaseDe(0, 0, 256, 128, QString())) + Poligono22(2, 1, 0x0000FF, 0, 10, DesenhoVazio());
+    const QByteArray quadrinho = Base22(BaseDe(16, 16, 256, 128, QStringLiteral("Quadrinho 1"), 0xFFFFFF, 1))
+        + textoNoQuadrinho + Base22(BaseDe(0, 0, 256, 128, QString()))
+        + Imagem22(QStringLiteral("cena.jpg"), QString(), 1, 0xFFFFFF) + Base22(BaseDe(0, 0, 256, 128, QString()))
+        + Poligono22(2, 1, 0x0000FF, 0, 10, DesenhoVazio());
     const QByteArray imagem = Base22(BaseDe(300, 16, 64, 64, QStringLiteral("Imagem 1")))
         + Imagem22(QStringLiteral("foto.bmp"), QStringLiteral("/fotos"), 2, 0x00FF00);
     const QByteArray texto = Base22(BaseDe(16, 160, 128, 32, QStringLiteral("Texto 1"))) + Texto22(fala);
-    const QByteArray seta = Base22(BaseDe(200, 200, 64, 32, QStringLiteral("Seta 1")))
-        + Seta(0, 0, 64, 32, 1, 2, 0x808080, 0, 10);
+    const QByteArray seta
+        = Base22(BaseDe(200, 200, 64, 32, QStringLiteral("Seta 1"))) + Seta(0, 0, 64, 32, 1, 2, 0x808080, 0, 10);
     const QByteArray poligono = Base22(BaseDe(16, 300, 64, 64, QStringLiteral("Polígono 1")))
         + Poligono22(1, 7, 0x000000, 1, 10, DesenhoLinha(QStringLiteral("meu")));
     Texto textoBalao = fala;
-    textoBalao.Linhas = QStringList({ QStringLiteral("Ei") });
+    textoBalao.Linhas = QStringList({QStringLiteral("Ei")});
     const QByteArray balao = Base22(BaseDe(100, 250, 128, 64, QStringLiteral("Balão 1")))
-        + Base22(BaseDe(0, 0, 128, 64, QString())) + Poligono22(1, 1, 0x000000, 0, 10, DesenhoVazio())
+        + Base22(BaseDe(0, 0, 128, 64, QString()))
+        + Poligono22(1, 1, 0x000000, 0, 10, DesenhoVazio())
         // The parts as the balloon keeps them in step: the tail from the box's centre (64, 32) to the tip
         // 32, 48 pixels further, spaced (128 + 64) / 2 x 10 % = 10; the text over the ellipse's box.
         + Base22(BaseDe(64, 32, 32, 48, QString())) + Seta(64, 32, 96, 80, 2, 1, 0x000000, 0, 10)
@@ -768,14 +767,14 @@ TPaginaFixa PaginaCompleta()
 
 TEST_F(HQ, EveryComponentClassLoadsAndIsWrittenBackTheSame)
 {
-    const QByteArray fixo = Livro22({ PaginaCompleta() });
+    const QByteArray fixo = Livro22({PaginaCompleta()});
     GravaArquivo(Caminho(QStringLiteral("completo.hq")), fixo);
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("completo.hq")));
     ASSERT_EQ(hq.QuantidadePaginas(), 1);
     TPagina* p = hq.GetPagina(1);
     ASSERT_EQ(p->QuantidadeFilhos(), 6);
-    const QStringList classes = { "TQuadrinho", "TImagem", "TTexto", "TSeta", "TPoligono", "TBalao" };
+    const QStringList classes = {"TQuadrinho", "TImagem", "TTexto", "TSeta", "TPoligono", "TBalao"};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(p->GetFilho(i)->NomeClasse(), classes[i]);
     auto* quadrinho = static_cast<TQuadrinho*>(p->GetFilho(0));

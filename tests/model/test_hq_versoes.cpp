@@ -1,6 +1,6 @@
 #include "model/Excecoes.h"
-#include "model/TImagem.h"
 #include "model/THQ.h"
+#include "model/TImagem.h"
 #include "model/TPagina.h"
 #include "model/TQuadrinho.h"
 #include "model/TTexto.h"
@@ -82,7 +82,8 @@ TEST_F(VersoesHQ, Version21RestoresUnitsAndReadsTheOlderPictureData)
     imagem.Altura = 48;
     imagem.Unidade = 2;
     imagem.Nome = QStringLiteral("Foto");
-    const QByteArray filhos = Filho(QStringLiteral("timagem"), Base22(imagem) + Imagem21(QStringLiteral("a.jpg"), 2, 0x00FF00));
+    const QByteArray filhos
+        = Filho(QStringLiteral("timagem"), Base22(imagem) + Imagem21(QStringLiteral("a.jpg"), 2, 0x00FF00));
     Pagina dados;
     dados.Nome = QStringLiteral("Folha");
     dados.Largura = 10;
@@ -96,8 +97,11 @@ TEST_F(VersoesHQ, Version21RestoresUnitsAndReadsTheOlderPictureData)
     baseModelo.Nome = modelo.Nome;
 
     TMontadorBytes html(2448);
-    html.Str(0, 255, QStringLiteral("%P")).Str(1941, 100, QStringLiteral("[total]")).Str(2345, 100, QStringLiteral("[fim]"));
-    const QByteArray livro = CabecalhoHQ("2.1") + BlocoHQ(QStringLiteral("Velho"), QStringLiteral("Bia"), QString(), 2005)
+    html.Str(0, 255, QStringLiteral("%P"))
+        .Str(1941, 100, QStringLiteral("[total]"))
+        .Str(2345, 100, QStringLiteral("[fim]"));
+    const QByteArray livro = CabecalhoHQ("2.1")
+        + BlocoHQ(QStringLiteral("Velho"), QStringLiteral("Bia"), QString(), 2005)
         + Pagina21(baseModelo, QByteArray(), modelo) + html.Dados() + Impressao(1) + Str(255, QStringLiteral("Folha"))
         + Pagina21(base, filhos, dados);
     GravaArquivo(Caminho(QStringLiteral("v21.hq")), livro);
@@ -146,7 +150,7 @@ TEST_F(VersoesHQ, Version20ReadsPixelsAndTheShorterHtmlRecord)
     Texto t;
     t.Fonte = QStringLiteral("Courier New");
     t.Tamanho = 14;
-    t.Linhas = QStringList({ QStringLiteral("olá"), QStringLiteral("mundo") });
+    t.Linhas = QStringList({QStringLiteral("olá"), QStringLiteral("mundo")});
     const QByteArray filhos = Filho(QStringLiteral("TTexto"), Base20(texto) + Texto20(t));
     Base baseModelo;
     baseModelo.Largura = 200;
@@ -189,7 +193,7 @@ TEST_F(VersoesHQ, Version20ReadsPixelsAndTheShorterHtmlRecord)
     ASSERT_EQ(p->QuantidadeFilhos(), 1);
     auto* fala = dynamic_cast<TTexto*>(p->GetFilho(0));
     ASSERT_NE(fala, nullptr);
-    EXPECT_EQ(fala->GetTexto(), QStringList({ QStringLiteral("olá"), QStringLiteral("mundo") }));
+    EXPECT_EQ(fala->GetTexto(), QStringList({QStringLiteral("olá"), QStringLiteral("mundo")}));
     EXPECT_EQ(fala->GetNomeFonte(), QStringLiteral("Courier New"));
     EXPECT_EQ(fala->GetEsquerda(), 10);
 
@@ -228,19 +232,25 @@ Bloco1x BlocoLivro()
 // A picture stored at page position (50, 40), 100 x 60.
 QByteArray ImagemMarcada()
 {
-    return Etiqueta(QStringLiteral("TImagem")) + Base1x(0xFFFFFF, 50, 40, 150, 100) + Imagem21(QStringLiteral("a.jpg"), 0, 0);
+    return Etiqueta(QStringLiteral("TImagem")) + Base1x(0xFFFFFF, 50, 40, 150, 100)
+        + Imagem21(QStringLiteral("a.jpg"), 0, 0);
 }
 
 QByteArray QuadrinhoMarcado()
 {
     return Etiqueta(QStringLiteral("TQuadrinho")) + Base1x(0xEEEEEE, 30, 30, 230, 130)
-        + TMontadorBytes(268).Str(0, 255, QStringLiteral("q.jpg")).Int32(256, 1).Int32(260, 3).Int32(264, 0x0000FF).Dados();
+        + TMontadorBytes(268)
+              .Str(0, 255, QStringLiteral("q.jpg"))
+              .Int32(256, 1)
+              .Int32(260, 3)
+              .Int32(264, 0x0000FF)
+              .Dados();
 }
 
 QByteArray TextoMarcado()
 {
     return Etiqueta(QStringLiteral("TTexto")) + Base1x(0xFFFFFF, 60, 70, 160, 110)
-        + Texto1x(QStringLiteral("Arial"), 10, 0, 1, QStringList({ QStringLiteral("oi") }));
+        + Texto1x(QStringLiteral("Arial"), 10, 0, 1, QStringList({QStringLiteral("oi")}));
 }
 
 } // namespace
@@ -251,12 +261,15 @@ TEST_F(VersoesHQ, Version11ReadsEveryPageAfterItsEntry)
     Bloco1x pagina = b;
     pagina.Largura = 320;
     const QByteArray fim = Etiqueta(QStringLiteral("FIMPAGINA"));
-    const QByteArray livro = CabecalhoHQ("1.1") + BlocoHQ1x(b)
+    const QByteArray livro = CabecalhoHQ("1.1")
+        + BlocoHQ1x(b)
         // page 1: three components, one unknown tag skipped
-        + Entrada() + BlocoPagina1x(pagina) + ImagemMarcada() + Etiqueta(QStringLiteral("TDesconhecido")) + QuadrinhoMarcado()
-        + TextoMarcado() + fim
+        + Entrada() + BlocoPagina1x(pagina) + ImagemMarcada() + Etiqueta(QStringLiteral("TDesconhecido"))
+        + QuadrinhoMarcado() + TextoMarcado()
+        + fim
         // page 2 ends at its end tag; the next 512 bytes are the next entry whatever they hold
-        + Entrada() + BlocoPagina1x(b) + fim
+        + Entrada() + BlocoPagina1x(b)
+        + fim
         // page 3: the file ends after its components, without the end tag
         + Etiqueta(QStringLiteral("TImagem")).leftJustified(512, '\0') + BlocoPagina1x(b) + ImagemMarcada();
     GravaArquivo(Caminho(QStringLiteral("v11.hq")), livro);
@@ -361,7 +374,7 @@ TEST_F(VersoesHQ, Version10ReadsPageFilesOnlyFromThePagesFolder)
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("paginas")));
     GravaArquivo(Caminho(QStringLiteral("paginas/p1.pag")), ArquivoPagina10(pagina, ImagemMarcada() + TextoMarcado()));
     GravaArquivo(Caminho(QStringLiteral("paginas/P2.pag")),
-                 Cabecalho(QStringLiteral("Outro arquivo")) + BlocoPagina1x(pagina) + ImagemMarcada());
+        Cabecalho(QStringLiteral("Outro arquivo")) + BlocoPagina1x(pagina) + ImagemMarcada());
     const QByteArray livro = CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("C:\\antigo\\P1.PAG"))
         + Entrada(QStringLiteral("p2.pag"));
     GravaArquivo(Caminho(QStringLiteral("v10.hq")), livro);
@@ -395,21 +408,27 @@ TEST_F(VersoesHQ, Version10PageFileNamesCannotReachOutsideThePagesFolder)
     GravaArquivo(Caminho(QStringLiteral("outra/fora.pag")), pagina);
 
     const std::vector<QString> nomes = {
-        QStringLiteral("../fora.pag"),      QStringLiteral("..\\fora.pag"),   QStringLiteral("..\\outra\\fora.pag"),
-        QStringLiteral("../outra/fora.pag"), Caminho(QStringLiteral("fora.pag")), QStringLiteral(".."),
-        QStringLiteral("."),                QString(),                        QStringLiteral("Paginas\\"),
+        QStringLiteral("../fora.pag"),
+        QStringLiteral("..\\fora.pag"),
+        QStringLiteral("..\\outra\\fora.pag"),
+        QStringLiteral("../outra/fora.pag"),
+        Caminho(QStringLiteral("fora.pag")),
+        QStringLiteral(".."),
+        QStringLiteral("."),
+        QString(),
+        QStringLiteral("Paginas\\"),
         QStringLiteral("nao_existe.pag"),
     };
     for (const QString& nome : nomes) {
         GravaArquivo(Caminho(QStringLiteral("v10.hq")),
-                     CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("boa.pag")) + Entrada(nome));
+            CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("boa.pag")) + Entrada(nome));
         THQ hq;
         EXPECT_THROW(hq.Carrega(Caminho(QStringLiteral("v10.hq"))), EVinhetariumFalhaAoCarregar) << nome.toStdString();
         EXPECT_EQ(hq.QuantidadePaginas(), 0);
     }
     // Only the name part of a Windows path is used.
     GravaArquivo(Caminho(QStringLiteral("v10.hq")),
-                 CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("D:\\outra\\boa.pag")));
+        CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("D:\\outra\\boa.pag")));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v10.hq")));
     EXPECT_EQ(hq.QuantidadePaginas(), 1);
@@ -420,8 +439,9 @@ TEST_F(VersoesHQ, Version10TruncatedAnywhereFails)
     const Bloco1x b = BlocoLivro();
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("Paginas")));
     GravaArquivo(Caminho(QStringLiteral("Paginas/p.pag")), ArquivoPagina10(b, ImagemMarcada()));
-    const QByteArray livro = CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("p.pag")) + Entrada(QStringLiteral("p.pag"));
-    const std::set<int> limites = { 256 + 616, 256 + 616 + 512 };
+    const QByteArray livro
+        = CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("p.pag")) + Entrada(QStringLiteral("p.pag"));
+    const std::set<int> limites = {256 + 616, 256 + 616 + 512};
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
     THQ hq;
     for (int tamanho = 36; tamanho <= livro.size(); ++tamanho) {

@@ -1,9 +1,9 @@
-#include "support/ComponentesTeste.h"
 #include "model/Dialogos.h"
 #include "model/FabricaComponentes.h"
 #include "model/Ocorrencias.h"
 #include "model/TImagem.h"
 #include "platform/Canvas.h"
+#include "support/ComponentesTeste.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -66,7 +66,8 @@ protected:
 
 // A canvas of one colour on which a component is drawn.
 struct Tela {
-    Tela(int w, int h, TColor fundo) : bitmap(w, h)
+    Tela(int w, int h, TColor fundo)
+        : bitmap(w, h)
     {
         bitmap.Canvas().Brush.Color = fundo;
         bitmap.Canvas().FillRect(TRect(0, 0, w, h));
@@ -105,7 +106,10 @@ TEST(ImagemRegistro, Versao22LidaEReescritaIgual)
 {
     TMontadorBytes bytes = Bloco22(0xABCDEF, -3, 7, 120, 80, 1, QStringLiteral("Foto"));
     TMontadorBytes dados(520);
-    dados.Str(0, 255, QStringLiteral("a.bmp")).Str(256, 255, QStringLiteral("/fotos/")).Byte(512, 1).Int32(516, 0x0000FF);
+    dados.Str(0, 255, QStringLiteral("a.bmp"))
+        .Str(256, 255, QStringLiteral("/fotos/"))
+        .Byte(512, 1)
+        .Int32(516, 0x0000FF);
     bytes.Anexa(dados);
 
     TImagem imagem;
@@ -166,11 +170,11 @@ TEST_P(ImagemVersaoAntiga, LeArquivoModoECor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versoes, ImagemVersaoAntiga,
-    ::testing::Values(CasoVersaoAntiga{"v21_automatico", Versao::v21, 1, ttAutomatica},
-        CasoVersaoAntiga{"v20_manual", Versao::v20, 2, ttManual},
-        CasoVersaoAntiga{"v11_booleano_ligado", Versao::v11, 1, ttManual},
-        CasoVersaoAntiga{"v11_booleano_outro_valor", Versao::v11, 7, ttManual},
-        CasoVersaoAntiga{"v11_booleano_desligado", Versao::v11, 0, ttNenhuma}),
+    ::testing::Values(CasoVersaoAntiga {"v21_automatico", Versao::v21, 1, ttAutomatica},
+        CasoVersaoAntiga {"v20_manual", Versao::v20, 2, ttManual},
+        CasoVersaoAntiga {"v11_booleano_ligado", Versao::v11, 1, ttManual},
+        CasoVersaoAntiga {"v11_booleano_outro_valor", Versao::v11, 7, ttManual},
+        CasoVersaoAntiga {"v11_booleano_desligado", Versao::v11, 0, ttNenhuma}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(ImagemRegistro, RegistroCortadoFalha)
@@ -205,8 +209,8 @@ TEST(Imagem, EstadoInicialEItens)
     EXPECT_EQ(titulos,
         QStringList({"Nome", "Cor", "Unidade Medida", "DPI", "Largura", "Altura", "Esquerda", "Topo", "Imagem",
             "Tipo de Transparência", "Cor Transparente"}));
-    EXPECT_EQ(imagem.GetPropTipoTransparencia()->GetTextos(),
-        QStringList({"Não Transparente", "Automático", "Manual"}));
+    EXPECT_EQ(
+        imagem.GetPropTipoTransparencia()->GetTextos(), QStringList({"Não Transparente", "Automático", "Manual"}));
 }
 
 TEST(Imagem, SetArquivoGuardaSoONomeEMarcaSempre)
@@ -286,7 +290,7 @@ TEST(Imagem, PresetsA4)
     EXPECT_EQ(imagem.GetLarguraUnidade(), 21.0L);
     EXPECT_EQ(imagem.GetAlturaUnidade(), 29.7L);
     EXPECT_EQ(imagem.GetLargura(), 397); // 21 / 2.54 * 48 = 396.85
-    EXPECT_EQ(imagem.GetAltura(), 561);  // 29.7 / 2.54 * 48 = 561.26
+    EXPECT_EQ(imagem.GetAltura(), 561); // 29.7 / 2.54 * 48 = 561.26
 }
 
 TEST_F(ImagemComArquivos, PresetsDoTamanhoDaFigura)
@@ -465,11 +469,11 @@ TEST_P(ImagemTransparencia, PixelsDaCorChaveNaoSaoPintados)
 INSTANTIATE_TEST_SUITE_P(Modos, ImagemTransparencia,
     ::testing::Values(
         // Automatic: the colour of the top-left pixel (red) is left unpainted everywhere.
-        CasoTransparencia{"automatica", ttAutomatica, clWhite, {false, true, false, true, false, true}},
+        CasoTransparencia {"automatica", ttAutomatica, clWhite, {false, true, false, true, false, true}},
         // Manual: the chosen colour.
-        CasoTransparencia{"manual", ttManual, clBlue, {true, false, true, true, true, false}},
+        CasoTransparencia {"manual", ttManual, clBlue, {true, false, true, true, true, false}},
         // None: every pixel is painted, the key colour included.
-        CasoTransparencia{"nenhuma", ttNenhuma, clRed, {true, true, true, true, true, true}}),
+        CasoTransparencia {"nenhuma", ttNenhuma, clRed, {true, true, true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ImagemComArquivos, SemTransparenciaACorPadraoTambemEPintada)

@@ -1,5 +1,3 @@
-#include "support/ComponentesTeste.h"
-#include "support/TComponenteTeste.h"
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
 #include "model/Ocorrencias.h"
@@ -12,6 +10,8 @@
 #include "model/TTexto.h"
 #include "model/Unidades.h"
 #include "platform/Real80.h"
+#include "support/ComponentesTeste.h"
+#include "support/TComponenteTeste.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ TMontadorBytes FundoPadrao20()
 }
 
 // A child entry: the class name, then the child's record.
-TMontadorBytes EntradaImagem22(int esq, int topo, int larg, int alt, int unidade, const QString& nome,
-    const QString& arquivo)
+TMontadorBytes EntradaImagem22(
+    int esq, int topo, int larg, int alt, int unidade, const QString& nome, const QString& arquivo)
 {
     TMontadorBytes b(256);
     b.Str(0, 255, QStringLiteral("TImagem"));
@@ -119,8 +119,8 @@ TMontadorBytes EntradaQuadrinho22(int esq, int topo, int larg, int alt, const QS
     return b;
 }
 
-TMontadorBytes Pagina22(const TMontadorBytes& base, const std::vector<TMontadorBytes>& filhos,
-    const DadosPagina& dados, const TMontadorBytes& fundo)
+TMontadorBytes Pagina22(const TMontadorBytes& base, const std::vector<TMontadorBytes>& filhos, const DadosPagina& dados,
+    const TMontadorBytes& fundo)
 {
     TMontadorBytes r = base;
     for (const TMontadorBytes& f : filhos)
@@ -170,8 +170,8 @@ TEST(Pagina, EstadoInicialEItens)
     EXPECT_TRUE(p.GetPastaImagemFundo().isEmpty());
     EXPECT_FALSE(p.GetModificado());
     EXPECT_EQ(Titulos(p),
-        QStringList({"Nome da Página", "Cor de Fundo", "Unidade Medida", "DPI", "Largura", "Altura", "Esquerda",
-            "Topo", "Margem Direita", "Margem Esquerda", "Margem Superior", "Margem Inferior", "Orientação",
+        QStringList({"Nome da Página", "Cor de Fundo", "Unidade Medida", "DPI", "Largura", "Altura", "Esquerda", "Topo",
+            "Margem Direita", "Margem Esquerda", "Margem Superior", "Margem Inferior", "Orientação",
             "Espessura da Borda do Fundo", "Tipo de Borda do Fundo", "Cor da Borda do Fundo", "Imagem de Fundo"}));
     EXPECT_TRUE(p.ProcuraItem(QStringLiteral("DPI"))->GetVisivel());
     EXPECT_FALSE(p.ProcuraItem(QStringLiteral("Esquerda"))->GetVisivel());
@@ -215,7 +215,8 @@ TEST(Pagina, ItensDoFundoMarcamAPagina)
     EXPECT_TRUE(p.GetModificado());
 
     p.LimpaModificado();
-    dynamic_cast<TPropertyButton*>(p.ProcuraItem(QStringLiteral("Imagem de Fundo")))->Altera(QStringLiteral("/a/b.jpg"));
+    dynamic_cast<TPropertyButton*>(p.ProcuraItem(QStringLiteral("Imagem de Fundo")))
+        ->Altera(QStringLiteral("/a/b.jpg"));
     EXPECT_EQ(p.GetImagemFundo(), QStringLiteral("b.jpg"));
     EXPECT_TRUE(p.GetModificado());
 }
@@ -332,7 +333,7 @@ TEST(Pagina, EscalaAsMargensComMeioParaPar)
     p.SetEspessuraBordaFundo(4);
     p.Escala(0.5L, 0.5L);
     EXPECT_EQ(p.GetLargura(), 200);
-    EXPECT_EQ(p.GetMargemDireita(), 2);  // 2.5
+    EXPECT_EQ(p.GetMargemDireita(), 2); // 2.5
     EXPECT_EQ(p.GetMargemEsquerda(), 4); // 3.5
     EXPECT_EQ(p.GetMargemSuperior(), 4); // 4.5
     EXPECT_EQ(p.GetMargemInferior(), 2); // 1.5
@@ -358,21 +359,20 @@ TEST_P(PaginaFormataNome, ExpandeAsMacros)
     TPagina pagina;
     if (c.nomePagina)
         pagina.SetNome(QString::fromUtf8(c.nomePagina));
-    EXPECT_EQ(TPagina::FormataNome(QString::fromUtf8(c.texto), c.numero, c.nomePagina ? &pagina : nullptr,
-                  QString::fromUtf8(c.livro)),
+    EXPECT_EQ(TPagina::FormataNome(
+                  QString::fromUtf8(c.texto), c.numero, c.nomePagina ? &pagina : nullptr, QString::fromUtf8(c.livro)),
         QString::fromUtf8(c.esperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Macros, PaginaFormataNome,
-    ::testing::Values(CasoNome{"titulo_html", "%h - %p", 2, "Cap. %N", "Saga", "Saga - Cap. 2"},
-        CasoNome{"livro_vazio_dentro_da_pagina", "%P", 2, "%H %N", "Saga", " 2"},
-        CasoNome{"pagina_dentro_da_pagina_vazia", "[%P]", 4, "a%Pb", "", "[ab]"},
-        CasoNome{"padrao", "Página %N", 3, nullptr, "", "Página 3"},
-        CasoNome{"minusculas", "%n/%h", 7, nullptr, "X", "7/X"},
-        CasoNome{"sem_pagina", "<%P>", 1, nullptr, "L", "<>"},
-        CasoNome{"outro_caractere", "100%x%", 1, nullptr, "", "100%x%"},
-        CasoNome{"dois_por_cento", "%%N", 5, nullptr, "", "%5"},
-        CasoNome{"vazio", "", 1, nullptr, "L", ""}),
+    ::testing::Values(CasoNome {"titulo_html", "%h - %p", 2, "Cap. %N", "Saga", "Saga - Cap. 2"},
+        CasoNome {"livro_vazio_dentro_da_pagina", "%P", 2, "%H %N", "Saga", " 2"},
+        CasoNome {"pagina_dentro_da_pagina_vazia", "[%P]", 4, "a%Pb", "", "[ab]"},
+        CasoNome {"padrao", "Página %N", 3, nullptr, "", "Página 3"},
+        CasoNome {"minusculas", "%n/%h", 7, nullptr, "X", "7/X"},
+        CasoNome {"sem_pagina", "<%P>", 1, nullptr, "L", "<>"},
+        CasoNome {"outro_caractere", "100%x%", 1, nullptr, "", "100%x%"},
+        CasoNome {"dois_por_cento", "%%N", 5, nullptr, "", "%5"}, CasoNome {"vazio", "", 1, nullptr, "L", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Pagina, NomeFormatadoUsaOProprioNumero)
@@ -538,10 +538,10 @@ TEST_F(PaginaComArquivos, FundoEFilhosDentroDasMargens)
     ASSERT_EQ(r->Width(), 40);
     EXPECT_EQ(r->Pixel(0, 0), clBlack); // the background's border
     EXPECT_EQ(r->Pixel(3, 3), clYellow);
-    EXPECT_EQ(r->Pixel(5, 6), clRed);   // the first child at the client area's corner
+    EXPECT_EQ(r->Pixel(5, 6), clRed); // the first child at the client area's corner
     EXPECT_EQ(r->Pixel(8, 9), clRed);
     EXPECT_EQ(r->Pixel(9, 10), clYellow);
-    EXPECT_EQ(r->Pixel(34, 16), clRed);    // the second child is cut at the right margin (x = 35)
+    EXPECT_EQ(r->Pixel(34, 16), clRed); // the second child is cut at the right margin (x = 35)
     EXPECT_EQ(r->Pixel(35, 16), clYellow);
     EXPECT_TRUE(ListaOcorrencias().isEmpty());
 }
@@ -597,10 +597,8 @@ TEST(PaginaRegistro, Versao22EscritaByteAByte)
     d.margemSuperior = 30;
     d.margemInferior = 40;
     d.orientacao = 1;
-    const TMontadorBytes esperado
-        = Pagina22(BlocoBase22(0x112233, 0, 0, 400, 400, 1, 0, QStringLiteral("Página %N")),
-            {EntradaImagem22(3, 4, 50, 60, 0, QStringLiteral("Imagem 1"), QStringLiteral("a.jpg"))}, d,
-            FundoPadrao22());
+    const TMontadorBytes esperado = Pagina22(BlocoBase22(0x112233, 0, 0, 400, 400, 1, 0, QStringLiteral("Página %N")),
+        {EntradaImagem22(3, 4, 50, 60, 0, QStringLiteral("Imagem 1"), QStringLiteral("a.jpg"))}, d, FundoPadrao22());
     EXPECT_EQ(SalvaComponente(p), esperado.Dados());
     EXPECT_FALSE(p.GetModificado());
 }
@@ -639,7 +637,7 @@ TEST(PaginaRegistro, Versao22LidaEReescritaIgual)
     EXPECT_EQ(p.GetMargemDireitaUnidade(), 1.5L);
     EXPECT_EQ(p.GetMargemDireita(), 177); // 1.5 / 2.54 * 300 = 177.17
     EXPECT_EQ(p.GetMargemEsquerda(), 236); // 236.22
-    EXPECT_EQ(p.GetMargemSuperior(), 59);  // 59.06
+    EXPECT_EQ(p.GetMargemSuperior(), 59); // 59.06
     EXPECT_EQ(p.GetMargemInferior(), 118); // 118.11
     EXPECT_EQ(p.GetPropMargemDireita()->CasasDecimais, 2);
     EXPECT_EQ(p.GetImagemFundo(), QStringLiteral("fundo.jpg"));
@@ -663,8 +661,8 @@ TEST(PaginaRegistro, Versao21MesmoLeiaute)
 {
     DadosPagina d;
     d.margemSuperior = 25;
-    const TMontadorBytes bytes = Pagina22(
-        BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao21());
+    const TMontadorBytes bytes
+        = Pagina22(BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao21());
     TPagina p;
     EXPECT_EQ(CarregaComponente(p, bytes, VersaoRegistro::v21), bytes.Tamanho());
     EXPECT_EQ(p.GetMargemSuperior(), 25);
@@ -738,8 +736,8 @@ TEST(PaginaRegistro, MargensLidasComoGravadasSemMoverComponentes)
     modeloLargo.SetMargemEsquerdaUnidade(300);
     DadosPagina d;
     d.margemDireita = 200;
-    const TMontadorBytes margemDireita = Pagina22(
-        BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao22());
+    const TMontadorBytes margemDireita
+        = Pagina22(BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao22());
     c = modeloLargo.Clona();
     p = static_cast<TPagina*>(c.get());
     CarregaComponente(*p, margemDireita, VersaoRegistro::v22);
@@ -787,20 +785,20 @@ TEST_P(PaginaRegistroInvalido, FalhaAoCarregar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dados, PaginaRegistroInvalido,
-    ::testing::Values(CasoInvalido{"dpi_zero", [](TMontadorBytes& d) { d.Int32(364, 0); }},
-        CasoInvalido{"dpi_negativo", [](TMontadorBytes& d) { d.Int32(364, -48); }},
-        CasoInvalido{"unidade_desconhecida", [](TMontadorBytes& d) { d.Int32(360, 3); }},
-        CasoInvalido{"orientacao_desconhecida", [](TMontadorBytes& d) { d.Int32(356, 2); }},
-        CasoInvalido{"largura_enorme", [](TMontadorBytes& d) { d.Extended(264, 1e9L); }},
-        CasoInvalido{"altura_enorme_em_polegadas",
+    ::testing::Values(CasoInvalido {"dpi_zero", [](TMontadorBytes& d) { d.Int32(364, 0); }},
+        CasoInvalido {"dpi_negativo", [](TMontadorBytes& d) { d.Int32(364, -48); }},
+        CasoInvalido {"unidade_desconhecida", [](TMontadorBytes& d) { d.Int32(360, 3); }},
+        CasoInvalido {"orientacao_desconhecida", [](TMontadorBytes& d) { d.Int32(356, 2); }},
+        CasoInvalido {"largura_enorme", [](TMontadorBytes& d) { d.Extended(264, 1e9L); }},
+        CasoInvalido {"altura_enorme_em_polegadas",
             [](TMontadorBytes& d) {
                 d.Int32(360, Polegadas);
                 d.Extended(280, 1e6L);
             }},
-        CasoInvalido{"largura_infinita", [](TMontadorBytes& d) { d.Bytes(264, RealInvalido()); }},
-        CasoInvalido{"margem_infinita", [](TMontadorBytes& d) { d.Bytes(312, RealInvalido()); }},
-        CasoInvalido{"margem_enorme", [](TMontadorBytes& d) { d.Extended(344, 1e12L); }},
-        CasoInvalido{"margem_enorme_negativa", [](TMontadorBytes& d) { d.Extended(296, -1e12L); }}),
+        CasoInvalido {"largura_infinita", [](TMontadorBytes& d) { d.Bytes(264, RealInvalido()); }},
+        CasoInvalido {"margem_infinita", [](TMontadorBytes& d) { d.Bytes(312, RealInvalido()); }},
+        CasoInvalido {"margem_enorme", [](TMontadorBytes& d) { d.Extended(344, 1e12L); }},
+        CasoInvalido {"margem_enorme_negativa", [](TMontadorBytes& d) { d.Extended(296, -1e12L); }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(PaginaRegistro, Versao20TamanhoImpossivelFalha)

@@ -328,9 +328,21 @@ TEST(Poligono, SetTipo)
     p->SetTipo(fpGrito);
     EXPECT_FALSE(p->GetPrecisaRedesenhar());
     EXPECT_EQ(p->GetDesenhoPredefinido().Elemento(0), primeiro);
-    // A value the list does not offer changes nothing either.
+    // A value the list does not offer changes nothing either, not even the built-in drawing (a panel's
+    // list has no "Anúncio").
     p->SetTipo(12);
     EXPECT_EQ(p->GetTipo(), fpGrito);
+    {
+        auto q = Novo();
+        q->SetTipo(fpGrito);
+        const TElementoPoligono* deQ = q->GetDesenhoPredefinido().Elemento(0);
+        q->GetPropTipo()->RemoveItemValor(QStringLiteral("9"));
+        LimpaFlags(*q);
+        q->SetTipo(fpAnuncio);
+        EXPECT_EQ(q->GetTipo(), fpGrito);
+        EXPECT_EQ(q->GetDesenhoPredefinido().Elemento(0), deQ);
+        EXPECT_FALSE(q->GetPrecisaRedesenhar());
+    }
     // Shapes without a built-in drawing keep the last one.
     p->SetTipo(fpElipse);
     EXPECT_EQ(p->GetDesenhoPredefinido().QuantidadeElementos(), 42);

@@ -1,4 +1,3 @@
-#include "support/ComponentesTeste.h"
 #include "model/FabricaComponentes.h"
 #include "model/Ocorrencias.h"
 #include "model/TImagem.h"
@@ -6,6 +5,7 @@
 #include "model/TQuadrinho.h"
 #include "model/Unidades.h"
 #include "platform/Canvas.h"
+#include "support/ComponentesTeste.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -152,11 +152,11 @@ TEST_P(QuadrinhoAreaCliente, RecuoDaBorda)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bordas, QuadrinhoAreaCliente,
-    ::testing::Values(CasoArea{"elipse_solida_5", 1, psSolid, 5, 3}, // pen 5
-        CasoArea{"retangulo_solido_5", 0, psSolid, 5, 5},           // pen 2 * 5 - 1 = 9
-        CasoArea{"tracejada", 0, psDash, 5, 1},                      // pen 1
-        CasoArea{"sem_borda", 0, psClear, 5, 0},                     // no pen
-        CasoArea{"solida_espessura_0", 0, psSolid, 0, 0}),
+    ::testing::Values(CasoArea {"elipse_solida_5", 1, psSolid, 5, 3}, // pen 5
+        CasoArea {"retangulo_solido_5", 0, psSolid, 5, 5}, // pen 2 * 5 - 1 = 9
+        CasoArea {"tracejada", 0, psDash, 5, 1}, // pen 1
+        CasoArea {"sem_borda", 0, psClear, 5, 0}, // no pen
+        CasoArea {"solida_espessura_0", 0, psSolid, 0, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // --- key colour ---
@@ -212,7 +212,7 @@ TEST_F(QuadrinhoComFigura, RetanguloTracejadoDesenhaAFiguraInteira)
         azuis += b->Pixel(0, y) == Azul;
     }
     EXPECT_GT(pretos, 0); // the dashes along the edge
-    EXPECT_GT(azuis, 0);  // and the picture in the gaps
+    EXPECT_GT(azuis, 0); // and the picture in the gaps
     EXPECT_EQ(pretos + azuis, 80);
     EXPECT_EQ(b->Pixel(0, 0), clBlack);
 }
@@ -225,7 +225,7 @@ TEST_F(QuadrinhoComFigura, RetanguloSemBordaEAFigura)
     q.SetTipoBorda(psClear);
     std::unique_ptr<TBitmap> b = q.ObtemBitmap(false, false);
     ASSERT_NE(b, nullptr);
-    for (auto [x, y] : {std::pair{0, 0}, {29, 19}, {15, 10}, {29, 0}})
+    for (auto [x, y] : {std::pair {0, 0}, {29, 19}, {15, 10}, {29, 0}})
         EXPECT_EQ(b->Pixel(x, y), Azul) << x << "," << y;
 }
 
@@ -346,11 +346,11 @@ TEST_P(QuadrinhoRecorte, PixelsDentroForaENaBorda)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatos, QuadrinhoRecorte,
-    ::testing::Values(CasoRecorte{"elipse", 1, psSolid, 1}, CasoRecorte{"elipse_grossa", 1, psSolid, 4},
-        CasoRecorte{"arredondado", 2, psSolid, 2}, CasoRecorte{"triangulo", 3, psSolid, 1},
-        CasoRecorte{"losango", 4, psSolid, 1}, CasoRecorte{"grito", 5, psSolid, 1},
-        CasoRecorte{"moldura", 8, psSolid, 1}, CasoRecorte{"elipse_tracejada", 1, psDash, 3},
-        CasoRecorte{"losango_sem_borda", 4, psClear, 2}),
+    ::testing::Values(CasoRecorte {"elipse", 1, psSolid, 1}, CasoRecorte {"elipse_grossa", 1, psSolid, 4},
+        CasoRecorte {"arredondado", 2, psSolid, 2}, CasoRecorte {"triangulo", 3, psSolid, 1},
+        CasoRecorte {"losango", 4, psSolid, 1}, CasoRecorte {"grito", 5, psSolid, 1},
+        CasoRecorte {"moldura", 8, psSolid, 1}, CasoRecorte {"elipse_tracejada", 1, psDash, 3},
+        CasoRecorte {"losango_sem_borda", 4, psClear, 2}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(QuadrinhoComFigura, ElipseNaPaginaDeixaOsCantosTransparentes)
@@ -364,10 +364,10 @@ TEST_F(QuadrinhoComFigura, ElipseNaPaginaDeixaOsCantosTransparentes)
     tela.Canvas().Brush.Color = clGreen;
     tela.Canvas().FillRect(TRect(0, 0, 50, 40));
     q.Desenha(tela.Canvas(), true);
-    EXPECT_EQ(tela.Pixel(5, 5), clGreen);   // outside the ellipse
+    EXPECT_EQ(tela.Pixel(5, 5), clGreen); // outside the ellipse
     EXPECT_EQ(tela.Pixel(44, 34), clGreen); // outside the ellipse
-    EXPECT_EQ(tela.Pixel(25, 20), Azul);    // inside
-    EXPECT_EQ(tela.Pixel(4, 4), clGreen);   // outside the panel
+    EXPECT_EQ(tela.Pixel(25, 20), Azul); // inside
+    EXPECT_EQ(tela.Pixel(4, 4), clGreen); // outside the panel
 }
 
 TEST_F(QuadrinhoComFigura, FilhoRecortadoDentroDaBorda)
@@ -519,18 +519,17 @@ TEST(QuadrinhoRegistro, Versao22EscritaByteAByte)
     q.SetCorBorda(clRed);
     q.SetTipoBorda(psDashDot);
     q.SetArredondamento(12);
-    const TMontadorBytes esperado = RegistroQuadrinho22(
-        BlocoBase22(0x445566, 10, 20, 300, 200, 0, 0, QStringLiteral("Quadrinho 1")),
-        BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()), QStringLiteral("capa.jpg"), QStringLiteral("/fotos/"), 1,
-        clBlue, BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()), 4, 2, clRed, 3, 12);
+    const TMontadorBytes esperado
+        = RegistroQuadrinho22(BlocoBase22(0x445566, 10, 20, 300, 200, 0, 0, QStringLiteral("Quadrinho 1")),
+            BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()), QStringLiteral("capa.jpg"), QStringLiteral("/fotos/"), 1,
+            clBlue, BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()), 4, 2, clRed, 3, 12);
     EXPECT_EQ(SalvaComponente(q), esperado.Dados());
     EXPECT_FALSE(q.GetModificado());
 }
 
 TEST(QuadrinhoRegistro, Versao22LidaEReescritaIgual)
 {
-    const TMontadorBytes bytes = RegistroQuadrinho22(
-        BlocoBase22(0x010203, -5, 7, 120, 90, 0, 1, QStringLiteral("Q")),
+    const TMontadorBytes bytes = RegistroQuadrinho22(BlocoBase22(0x010203, -5, 7, 120, 90, 0, 1, QStringLiteral("Q")),
         BlocoBase22(0x010203, 0, 0, 112, 82, 0, 1, QStringLiteral("interna")), QStringLiteral("b.bmp"), QString(), 2,
         0x00FF00, BlocoBase22(0x010203, 0, 0, 120, 90, 0, 1, QString()), 4, 8, 0x0000FF, 0, 20);
     TQuadrinho q;

@@ -1,7 +1,7 @@
-#include "support/MontadorBytes.h"
 #include "model/TRecOpcoesImpressao.h"
 #include "model/TRegHqHTML.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
 #include <gtest/gtest.h>
 
@@ -27,8 +27,7 @@ QByteArray GravaImpressao(const TRecOpcoesImpressao& r)
     return bytes;
 }
 
-template <typename R, typename F>
-R Le(const QByteArray& bytes, F leitura, qint64* posicaoFinal = nullptr)
+template <typename R, typename F> R Le(const QByteArray& bytes, F leitura, qint64* posicaoFinal = nullptr)
 {
     QByteArray copia = bytes;
     QBuffer buffer(&copia);
@@ -56,7 +55,10 @@ TRecOpcoesImpressao PadraoImpressao()
 }
 
 // A string[n] field of the image: its length byte and characters.
-QString TextoEm(const QByteArray& b, int off) { return DeWin1252(b.mid(off + 1, uint8_t(b[off]))); }
+QString TextoEm(const QByteArray& b, int off)
+{
+    return DeWin1252(b.mid(off + 1, uint8_t(b[off])));
+}
 int32_t Int32Em(const QByteArray& b, int off)
 {
     uint32_t v = 0;

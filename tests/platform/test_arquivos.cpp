@@ -68,8 +68,8 @@ TEST(Arquivos, ListsAreFilteredAndSortedIgnoringCase)
     QDir(base).mkdir(QStringLiteral("Sub"));
     QDir(base).mkdir(QStringLiteral("outra"));
     EXPECT_EQ(ListaArquivos(base, QStringLiteral("*.hq")),
-        (QStringList{QStringLiteral("a.hq"), QStringLiteral("b.HQ"), QStringLiteral("C.hq")}));
-    EXPECT_EQ(ListaPastas(base), (QStringList{QStringLiteral("outra"), QStringLiteral("Sub")}));
+        (QStringList {QStringLiteral("a.hq"), QStringLiteral("b.HQ"), QStringLiteral("C.hq")}));
+    EXPECT_EQ(ListaPastas(base), (QStringList {QStringLiteral("outra"), QStringLiteral("Sub")}));
     EXPECT_TRUE(ListaArquivos(base + QStringLiteral("/nada"), QStringLiteral("*")).isEmpty());
 }
 

@@ -8,19 +8,22 @@ struct CasoArredonda {
     int32_t esperado;
 };
 
-class ArredondaTabela : public ::testing::TestWithParam<CasoArredonda> {};
+class ArredondaTabela : public ::testing::TestWithParam<CasoArredonda> { };
 
-TEST_P(ArredondaTabela, HalvesToEvenAndSaturates) { EXPECT_EQ(Arredonda(GetParam().valor), GetParam().esperado); }
+TEST_P(ArredondaTabela, HalvesToEvenAndSaturates)
+{
+    EXPECT_EQ(Arredonda(GetParam().valor), GetParam().esperado);
+}
 
 INSTANTIATE_TEST_SUITE_P(Casos, ArredondaTabela,
-    ::testing::Values(CasoArredonda{0.5L, 0}, CasoArredonda{1.5L, 2}, CasoArredonda{2.5L, 2}, CasoArredonda{3.5L, 4},
-        CasoArredonda{-0.5L, 0}, CasoArredonda{-1.5L, -2}, CasoArredonda{-2.5L, -2}, CasoArredonda{2.4999L, 2},
-        CasoArredonda{2.5001L, 3}, CasoArredonda{-2.5001L, -3}, CasoArredonda{0.0L, 0}, CasoArredonda{-0.0L, 0},
-        CasoArredonda{2147483646.5L, 2147483646}, CasoArredonda{2147483647.4L, INT32_MAX},
-        CasoArredonda{1e12L, INT32_MAX}, CasoArredonda{-1e12L, INT32_MIN}, CasoArredonda{-2147483648.4L, INT32_MIN},
-        CasoArredonda{std::numeric_limits<long double>::infinity(), INT32_MAX},
-        CasoArredonda{-std::numeric_limits<long double>::infinity(), INT32_MIN},
-        CasoArredonda{std::numeric_limits<long double>::quiet_NaN(), 0}));
+    ::testing::Values(CasoArredonda {0.5L, 0}, CasoArredonda {1.5L, 2}, CasoArredonda {2.5L, 2},
+        CasoArredonda {3.5L, 4}, CasoArredonda {-0.5L, 0}, CasoArredonda {-1.5L, -2}, CasoArredonda {-2.5L, -2},
+        CasoArredonda {2.4999L, 2}, CasoArredonda {2.5001L, 3}, CasoArredonda {-2.5001L, -3}, CasoArredonda {0.0L, 0},
+        CasoArredonda {-0.0L, 0}, CasoArredonda {2147483646.5L, 2147483646}, CasoArredonda {2147483647.4L, INT32_MAX},
+        CasoArredonda {1e12L, INT32_MAX}, CasoArredonda {-1e12L, INT32_MIN}, CasoArredonda {-2147483648.4L, INT32_MIN},
+        CasoArredonda {std::numeric_limits<long double>::infinity(), INT32_MAX},
+        CasoArredonda {-std::numeric_limits<long double>::infinity(), INT32_MIN},
+        CasoArredonda {std::numeric_limits<long double>::quiet_NaN(), 0}));
 
 TEST(Arredonda64, HalvesToEvenAndSaturates)
 {

@@ -142,7 +142,7 @@ TEST(Canvas, LineToLeavesOutItsEndPoint)
     struct Caso {
         TPoint de, ate;
     };
-    for (const Caso k : {Caso{{1, 1}, {8, 1}}, Caso{{1, 1}, {1, 8}}, Caso{{1, 1}, {8, 8}}, Caso{{8, 6}, {1, 2}}}) {
+    for (const Caso k : {Caso {{1, 1}, {8, 1}}, Caso {{1, 1}, {1, 8}}, Caso {{1, 1}, {8, 8}}, Caso {{8, 6}, {1, 2}}}) {
         auto b = Branco(10, 10);
         TCanvas& c = b->Canvas();
         c.MoveTo(k.de.x(), k.de.y());
@@ -349,14 +349,15 @@ TEST(Canvas, FloodFillIsFourConnected)
     TCanvas& c = b->Canvas();
     c.Brush.Color = clRed;
     c.FloodFill(3, 3, clWhite, fsSurface);
-    EXPECT_EQ(Mapa(*b), (std::vector<std::string>{
-                            "............",
-                            ".#####......",
-                            ".#rrrr######",
-                            ".#rrrrrrrrr#",
-                            "..##########",
-                            "............",
-                        }));
+    EXPECT_EQ(Mapa(*b),
+        (std::vector<std::string> {
+            "............",
+            ".#####......",
+            ".#rrrr######",
+            ".#rrrrrrrrr#",
+            "..##########",
+            "............",
+        }));
 }
 
 TEST(Canvas, FloodFillBorderModeFillsUpToTheBorderColour)
@@ -455,16 +456,17 @@ TEST(Canvas, DrawLeavesTheKeyColourUnpainted)
     f->Transparent = true;
     auto t = Branco(8, 8);
     t->Canvas().Draw(2, 2, *f);
-    EXPECT_EQ(Mapa(*t), (std::vector<std::string>{
-                            "........",
-                            "........",
-                            "..rrrr..",
-                            "..r..r..",
-                            "..r..r..",
-                            "..rrrr..",
-                            "........",
-                            "........",
-                        }));
+    EXPECT_EQ(Mapa(*t),
+        (std::vector<std::string> {
+            "........",
+            "........",
+            "..rrrr..",
+            "..r..r..",
+            "..r..r..",
+            "..rrrr..",
+            "........",
+            "........",
+        }));
 }
 
 TEST(Canvas, StretchDrawIsNearestPixelAndHonoursTransparency)
@@ -473,18 +475,19 @@ TEST(Canvas, StretchDrawIsNearestPixelAndHonoursTransparency)
     f->Transparent = true;
     auto b = Branco(10, 10);
     b->Canvas().StretchDraw(TRect(1, 1, 9, 9), *f);
-    EXPECT_EQ(Mapa(*b), (std::vector<std::string>{
-                            "..........",
-                            ".rrrrrrrr.",
-                            ".rrrrrrrr.",
-                            ".rr....rr.",
-                            ".rr....rr.",
-                            ".rr....rr.",
-                            ".rr....rr.",
-                            ".rrrrrrrr.",
-                            ".rrrrrrrr.",
-                            "..........",
-                        }));
+    EXPECT_EQ(Mapa(*b),
+        (std::vector<std::string> {
+            "..........",
+            ".rrrrrrrr.",
+            ".rrrrrrrr.",
+            ".rr....rr.",
+            ".rr....rr.",
+            ".rr....rr.",
+            ".rr....rr.",
+            ".rrrrrrrr.",
+            ".rrrrrrrr.",
+            "..........",
+        }));
     // Shrinking drops whole pixels.
     auto p = Branco(2, 2);
     f->Transparent = false;
@@ -536,7 +539,8 @@ TEST(Canvas, PixelWritersStayInsideAnySize)
     for (const QSize tamanho : {QSize(0, 0), QSize(1, 1), QSize(0, 5), QSize(3, 0)}) {
         TBitmap b(tamanho.width(), tamanho.height());
         TCanvas& c = b.Canvas();
-        for (const TPoint p : {TPoint(-1, 0), TPoint(0, -1), TPoint(1, 0), TPoint(0, 1), TPoint(0, 0), TPoint(INT_MAX, INT_MIN)}) {
+        for (const TPoint p :
+            {TPoint(-1, 0), TPoint(0, -1), TPoint(1, 0), TPoint(0, 1), TPoint(0, 0), TPoint(INT_MAX, INT_MIN)}) {
             c.SetPixel(p.x(), p.y(), clRed);
             b.SetPixel(p.x(), p.y(), clRed);
             c.FloodFill(p.x(), p.y(), clBlack, fsSurface);
@@ -725,6 +729,11 @@ TEST(Canvas, LinesFromFarOutsideAreClippedCheaply)
     c.Pen.Width = 3;
     c.MoveTo(-2000000000, -2000000000);
     c.LineTo(2000000000, 2000000000);
+    const TRect caixa = Caixa(*b);
+    EXPECT_EQ(caixa, TRect(0, 0, 10, 10));
+    // An ellipse far larger than the bitmap: its outline passes outside, its inside covers everything.
+    c.Brush.Color = clRed;
     c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
-    EXPECT_NE(Caixa(*b).Left, INT_MAX);
+    EXPECT_EQ(b->Pixel(0, 0), clRed);
+    EXPECT_EQ(b->Pixel(9, 9), clRed);
 }

@@ -37,7 +37,7 @@ TEST(Fontes, SizeAndHeightAt96PixelsPerInch)
     struct Caso {
         int pontos, altura;
     };
-    for (const Caso c : {Caso{8, -11}, Caso{10, -13}, Caso{12, -16}, Caso{9, -12}, Caso{72, -96}, Caso{0, 0}}) {
+    for (const Caso c : {Caso {8, -11}, Caso {10, -13}, Caso {12, -16}, Caso {9, -12}, Caso {72, -96}, Caso {0, 0}}) {
         TFont f;
         f.SetSize(c.pontos);
         EXPECT_EQ(f.Height, c.altura) << c.pontos;

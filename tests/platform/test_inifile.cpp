@@ -59,14 +59,15 @@ TEST(IniFile, NamesIgnoreLetterCaseAndMayHoldSpaces)
     EXPECT_TRUE(ini.SectionExists(QStringLiteral("OUTRA")));
     EXPECT_TRUE(ini.ValueExists(QStringLiteral("Outra"), QStringLiteral("X")));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("Outra"), QStringLiteral("Docado")));
-    EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("Form Propriedades"), QStringLiteral("outra")}));
+    EXPECT_EQ(ini.ReadSections(), (QStringList {QStringLiteral("Form Propriedades"), QStringLiteral("outra")}));
     EXPECT_EQ(ini.ReadSection(QStringLiteral("form propriedades")),
-        (QStringList{QStringLiteral("Docado"), QStringLiteral("Nome Longo")}));
+        (QStringList {QStringLiteral("Docado"), QStringLiteral("Nome Longo")}));
     // Rewriting keeps the comment, the blank line and the key's spelling; the new key follows the last one.
     ini.WriteInteger(QStringLiteral("FORM PROPRIEDADES"), QStringLiteral("docado"), 1);
     ini.WriteString(QStringLiteral("Form Propriedades"), QStringLiteral("Exibir"), QStringLiteral("1"));
-    EXPECT_EQ(Conteudo(arquivo), QByteArray("; comment\r\n[Form Propriedades]\r\nDocado=1\r\nNome Longo=a = b \r\n"
-                                            "Exibir=1\r\n\r\n[outra]\r\nx=1\r\n"));
+    EXPECT_EQ(Conteudo(arquivo),
+        QByteArray("; comment\r\n[Form Propriedades]\r\nDocado=1\r\nNome Longo=a = b \r\n"
+                   "Exibir=1\r\n\r\n[outra]\r\nx=1\r\n"));
 }
 
 TEST(IniFile, BooleansAndIntegers)
@@ -79,9 +80,9 @@ TEST(IniFile, BooleansAndIntegers)
         const char* chave;
         bool padrao, esperado;
     };
-    for (const Caso c : {Caso{"zero", true, false}, Caso{"um", false, true}, Caso{"dois", false, true},
-             Caso{"menos", false, true}, Caso{"texto", true, true}, Caso{"texto", false, false},
-             Caso{"vazio", true, true}, Caso{"falta", true, true}, Caso{"falta", false, false}})
+    for (const Caso c : {Caso {"zero", true, false}, Caso {"um", false, true}, Caso {"dois", false, true},
+             Caso {"menos", false, true}, Caso {"texto", true, true}, Caso {"texto", false, false},
+             Caso {"vazio", true, true}, Caso {"falta", true, true}, Caso {"falta", false, false}})
         EXPECT_EQ(ini.ReadBool(QStringLiteral("S"), QLatin1String(c.chave), c.padrao), c.esperado) << c.chave;
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("texto"), 9), 9);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("menos"), 9), -1);
@@ -122,7 +123,7 @@ TEST(IniFile, ALineBreakInAValueCannotSplitItsLine)
     TIniFile ini(pasta.filePath(QStringLiteral("v.ini")));
     ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("um\r\n[B]\nx=2"));
     EXPECT_FALSE(ini.SectionExists(QStringLiteral("B")));
-    EXPECT_EQ(ini.ReadSection(QStringLiteral("A")), QStringList{QStringLiteral("k")});
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("A")), QStringList {QStringLiteral("k")});
 }
 
 TEST(IniFile, AFailedWriteRaisesIoError)

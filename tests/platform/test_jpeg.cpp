@@ -1,5 +1,5 @@
-#include "platform/Jpeg.h"
 #include "platform/Excecoes.h"
+#include "platform/Jpeg.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -15,8 +15,9 @@ QImage Quartos(int w, int h)
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, y < h / 2 ? (x < w / 2 ? qRgb(200, 30, 30) : qRgb(30, 200, 30))
-                                         : (x < w / 2 ? qRgb(30, 30, 200) : qRgb(240, 240, 240)));
+            img.setPixel(x, y,
+                y < h / 2 ? (x < w / 2 ? qRgb(200, 30, 30) : qRgb(30, 200, 30))
+                          : (x < w / 2 ? qRgb(30, 30, 200) : qRgb(240, 240, 240)));
     return img;
 }
 
@@ -45,8 +46,8 @@ TEST(Jpeg, WrittenAndReadBackKeepsSizeAndColours)
 TEST(Jpeg, BaselineColourQuality90)
 {
     const QByteArray dados = CodificaJpeg(Quartos(16, 16));
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr erro{};
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr erro {};
     info.err = jpeg_std_error(&erro);
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(dados.constData()), (unsigned long)dados.size());
@@ -101,7 +102,10 @@ TEST(Jpeg, MissingFileIsAnIoError)
     EXPECT_THROW(GravaJpeg(pasta.filePath(QStringLiteral("nao/existe.jpg")), Quartos(8, 8)), EInOutError);
 }
 
-TEST(Jpeg, EmptyPictureCannotBeWritten) { EXPECT_THROW(CodificaJpeg(QImage()), EJPEG); }
+TEST(Jpeg, EmptyPictureCannotBeWritten)
+{
+    EXPECT_THROW(CodificaJpeg(QImage()), EJPEG);
+}
 
 TEST(Jpeg, ReadsGreyscaleFiles)
 {
@@ -110,8 +114,8 @@ TEST(Jpeg, ReadsGreyscaleFiles)
     QByteArray dados;
     {
         // Encode greyscale straight through libjpeg.
-        jpeg_compress_struct info{};
-        jpeg_error_mgr erro{};
+        jpeg_compress_struct info {};
+        jpeg_error_mgr erro {};
         info.err = jpeg_std_error(&erro);
         jpeg_create_compress(&info);
         unsigned char* saida = nullptr;

@@ -46,9 +46,21 @@ TEST(Registro, StringFieldsAreWindows1252AndCutToTheirLength)
         QString lido;
     };
     const std::vector<Caso> casos = {
-        {QStringLiteral("abc"), QByteArray("\x03" "abc\0\0", 6), QStringLiteral("abc")},
-        {QStringLiteral("Ação"), QByteArray("\x04" "A\xE7\xE3o\0", 6), QStringLiteral("Ação")},
-        {QStringLiteral("abcdefgh"), QByteArray("\x05" "abcde", 6), QStringLiteral("abcde")},
+        {QStringLiteral("abc"),
+            QByteArray("\x03"
+                       "abc\0\0",
+                6),
+            QStringLiteral("abc")},
+        {QStringLiteral("Ação"),
+            QByteArray("\x04"
+                       "A\xE7\xE3o\0",
+                6),
+            QStringLiteral("Ação")},
+        {QStringLiteral("abcdefgh"),
+            QByteArray("\x05"
+                       "abcde",
+                6),
+            QStringLiteral("abcde")},
         {QStringLiteral("€\u2122"), QByteArray("\x02\x80\x99\0\0\0", 6), QStringLiteral("€\u2122")},
         {QString(), QByteArray(6, '\0'), QString()},
     };
@@ -133,7 +145,9 @@ TEST(LeitorArquivo, EveryShortReadRaisesReadBeyondEnd)
 
 TEST(LeitorArquivo, FormatErrorsInFieldsItReads)
 {
-    QByteArray dados("\x04" "abc", 4);
+    QByteArray dados("\x04"
+                     "abc",
+        4);
     QBuffer b(&dados);
     b.open(QIODevice::ReadOnly);
     TLeitorArquivo l(b);

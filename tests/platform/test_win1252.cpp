@@ -6,7 +6,7 @@ struct CasoCaractere {
     char16_t unicode;
 };
 
-class Win1252Tabela : public ::testing::TestWithParam<CasoCaractere> {};
+class Win1252Tabela : public ::testing::TestWithParam<CasoCaractere> { };
 
 TEST_P(Win1252Tabela, MapsBothWays)
 {
@@ -15,12 +15,12 @@ TEST_P(Win1252Tabela, MapsBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Win1252Tabela,
-    ::testing::Values(CasoCaractere{0x41, u'A'}, CasoCaractere{0x80, 0x20AC}, CasoCaractere{0x81, 0x0081},
-        CasoCaractere{0x82, 0x201A}, CasoCaractere{0x8A, 0x0160}, CasoCaractere{0x8D, 0x008D},
-        CasoCaractere{0x8F, 0x008F}, CasoCaractere{0x90, 0x0090}, CasoCaractere{0x93, 0x201C},
-        CasoCaractere{0x96, 0x2013}, CasoCaractere{0x99, 0x2122}, CasoCaractere{0x9D, 0x009D},
-        CasoCaractere{0x9F, 0x0178}, CasoCaractere{0xA0, 0x00A0}, CasoCaractere{0xE7, u'ç'},
-        CasoCaractere{0xFF, u'ÿ'}));
+    ::testing::Values(CasoCaractere {0x41, u'A'}, CasoCaractere {0x80, 0x20AC}, CasoCaractere {0x81, 0x0081},
+        CasoCaractere {0x82, 0x201A}, CasoCaractere {0x8A, 0x0160}, CasoCaractere {0x8D, 0x008D},
+        CasoCaractere {0x8F, 0x008F}, CasoCaractere {0x90, 0x0090}, CasoCaractere {0x93, 0x201C},
+        CasoCaractere {0x96, 0x2013}, CasoCaractere {0x99, 0x2122}, CasoCaractere {0x9D, 0x009D},
+        CasoCaractere {0x9F, 0x0178}, CasoCaractere {0xA0, 0x00A0}, CasoCaractere {0xE7, u'ç'},
+        CasoCaractere {0xFF, u'ÿ'}));
 
 TEST(Win1252, EveryByteRoundTrips)
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "support/MontadorBytes.h"
 #include "model/TComponentePagina.h"
 #include "platform/Cores.h"
 #include "platform/Registro.h"
+#include "support/MontadorBytes.h"
 #include <QBuffer>
 #include <QFile>
 #include <vector>
@@ -78,8 +78,8 @@ inline qint64 CarregaComponente(TComponentePagina& c, const QByteArray& bytes, V
 }
 
 // Base blocks of a component record.
-inline TMontadorBytes BlocoBase22(TColor cor, int esq, int topo, int larg, int alt, int filhos, int unidade,
-    const QString& nome)
+inline TMontadorBytes BlocoBase22(
+    TColor cor, int esq, int topo, int larg, int alt, int filhos, int unidade, const QString& nome)
 {
     TMontadorBytes b(284);
     b.Int32(0, cor).Int32(4, esq).Int32(8, topo).Int32(12, larg).Int32(16, alt).Int32(20, filhos).Int32(24, unidade);

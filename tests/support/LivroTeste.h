@@ -9,12 +9,24 @@
 // Each function gives one record or block; the tests concatenate them into whole files.
 namespace LivroTeste {
 
-inline QByteArray Str(int n, const QString& texto) { return TMontadorBytes(n + 1).Str(0, n, texto).Dados(); }
-inline QByteArray I32(int32_t v) { return TMontadorBytes(4).Int32(0, v).Dados(); }
-inline QByteArray Zeros(int n) { return QByteArray(n, '\0'); }
+inline QByteArray Str(int n, const QString& texto)
+{
+    return TMontadorBytes(n + 1).Str(0, n, texto).Dados();
+}
+inline QByteArray I32(int32_t v)
+{
+    return TMontadorBytes(4).Int32(0, v).Dados();
+}
+inline QByteArray Zeros(int n)
+{
+    return QByteArray(n, '\0');
+}
 
 // The 256-byte header of a book or page file.
-inline QByteArray Cabecalho(const QString& texto) { return Str(255, texto); }
+inline QByteArray Cabecalho(const QString& texto)
+{
+    return Str(255, texto);
+}
 inline QByteArray CabecalhoHQ(const char* versao)
 {
     return Cabecalho(QStringLiteral("Vinhetarium ver %1 - Arquivo de HQ").arg(QLatin1String(versao)));
@@ -65,11 +77,20 @@ inline QByteArray Base20(const Base& b)
 // Versions 1.x: colour and bounds.
 inline QByteArray Base1x(int32_t cor, int32_t esquerda, int32_t topo, int32_t direita, int32_t base)
 {
-    return TMontadorBytes(20).Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, direita).Int32(16, base).Dados();
+    return TMontadorBytes(20)
+        .Int32(0, cor)
+        .Int32(4, esquerda)
+        .Int32(8, topo)
+        .Int32(12, direita)
+        .Int32(16, base)
+        .Dados();
 }
 
 // A child entry: the class name, then the child's complete record.
-inline QByteArray Filho(const QString& classe, const QByteArray& registro) { return Str(255, classe) + registro; }
+inline QByteArray Filho(const QString& classe, const QByteArray& registro)
+{
+    return Str(255, classe) + registro;
+}
 
 // A custom drawing block: name, vertex count, vertices, elements, terminator.
 inline QByteArray DesenhoVazio(const QString& nome = QString())
@@ -95,8 +116,8 @@ inline QByteArray Imagem21(const QString& arquivo, uint8_t modo, int32_t cor)
 {
     return TMontadorBytes(264).Str(0, 255, arquivo).Byte(256, modo).Int32(260, cor).Dados();
 }
-inline QByteArray Poligono22(int32_t espessura, int32_t formato, int32_t corBorda, int32_t estilo, int32_t arredondamento,
-                             const QByteArray& desenho)
+inline QByteArray Poligono22(int32_t espessura, int32_t formato, int32_t corBorda, int32_t estilo,
+    int32_t arredondamento, const QByteArray& desenho)
 {
     return TMontadorBytes(20)
                .Int32(0, espessura)
@@ -107,9 +128,11 @@ inline QByteArray Poligono22(int32_t espessura, int32_t formato, int32_t corBord
                .Dados()
         + desenho;
 }
-inline QByteArray Poligono20(int32_t espessura, int32_t formato, int32_t corBorda, int32_t estilo, const QByteArray& desenho)
+inline QByteArray Poligono20(
+    int32_t espessura, int32_t formato, int32_t corBorda, int32_t estilo, const QByteArray& desenho)
 {
-    return TMontadorBytes(16).Int32(0, espessura).Int32(4, formato).Int32(8, corBorda).Int32(12, estilo).Dados() + desenho;
+    return TMontadorBytes(16).Int32(0, espessura).Int32(4, formato).Int32(8, corBorda).Int32(12, estilo).Dados()
+        + desenho;
 }
 
 struct Texto {
@@ -176,7 +199,7 @@ inline QByteArray Texto1x(const QString& fonte, int32_t tamanho, int32_t cor, ui
     return b;
 }
 inline QByteArray Seta(int32_t xi, int32_t yi, int32_t xf, int32_t yf, int32_t tipo, int32_t espessura, int32_t cor,
-                       int32_t estilo, int32_t espacamento)
+    int32_t estilo, int32_t espacamento)
 {
     return TMontadorBytes(36)
         .Int32(0, xi)
@@ -234,7 +257,7 @@ inline QByteArray Pagina22(const Pagina& p)
 }
 // Version 2.0: 284 bytes, pixels.
 inline QByteArray Pagina20(const QString& nome, int32_t numero, int32_t largura, int32_t altura, int32_t direita,
-                           int32_t esquerda, int32_t superior, int32_t inferior)
+    int32_t esquerda, int32_t superior, int32_t inferior)
 {
     return TMontadorBytes(284)
         .Str(0, 255, nome)
@@ -289,7 +312,10 @@ inline QByteArray BlocoPagina1x(const Bloco1x& b)
         .Int32(284, b.MargemInferior)
         .Dados();
 }
-inline QByteArray Etiqueta(const QString& tag) { return Str(255, tag); }
+inline QByteArray Etiqueta(const QString& tag)
+{
+    return Str(255, tag);
+}
 // A page entry: 512 bytes; in version 1.0 its second half names the page file.
 inline QByteArray Entrada(const QString& arquivoPagina = QString())
 {

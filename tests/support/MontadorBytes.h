@@ -10,7 +10,10 @@
 // test: a block of a fixed size, filled at explicit offsets, appended to a growing file image.
 class TMontadorBytes {
 public:
-    explicit TMontadorBytes(int tamanho = 0) : m_bytes(tamanho, '\0') {}
+    explicit TMontadorBytes(int tamanho = 0)
+        : m_bytes(tamanho, '\0')
+    {
+    }
 
     TMontadorBytes& Int32(int off, int32_t v)
     {

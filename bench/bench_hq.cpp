@@ -1,0 +1,132 @@
+// Saving and loading a book of 200 pages with 30 components on each (panels, pictures, texts, arrows and
+// balloons in turn, two lines of text each): milliseconds per page each way, and the process's peak
+// memory after the run.
+#include "model/TBalao.h"
+#include "model/THQ.h"
+#include "model/TImagem.h"
+#include "model/TPagina.h"
+#include "model/TQuadrinho.h"
+#include "model/TSeta.h"
+#include "model/TTexto.h"
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Paginas = 200;
+constexpr int ComponentesPorPagina = 30;
+
+struct Cenario {
+    QTemporaryDir pasta;
+    THQ hq;
+
+    Cenario()
+    {
+        hq.SetNome(QStringLiteral("Medição"));
+        hq.SetPasta(pasta.path());
+        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
+        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
+        for (int p = 0; p < Paginas; ++p) {
+            TPagina* pagina = hq.NovaPagina();
+            pagina->SetLargura(800);
+            pagina->SetAltura(1100);
+            for (int c = 0; c < ComponentesPorPagina; ++c) {
+                TComponentePagina* componente = nullptr;
+                switch (c % 5) {
+                case 0: {
+                    TQuadrinho* q = pagina->AdicionaQuadrinho();
+                    q->SetImagem(QStringLiteral("cena.jpg"));
+                    componente = q;
+                    break;
+                }
+                case 1: {
+                    TImagem* i = pagina->AdicionaImagem();
+                    i->SetArquivo(QStringLiteral("foto.jpg"));
+                    componente = i;
+                    break;
+                }
+                case 2: {
+                    TTexto* t = pagina->AdicionaTexto();
+                    t->SetTexto(linhas);
+                    componente = t;
+                    break;
+                }
+                case 3:
+                    componente = pagina->AdicionaSeta();
+                    break;
+                default: {
+                    TBalao* b = pagina->AdicionaBalao();
+                    b->SetTexto(linhas);
+                    componente = b;
+                    break;
+                }
+                }
+                componente->SetEsquerda((c % 6) * 120);
+                componente->SetTopo((c / 6) * 200);
+                componente->SetLargura(110);
+                componente->SetAltura(180);
+            }
+        }
+    }
+    QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
+};
+
+Cenario& Livro()
+{
+    static Cenario cenario;
+    return cenario;
+}
+
+// Time per page (a rate of pages per second, inverted) and the peak memory so far.
+void ContaPaginas(benchmark::State& estado)
+{
+    estado.counters["por_pagina"]
+        = benchmark::Counter(Paginas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    estado.counters["pico_memoria_MB"] = double(uso.ru_maxrss) / 1024.0;
+}
+
+void BM_SalvaHQ(benchmark::State& estado)
+{
+    Cenario& c = Livro();
+    for (auto _ : estado)
+        if (!c.hq.Salva())
+            estado.SkipWithError("save failed");
+    ContaPaginas(estado);
+}
+
+void BM_CarregaHQ(benchmark::State& estado)
+{
+    Cenario& c = Livro();
+    if (!c.hq.Salva()) {
+        estado.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : estado) {
+        THQ lido;
+        lido.Carrega(c.Arquivo());
+        benchmark::DoNotOptimize(lido.QuantidadePaginas());
+    }
+    ContaPaginas(estado);
+}
+
+} // namespace
+
+BENCHMARK(BM_SalvaHQ)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CarregaHQ)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
