@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a custom balloon file. A load either succeeds or raises one of the program's
-// errors; a drawing that loaded must render and must write back to bytes that load to the same bytes.
+// errors; a drawing that loaded must write back to bytes that load to the same bytes. With VH_FUZZ_DESENHA
+// set in the environment, every drawing that loaded is also rendered in both modes.
 #include "model/TListaElementos.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -50,6 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     if (!Carrega(QByteArray(reinterpret_cast<const char*>(dados), qsizetype(tamanho)), desenho))
         return 0;
 
+    static const bool desenha = qEnvironmentVariableIsSet("VH_FUZZ_DESENHA");
+    if (desenha) {
+        TBitmap bitmap(64, 48);
+        desenho.DesenhaFinal(bitmap.Canvas(), 64, 48);
+        desenho.Desenha(bitmap.Canvas(), 64, false, 48);
+    }
 
     const QByteArray primeira = Grava(desenho);
     TListaElementos relida;

@@ -28,7 +28,7 @@ constexpr TVersaoArquivo Versoes[] = {
     {"Vinhetarium ver 2.1 - Arquivo de HQ", 21},
     {"Vinhetarium ver 2.2 - Arquivo de HQ", 22},
 };
-constexpr const char* CabecalhoAtual = "Vinhetarium ver 2.2 - Arquivo de HQ";
+constexpr const char* CabecalhoAtual = Versoes[4].Cabecalho; // the version written
 
 // Book block of versions 2.x: 404 bytes.
 namespace BlocoHQ {
@@ -372,6 +372,8 @@ void THQ::Carrega(const QString& caminho)
         // Read errors, damaged fields, unknown classes: all are the one load failure.
         throw EVinhetariumFalhaAoCarregar();
     }
+    // Pages are numbered by their place in the book, whatever numbers the file holds.
+    lida.RenumeraPaginas();
     lida.m_pasta = ExtraiPasta(caminho);
     lida.m_modificado = false;
     lida.m_modelo->LimpaModificado();

@@ -515,6 +515,21 @@ TEST_F(HQ, HandMadeBookLoadsAndIsWrittenBackByteForByte)
     EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("copia.hq"))).toHex(), fixo.toHex());
 }
 
+TEST_F(HQ, LoadedPagesAreNumberedByTheirPlace)
+{
+    TPaginaFixa p1;
+    p1.Numero = 7;
+    TPaginaFixa p2;
+    p2.Numero = 9;
+    GravaArquivo(Caminho(QStringLiteral("numeros.hq")), Livro22({p1, p2}));
+    THQ hq;
+    hq.Carrega(Caminho(QStringLiteral("numeros.hq")));
+    ASSERT_EQ(hq.QuantidadePaginas(), 2);
+    EXPECT_EQ(hq.GetPagina(1)->GetNumero(), 1);
+    EXPECT_EQ(hq.GetPagina(2)->GetNumero(), 2);
+    EXPECT_EQ(hq.GetNumeroPaginaAtual(), 2);
+}
+
 TEST_F(HQ, EmptyOrForeignFileIsNotABook)
 {
     struct Caso {
