@@ -18,7 +18,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
 cmake --build build-fuzz -j "$jobs"
 segundos=${VH_FUZZ_SECONDS:-60}
 for alvo in build-fuzz/fuzz/fuzz_*; do
-  [ -x "$alvo" ] || continue
+  [ -f "$alvo" ] && [ -x "$alvo" ] || continue
   nome=$(basename "$alvo")
   corpus=$(mktemp -d)
   semente="fuzz/corpus/${nome#fuzz_}"
