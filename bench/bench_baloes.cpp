@@ -1,6 +1,6 @@
+#include "bench/SuporteBench.h"
 #include "model/TBalao.h"
 #include "model/TPagina.h"
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -90,12 +90,5 @@ BENCHMARK(BM_RenderizacaoAposEditar)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Text needs an application object; the offscreen platform keeps the benchmark headless.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

@@ -2,9 +2,9 @@
 // 200-element custom drawing, each rendered by an outline component into a new 2000 x 2000 bitmap. The
 // counter "x_poligono" is the time per render divided by that of a plain polygon fill of the same box
 // (a new bitmap, its background, one filled four-corner polygon). Borders: 0 solid, 1 dashed, 5 none.
+#include "bench/SuporteBench.h"
 #include "model/TPoligono.h"
 #include "platform/Bitmap.h"
-#include <QGuiApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -119,8 +119,28 @@ void BM_Personalizado200(benchmark::State& estado)
     Renderiza(estado, p);
 }
 
+// 200 thin lines across a fresh copy of a 2000 x 2000 bitmap that still shares its pixels with the
+// original: the copy is taken apart from the original once, at its first stroke, not at every stroke.
+void BM_LinhasEmCopia(benchmark::State& estado)
+{
+    TBitmap original(Lado, Lado);
+    original.Canvas().Brush.Color = clWhite;
+    original.Canvas().FillRect(TRect(0, 0, Lado, Lado));
+    for (auto _ : estado) {
+        std::unique_ptr<TBitmap> copia = original.Copia();
+        TCanvas& c = copia->Canvas();
+        c.Pen.Color = clBlack;
+        for (int i = 0; i < 200; ++i) {
+            c.MoveTo(i * 10, 0);
+            c.LineTo(Lado - 1 - i * 10, Lado - 1);
+        }
+        benchmark::DoNotOptimize(copia->ScanLine(Lado / 2));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_LinhasEmCopia)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PoligonoSimples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Contorno)
     ->ArgNames({"forma", "espessura", "borda"})
@@ -136,13 +156,5 @@ BENCHMARK(BM_Personalizado200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Saving and loading a book of 200 pages with 30 components on each (panels, pictures, texts, arrows and
 // balloons in turn, two lines of text each): milliseconds per page each way, and the process's peak
 // memory after the run.
+#include "bench/SuporteBench.h"
 #include "model/TBalao.h"
 #include "model/THQ.h"
 #include "model/TImagem.h"
@@ -8,7 +9,6 @@
 #include "model/TQuadrinho.h"
 #include "model/TSeta.h"
 #include "model/TTexto.h"
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -120,13 +120,5 @@ BENCHMARK(BM_CarregaHQ)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

@@ -2,11 +2,11 @@
 // decoded and every panel rendered again), warm (the panels' and the page's cached renderings reused),
 // and, as the floor for the warm figure, the same 12 panel bitmaps drawn on a copy of the page's bitmap
 // without any clipping.
+#include "bench/SuporteBench.h"
 #include "model/ImagensArquivo.h"
 #include "model/TPagina.h"
 #include "model/TQuadrinho.h"
 #include "platform/Canvas.h"
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -122,13 +122,5 @@ BENCHMARK(BM_DozeBitmapsSemRecorte)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks(argc, argv);
 }

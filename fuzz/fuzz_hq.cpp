@@ -42,6 +42,13 @@ QByteArray Salva(THQ& hq, const QString& nome)
 
 } // namespace
 
+// Looking up an unknown font face fills fontconfig's caches, which live until the process ends and are
+// then reported as leaks; they are the library's, not the reader's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -137,7 +137,7 @@ TPoint TVertice::PosicaoPixels(int largura, int altura) const
 TRect TVertice::RetanguloMarca(int largura, int altura) const
 {
     const TPoint p = PosicaoPixels(largura, altura);
-    return TRect(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
+    return TRect(SomaSaturada(p.x(), -3), SomaSaturada(p.y(), -3), SomaSaturada(p.x(), 3), SomaSaturada(p.y(), 3));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -291,12 +291,12 @@ bool TLinha::Contem(const TPoint& ponto, int largura, int altura) const
     TRect r(p1.x(), p1.y(), p2.x(), p2.y());
     // A horizontal or vertical line spans no area: give it a band to be hit in.
     if (r.Left == r.Right) {
-        r.Left -= 5;
-        r.Right += 5;
+        r.Left = SomaSaturada(r.Left, -5);
+        r.Right = SomaSaturada(r.Right, 5);
     }
     if (r.Top == r.Bottom) {
-        r.Top -= 5;
-        r.Bottom += 5;
+        r.Top = SomaSaturada(r.Top, -5);
+        r.Bottom = SomaSaturada(r.Bottom, 5);
     }
     return NormalizaRetangulo(r).Contains(ponto.x(), ponto.y());
 }
@@ -356,7 +356,8 @@ bool TPreenchimento::Contem(const TPoint& ponto, int largura, int altura) const
         return false;
     const TPoint p = Vertice1()->PosicaoPixels(largura, altura);
     const int r = RaioMarca(largura, altura);
-    return TRect(p.x() - r, p.y() - r, p.x() + r, p.y() + r).Contains(ponto.x(), ponto.y());
+    return TRect(SomaSaturada(p.x(), -r), SomaSaturada(p.y(), -r), SomaSaturada(p.x(), r), SomaSaturada(p.y(), r))
+        .Contains(ponto.x(), ponto.y());
 }
 
 TCurva::TCurva(int32_t id, TVertice* inicio, TVertice* controle1, TVertice* controle2, TVertice* fim)

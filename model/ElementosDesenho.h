@@ -105,6 +105,10 @@ public:
 
     // Does nothing here.
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
+    // What every element's painting shares: the pen colour in editor mode; then, for an element with all
+    // its vertices, either its drag feedback (editor mode, while dragged) or its shape followed in editor
+    // mode by the markers of its vertices.
+    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
     // Moves each distinct vertex once.
     void Move(int dx, int dy, int largura, int altura) override;
     // Takes the element out of its drawing, drops its registration from each distinct vertex, frees
@@ -136,6 +140,8 @@ public:
 protected:
     TElementoPoligono(int32_t id, TVertice* v1, TVertice* v2);
     void DesenhaMarcas(TCanvas& canvas, int largura, int altura);
+    // The element itself, in final or editor mode; every vertex slot holds a vertex.
+    virtual void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) = 0;
 
 private:
     TVertice* m_vertice1 = nullptr;
@@ -148,9 +154,13 @@ public:
     TLinha(int32_t id, TVertice* v1, TVertice* v2);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
+    // While dragged in the editor, the feedback of its vertices follows its own.
     void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
     // The bounding box; a horizontal or vertical line gets a band 5 pixels to each side.
     bool Contem(const TPoint& ponto, int largura, int altura) const override;
+
+protected:
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
 };
 
 class TRetangulo : public TElementoPoligono {
@@ -159,7 +169,9 @@ public:
     TRetangulo(int32_t id, TVertice* v1, TVertice* v2);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
-    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
+
+protected:
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
 };
 
 class TElipse : public TElementoPoligono {
@@ -168,7 +180,9 @@ public:
     TElipse(int32_t id, TVertice* v1, TVertice* v2);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
-    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
+
+protected:
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
 };
 
 // A cubic Bézier: Vertice1, Controle1, Controle2, Vertice2.
@@ -178,7 +192,6 @@ public:
     TCurva(int32_t id, TVertice* inicio, TVertice* controle1, TVertice* controle2, TVertice* fim);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
-    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
     // Any of the rectangles (start, control 1), (end, control 2), (start, control 2), (end, control 1).
     bool Contem(const TPoint& ponto, int largura, int altura) const override;
     // After the two end ids: the ids of control 1 and control 2.
@@ -195,6 +208,9 @@ public:
     // The two further points of the feedback last drawn.
     TPoint RetanguloAnterior2[2];
 
+protected:
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
+
 private:
     QVector<TPoint> PontosPixels(int largura, int altura) const;
     TVertice* m_controle1 = nullptr;
@@ -209,7 +225,9 @@ public:
     TRegiaoTexto(int32_t id, TVertice* v1, TVertice* v2);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
-    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
+
+protected:
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
 };
 
 // A flood-fill seed; its one vertex sits in both slots.
@@ -219,12 +237,16 @@ public:
     TPreenchimento(int32_t id, TVertice* vertice);
     QString NomeClasse() const override;
     void DesenhaArrastando(TCanvas& canvas, int largura, int altura) override;
-    void Desenha(TCanvas& canvas, int largura, bool final, int altura) override;
     // Inside the seed marker's square.
     bool Contem(const TPoint& ponto, int largura, int altura) const override;
 
     // Radius of the seed marker: Floor((W × 0.02 + H × 0.02) / 2).
     static int RaioMarca(int largura, int altura);
+
+protected:
+    // Final mode: floods the area of the seed pixel's colour with the brush. Editor mode: floods it red,
+    // then draws the seed marker.
+    void DesenhaForma(TCanvas& canvas, int largura, bool final, int altura) override;
 };
 
 // A new element of the class with this exact name (as files store it), without vertices; null for any

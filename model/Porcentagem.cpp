@@ -1,5 +1,6 @@
 #include "model/Porcentagem.h"
 #include "platform/Arredondamento.h"
+#include "platform/Geometria.h"
 #include <cstdint>
 
 long double PixelsParaPorcentagem(int pixel, int tamanho)
@@ -10,5 +11,5 @@ long double PixelsParaPorcentagem(int pixel, int tamanho)
 
 int PorcentagemParaPixels(int tamanho, long double porcentagem)
 {
-    return Arredonda(static_cast<long double>(tamanho) * porcentagem / 100.0L);
+    return LimitaCoordenada(Arredonda(static_cast<long double>(tamanho) * porcentagem / 100.0L));
 }

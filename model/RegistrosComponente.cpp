@@ -19,6 +19,12 @@ void ConfereTamanho(int64_t largura, int64_t altura)
         FalhaAoCarregar();
 }
 
+void ConfereExtensao(int64_t largura, int64_t altura)
+{
+    if (largura > ExtensaoMaximaRegistro || altura > ExtensaoMaximaRegistro)
+        FalhaAoCarregar();
+}
+
 void ConfereDPI(int64_t dpi)
 {
     if (dpi < 1)

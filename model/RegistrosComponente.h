@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 // Layout of the base block of a component record, and the checks every record reader applies to the
@@ -48,12 +49,30 @@ constexpr int ProfundidadeMaximaRegistro = 64;
 // Positions beyond this many pixels from the parent cannot come from a real book; keeping them bounded
 // keeps every sum of coordinates inside 32 bits.
 constexpr int32_t PosicaoMaximaRegistro = 1 << 20;
+// The box of a component drawn straight on the target canvas (an arrow, whose box is the span of its
+// points; a text, whose box may follow its lines) is never made into a bitmap of its own: it may reach
+// from one end of the positions to the other, and no further.
+constexpr int32_t ExtensaoMaximaRegistro = 2 * PosicaoMaximaRegistro;
+
+// Values the model derives or the user types are kept inside what the readers accept, so that whatever
+// is written reads back.
+constexpr int32_t LimitaPosicao(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, -PosicaoMaximaRegistro, PosicaoMaximaRegistro));
+}
+constexpr int32_t LimitaExtensao(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, 0, ExtensaoMaximaRegistro));
+}
 
 // Raises EVinhetariumFalhaAoCarregar.
 [[noreturn]] void FalhaAoCarregar();
 // A width and height read from a file: negative values are allowed (the setters store them as 0), but
 // no size a bitmap could not hold.
 void ConfereTamanho(int64_t largura, int64_t altura);
+// The size of a component drawn straight on the canvas: negative values are allowed (the setters store
+// them as 0), up to ExtensaoMaximaRegistro.
+void ConfereExtensao(int64_t largura, int64_t altura);
 // A resolution read from a file: at least 1.
 void ConfereDPI(int64_t dpi);
 // A count read from a file: 0 to QuantidadeMaximaRegistro.

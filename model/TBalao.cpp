@@ -175,6 +175,7 @@ int TBalao::GetArredondamento() const
 
 void TBalao::SetArredondamento(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetArredondamento())
         return;
     PartePoligono->SetArredondamento(valor);
@@ -193,7 +194,10 @@ int TBalao::GetEspessura() const
 
 void TBalao::SetEspessura(int valor)
 {
-    if (valor < 0 || valor == GetEspessura())
+    if (valor < 0)
+        return;
+    valor = LimitaPosicao(valor);
+    if (valor == GetEspessura())
         return;
     PartePoligono->SetEspessura(valor);
     ParteSeta->SetEspessura(valor);
@@ -402,6 +406,7 @@ int TBalao::GetXInicioSeta() const
 
 void TBalao::SetXInicioSeta(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetXInicioSeta())
         return;
     PropXInicioSeta->SetValor(valor);
@@ -415,6 +420,7 @@ int TBalao::GetYInicioSeta() const
 
 void TBalao::SetYInicioSeta(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetYInicioSeta())
         return;
     PropYInicioSeta->SetValor(valor);
@@ -428,6 +434,7 @@ int TBalao::GetXFimSeta() const
 
 void TBalao::SetXFimSeta(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetXFimSeta())
         return;
     PropXFimSeta->SetValor(valor);
@@ -441,6 +448,7 @@ int TBalao::GetYFimSeta() const
 
 void TBalao::SetYFimSeta(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetYFimSeta())
         return;
     PropYFimSeta->SetValor(valor);
@@ -454,6 +462,7 @@ int TBalao::GetEspacamentoSeta() const
 
 void TBalao::SetEspacamentoSeta(int valor)
 {
+    valor = LimitaPosicao(valor);
     if (valor == GetEspacamentoSeta())
         return;
     PropEspacamentoSeta->SetValor(valor);
@@ -483,15 +492,18 @@ void TBalao::SincronizaPartes()
     TTexto& texto = *ParteTexto;
     texto.SetTamanhoAutomatico(false);
     const TRect regiao = contorno.UsaDesenho() ? contorno.GetRegiaoTexto() : TRect(0, 0, Largura, Altura);
-    texto.SetEsquerda(regiao.Left);
-    texto.SetTopo(regiao.Top);
-    texto.SetLargura(Satura(int64_t(regiao.Right) - regiao.Left));
-    texto.SetAltura(Satura(int64_t(regiao.Bottom) - regiao.Top));
+    // Derived, but written with the balloon: held inside what the reader takes back.
+    texto.SetEsquerda(LimitaPosicao(regiao.Left));
+    texto.SetTopo(LimitaPosicao(regiao.Top));
+    texto.SetLargura(LimitaExtensao(int64_t(regiao.Right) - regiao.Left));
+    texto.SetAltura(LimitaExtensao(int64_t(regiao.Bottom) - regiao.Top));
     texto.SetCor(GetCor());
 
     if (GetUsaSeta()) {
         TSeta& seta = *ParteSeta;
         const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
+        // The tail holds its points inside the positions a record may hold; a point that far out is never
+        // drawn anyway, as no bitmap can hold the grown rendering.
         seta.SetXInicio(Satura(cx + GetXInicioSeta()));
         seta.SetYInicio(Satura(cy + GetYInicioSeta()));
         seta.SetXFim(Satura(cx + GetXFimSeta()));

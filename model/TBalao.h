@@ -72,6 +72,8 @@ public:
     int GetEspacamentoLinha() const;
     void SetEspacamentoLinha(int valor);
     // --- tail ---
+    // The offsets and the spacing, like the border width and the rounding above, are held inside
+    // PosicaoMaximaRegistro either way, so whatever is set is written where the reader takes it back.
     bool GetUsaSeta() const;
     void SetUsaSeta(bool valor);
     TTipoSeta GetTipoSeta() const;

@@ -99,16 +99,31 @@ void TComponentePagina::DesenhaDireto(TCanvas&)
 {
 }
 
+int TComponentePagina::LimitaPosicaoPixels(int64_t v) const
+{
+    return LimitaPosicao(v);
+}
+
+int TComponentePagina::LimitaLado(int64_t v, int64_t outroLado) const
+{
+    if (ModoDesenho() == 2)
+        return LimitaExtensao(v);
+    int64_t maximo = LadoMaximoBitmap;
+    if (outroLado > 0)
+        maximo = std::min<int64_t>(maximo, PixelsMaximosBitmap / outroLado);
+    return int(std::clamp<int64_t>(v, 0, maximo));
+}
+
 void TComponentePagina::AtualizaPixels()
 {
     const int unidade = GetUnidade();
     if (unidade == Pixels)
         return;
     const int dpi = GetDPI();
-    Esquerda = UnidadeParaPixels(unidade, dpi, PropEsquerda->GetValor());
-    Topo = UnidadeParaPixels(unidade, dpi, PropTopo->GetValor());
-    Largura = std::max(0, UnidadeParaPixels(unidade, dpi, PropLargura->GetValor()));
-    Altura = std::max(0, UnidadeParaPixels(unidade, dpi, PropAltura->GetValor()));
+    Esquerda = LimitaPosicaoPixels(UnidadeParaPixels(unidade, dpi, PropEsquerda->GetValor()));
+    Topo = LimitaPosicaoPixels(UnidadeParaPixels(unidade, dpi, PropTopo->GetValor()));
+    Largura = LimitaLado(UnidadeParaPixels(unidade, dpi, PropLargura->GetValor()), Altura);
+    Altura = LimitaLado(UnidadeParaPixels(unidade, dpi, PropAltura->GetValor()), Largura);
 }
 
 void TComponentePagina::AtualizaUnidades()
@@ -227,6 +242,7 @@ TRect TComponentePagina::GetAreaCliente() const
 
 void TComponentePagina::SetEsquerda(int v)
 {
+    v = LimitaPosicaoPixels(v);
     if (v == Esquerda)
         return;
     Esquerda = v;
@@ -236,6 +252,7 @@ void TComponentePagina::SetEsquerda(int v)
 
 void TComponentePagina::SetTopo(int v)
 {
+    v = LimitaPosicaoPixels(v);
     if (v == Topo)
         return;
     Topo = v;
@@ -245,7 +262,7 @@ void TComponentePagina::SetTopo(int v)
 
 void TComponentePagina::SetLargura(int v)
 {
-    v = std::max(v, 0);
+    v = LimitaLado(v, Altura);
     if (v == Largura)
         return;
     Largura = v;
@@ -256,7 +273,7 @@ void TComponentePagina::SetLargura(int v)
 
 void TComponentePagina::SetAltura(int v)
 {
-    v = std::max(v, 0);
+    v = LimitaLado(v, Largura);
     if (v == Altura)
         return;
     Altura = v;
@@ -293,7 +310,7 @@ void TComponentePagina::SetEsquerdaUnidade(long double v)
         return;
     PropEsquerda->SetValor(v);
     Modificado = true;
-    Esquerda = UnidadeParaPixels(GetUnidade(), GetDPI(), PropEsquerda->GetValor());
+    Esquerda = LimitaPosicaoPixels(UnidadeParaPixels(GetUnidade(), GetDPI(), PropEsquerda->GetValor()));
 }
 
 void TComponentePagina::SetTopoUnidade(long double v)
@@ -302,7 +319,7 @@ void TComponentePagina::SetTopoUnidade(long double v)
         return;
     PropTopo->SetValor(v);
     Modificado = true;
-    Topo = UnidadeParaPixels(GetUnidade(), GetDPI(), PropTopo->GetValor());
+    Topo = LimitaPosicaoPixels(UnidadeParaPixels(GetUnidade(), GetDPI(), PropTopo->GetValor()));
 }
 
 void TComponentePagina::SetLarguraUnidade(long double v)
@@ -312,7 +329,7 @@ void TComponentePagina::SetLarguraUnidade(long double v)
     PropLargura->SetValor(v < 0 ? 0 : v);
     Modificado = true;
     Redesenhar = true;
-    Largura = std::max(0, UnidadeParaPixels(GetUnidade(), GetDPI(), PropLargura->GetValor()));
+    Largura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropLargura->GetValor()), Altura);
 }
 
 void TComponentePagina::SetAlturaUnidade(long double v)
@@ -322,7 +339,7 @@ void TComponentePagina::SetAlturaUnidade(long double v)
     PropAltura->SetValor(v < 0 ? 0 : v);
     Modificado = true;
     Redesenhar = true;
-    Altura = std::max(0, UnidadeParaPixels(GetUnidade(), GetDPI(), PropAltura->GetValor()));
+    Altura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropAltura->GetValor()), Largura);
 }
 
 // --- unit, resolution, colour, parent, name ---

@@ -16,8 +16,10 @@
 //   data in the same version's layout. The base readers end with Redesenhar set and Modificado cleared;
 //   an override that sets values through the setters must clear Modificado again at its end
 //   (`LimpaModificadoProprio()`). Checks for hostile bytes are in model/RegistrosComponente.h
-//   (`ConfereTamanho`, `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`, `ConfereReal`,
-//   `TGuardaAninhamento`); every failure they find raises EVinhetariumFalhaAoCarregar.
+//   (`ConfereTamanho`, `ConfereExtensao`, `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`,
+//   `ConfereReal`, `TGuardaAninhamento`); every failure they find raises EVinhetariumFalhaAoCarregar.
+//   What a setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
+//   `LimitaExtensao`), so that every book written reads back.
 // - `NomeClasse()` gives the declared class name ("TBalao"), written before each child record;
 //   `Clona()` is normally `auto c = std::make_unique<TX>(); c->CopiaDe(this, true); return c;`.
 // - Children: the component owns its children and deletes them with itself. `AdicionaFilho(f)` takes
@@ -174,6 +176,11 @@ public:
     TPropertyReal* GetPropTopo() const { return PropTopo; }
 
 protected:
+    // What the readers accept, so that whatever is set is written back in a form that loads again: a
+    // position within the readers' bound, a side no longer than a bitmap of this class may be (with the
+    // other side as it is), or the span a component drawn straight on the canvas may have.
+    int LimitaPosicaoPixels(int64_t v) const;
+    int LimitaLado(int64_t v, int64_t outroLado) const;
     void MarcaModificado() { Modificado = true; }
     void LimpaModificadoProprio() { Modificado = false; }
     // Base block and children of a 2.x record (versao 22, 21 or 20); the children are read with the
@@ -181,6 +188,9 @@ protected:
     void CarregaBase2x(TLeitorArquivo& arquivo, int versao);
     // The 20-byte block of versions 1.x.
     void CarregaBase1x(TLeitorArquivo& arquivo);
+    // A width and height read from the base block: a bitmap's size, or for a component drawn straight on
+    // the canvas (mode 2) a span of positions.
+    void ConfereTamanhoLido(int64_t largura, int64_t altura) const;
     // Frees every child and empties the list.
     void LiberaFilhos();
 

@@ -40,6 +40,16 @@ void TComponentePagina::SalvaArquivo(TGravadorArquivo& arquivo)
     Modificado = false;
 }
 
+void TComponentePagina::ConfereTamanhoLido(int64_t largura, int64_t altura) const
+{
+    // Only what is rendered through a cache must fit a bitmap; a component drawn straight on the canvas
+    // never becomes a bitmap of its box (an arrow's box is the span of its points).
+    if (ModoDesenho() == 2)
+        ConfereExtensao(largura, altura);
+    else
+        ConfereTamanho(largura, altura);
+}
+
 void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
 {
     TGuardaAninhamento guarda;
@@ -58,7 +68,7 @@ void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
     const int32_t unidade = comUnidade ? bloco.Int32(BaseBloco22::Unidade) : Pixels;
     ConferePosicao(esquerda);
     ConferePosicao(topo);
-    ConfereTamanho(largura, altura);
+    ConfereTamanhoLido(largura, altura);
     ConfereQuantidade(quantidade);
     if (unidade < Pixels || unidade > Polegadas)
         FalhaAoCarregar();
@@ -115,7 +125,7 @@ void TComponentePagina::CarregaBase1x(TLeitorArquivo& arquivo)
     const int64_t altura = int64_t(bloco.Int32(BaseBloco1x::Base)) - topo;
     ConferePosicao(esquerda);
     ConferePosicao(topo);
-    ConfereTamanho(largura, altura);
+    ConfereTamanhoLido(largura, altura);
 
     SetCor(cor);
     SetEsquerda(esquerda);

@@ -86,8 +86,9 @@ template <class T> int32_t TListaElementos::ProximoIdElemento() const
 {
     int32_t maiorId = 0;
     for (const auto& e : m_elementos) {
-        if (typeid(*e) == typeid(T))
-            maiorId = std::max(maiorId, e->Id);
+        const TElementoPoligono& elemento = *e;
+        if (typeid(elemento) == typeid(T))
+            maiorId = std::max(maiorId, elemento.Id);
     }
     return maiorId + 1;
 }
@@ -101,32 +102,32 @@ template <class T> T* TListaElementos::Acrescenta(std::unique_ptr<T> elemento)
     return e;
 }
 
+template <class T>
+T* TListaElementos::AdicionaEntre(bool exclusivos, long double x1, long double y1, long double x2, long double y2)
+{
+    TVertice* v1 = ObtemVertice(exclusivos, x1, y1);
+    TVertice* v2 = ObtemVertice(exclusivos, x2, y2);
+    return Acrescenta(std::make_unique<T>(ProximoIdElemento<T>(), v1, v2));
+}
+
 TLinha* TListaElementos::AdicionaLinha(long double x1, long double y1, long double x2, long double y2)
 {
-    TVertice* v1 = ObtemVertice(false, x1, y1);
-    TVertice* v2 = ObtemVertice(false, x2, y2);
-    return Acrescenta(std::make_unique<TLinha>(ProximoIdElemento<TLinha>(), v1, v2));
+    return AdicionaEntre<TLinha>(false, x1, y1, x2, y2);
 }
 
 TRetangulo* TListaElementos::AdicionaRetangulo(long double x1, long double y1, long double x2, long double y2)
 {
-    TVertice* v1 = ObtemVertice(true, x1, y1);
-    TVertice* v2 = ObtemVertice(true, x2, y2);
-    return Acrescenta(std::make_unique<TRetangulo>(ProximoIdElemento<TRetangulo>(), v1, v2));
+    return AdicionaEntre<TRetangulo>(true, x1, y1, x2, y2);
 }
 
 TElipse* TListaElementos::AdicionaElipse(long double x1, long double y1, long double x2, long double y2)
 {
-    TVertice* v1 = ObtemVertice(true, x1, y1);
-    TVertice* v2 = ObtemVertice(true, x2, y2);
-    return Acrescenta(std::make_unique<TElipse>(ProximoIdElemento<TElipse>(), v1, v2));
+    return AdicionaEntre<TElipse>(true, x1, y1, x2, y2);
 }
 
 TRegiaoTexto* TListaElementos::AdicionaRegiaoTexto(long double x1, long double y1, long double x2, long double y2)
 {
-    TVertice* v1 = ObtemVertice(true, x1, y1);
-    TVertice* v2 = ObtemVertice(true, x2, y2);
-    return Acrescenta(std::make_unique<TRegiaoTexto>(ProximoIdElemento<TRegiaoTexto>(), v1, v2));
+    return AdicionaEntre<TRegiaoTexto>(true, x1, y1, x2, y2);
 }
 
 TPreenchimento* TListaElementos::AdicionaPreenchimento(long double x, long double y)
@@ -358,8 +359,11 @@ void TListaElementos::DesenhaGrade(TCanvas& canvas, int largura, bool final, int
     if (final || !m_usaGrid || m_nivelGrid < 1)
         return;
     // No dots on the left and top edges; dots on the right and bottom ones when the size is a multiple.
-    for (int x = m_nivelGrid; x <= largura; x += m_nivelGrid) {
-        for (int y = m_nivelGrid; y <= altura; y += m_nivelGrid)
+    // Dots past the canvas would not show, so the walk stops at its edge (and never nears INT_MAX).
+    const int ultimoX = std::min(largura, canvas.Width());
+    const int ultimoY = std::min(altura, canvas.Height());
+    for (int x = m_nivelGrid; x <= ultimoX; x += m_nivelGrid) {
+        for (int y = m_nivelGrid; y <= ultimoY; y += m_nivelGrid)
             canvas.SetPixel(x, y, clBlack);
     }
 }

@@ -108,6 +108,9 @@ private:
 
     template <class T> int32_t ProximoIdElemento() const;
     template <class T> T* Acrescenta(std::unique_ptr<T> elemento);
+    // A two-vertex element from (x1, y1) to (x2, y2), both vertices shared or both exclusive.
+    template <class T>
+    T* AdicionaEntre(bool exclusivos, long double x1, long double y1, long double x2, long double y2);
     // Take an item out of its list, handing over ownership (null when it is not there).
     std::unique_ptr<TElementoPoligono> RetiraElemento(const TElementoDesenho* elemento);
     std::unique_ptr<TVertice> RetiraVertice(const TVertice* vertice);

@@ -467,13 +467,18 @@ QString TPagina::GetPastaPadrao() const
     return m_fundo->GetPastaPadrao();
 }
 
-void TPagina::SetPastaPadrao(const QString& pasta)
+template <class T, class Setter> void TPagina::AlteraFundo(const T& atual, const T& novo, Setter setter)
 {
-    if (pasta == m_fundo->GetPastaPadrao())
+    if (novo == atual)
         return;
-    m_fundo->SetPastaPadrao(pasta);
+    (m_fundo.get()->*setter)(novo);
     Redesenhar = true;
     MarcaModificado();
+}
+
+void TPagina::SetPastaPadrao(const QString& pasta)
+{
+    AlteraFundo(m_fundo->GetPastaPadrao(), pasta, &TQuadrinho::SetPastaPadrao);
 }
 
 QString TPagina::GetImagemFundo() const
@@ -483,11 +488,7 @@ QString TPagina::GetImagemFundo() const
 
 void TPagina::SetImagemFundo(const QString& arquivo)
 {
-    if (arquivo == m_fundo->GetImagem())
-        return;
-    m_fundo->SetImagem(arquivo);
-    Redesenhar = true;
-    MarcaModificado();
+    AlteraFundo(m_fundo->GetImagem(), arquivo, &TQuadrinho::SetImagem);
 }
 
 QString TPagina::GetPastaImagemFundo() const
@@ -497,11 +498,7 @@ QString TPagina::GetPastaImagemFundo() const
 
 void TPagina::SetPastaImagemFundo(const QString& pasta)
 {
-    if (pasta == m_fundo->GetPastaImagem())
-        return;
-    m_fundo->SetPastaImagem(pasta);
-    Redesenhar = true;
-    MarcaModificado();
+    AlteraFundo(m_fundo->GetPastaImagem(), pasta, &TQuadrinho::SetPastaImagem);
 }
 
 TColor TPagina::GetCorBordaFundo() const
@@ -511,11 +508,7 @@ TColor TPagina::GetCorBordaFundo() const
 
 void TPagina::SetCorBordaFundo(TColor cor)
 {
-    if (cor == m_fundo->GetCorBorda())
-        return;
-    m_fundo->SetCorBorda(cor);
-    Redesenhar = true;
-    MarcaModificado();
+    AlteraFundo(m_fundo->GetCorBorda(), cor, &TQuadrinho::SetCorBorda);
 }
 
 int TPagina::GetEspessuraBordaFundo() const
@@ -525,11 +518,7 @@ int TPagina::GetEspessuraBordaFundo() const
 
 void TPagina::SetEspessuraBordaFundo(int espessura)
 {
-    if (espessura == m_fundo->GetEspessuraBorda())
-        return;
-    m_fundo->SetEspessuraBorda(espessura);
-    Redesenhar = true;
-    MarcaModificado();
+    AlteraFundo(m_fundo->GetEspessuraBorda(), espessura, &TQuadrinho::SetEspessuraBorda);
 }
 
 TPenStyle TPagina::GetTipoBordaFundo() const
@@ -539,11 +528,7 @@ TPenStyle TPagina::GetTipoBordaFundo() const
 
 void TPagina::SetTipoBordaFundo(TPenStyle estilo)
 {
-    if (estilo == m_fundo->GetTipoBorda())
-        return;
-    m_fundo->SetTipoBorda(estilo);
-    Redesenhar = true;
-    MarcaModificado();
+    AlteraFundo(m_fundo->GetTipoBorda(), estilo, &TQuadrinho::SetTipoBorda);
 }
 
 // --- new components and names ---
@@ -569,41 +554,39 @@ QString TPagina::GeraNomePadrao(const TComponentePagina& componente) const
     return legenda + u' ' + QString::number(ContaClasse(*this, classe) + 1);
 }
 
+template <class T> T* TPagina::AdicionaNomeado(std::unique_ptr<T> componente)
+{
+    componente->SetNome(GeraNomePadrao(*componente));
+    return static_cast<T*>(AdicionaFilho(std::move(componente)));
+}
+
 TBalao* TPagina::AdicionaBalao()
 {
-    auto balao = std::make_unique<TBalao>();
-    balao->SetNome(GeraNomePadrao(*balao));
-    return static_cast<TBalao*>(AdicionaFilho(std::move(balao)));
+    return AdicionaNomeado(std::make_unique<TBalao>());
 }
 
 TImagem* TPagina::AdicionaImagem()
 {
     auto imagem = std::make_unique<TImagem>();
-    imagem->SetNome(GeraNomePadrao(*imagem));
     imagem->SetPastaPadrao(GetPastaPadrao());
-    return static_cast<TImagem*>(AdicionaFilho(std::move(imagem)));
+    return AdicionaNomeado(std::move(imagem));
 }
 
 TQuadrinho* TPagina::AdicionaQuadrinho()
 {
     auto quadrinho = std::make_unique<TQuadrinho>();
-    quadrinho->SetNome(GeraNomePadrao(*quadrinho));
     quadrinho->SetPastaPadrao(GetPastaPadrao());
-    return static_cast<TQuadrinho*>(AdicionaFilho(std::move(quadrinho)));
+    return AdicionaNomeado(std::move(quadrinho));
 }
 
 TSeta* TPagina::AdicionaSeta()
 {
-    auto seta = std::make_unique<TSeta>();
-    seta->SetNome(GeraNomePadrao(*seta));
-    return static_cast<TSeta*>(AdicionaFilho(std::move(seta)));
+    return AdicionaNomeado(std::make_unique<TSeta>());
 }
 
 TTexto* TPagina::AdicionaTexto()
 {
-    auto texto = std::make_unique<TTexto>();
-    texto->SetNome(GeraNomePadrao(*texto));
-    return static_cast<TTexto*>(AdicionaFilho(std::move(texto)));
+    return AdicionaNomeado(std::make_unique<TTexto>());
 }
 
 QString TPagina::FormataNome(const QString& texto, int numero, const TPagina* pagina, const QString& nomeLivro)
@@ -866,7 +849,7 @@ void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
     SetCor(cor);
 }
 
-void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool ateFim)
+void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
 {
     LeBloco1x(arquivo);
     while (arquivo.Restante() > 0) {
@@ -876,7 +859,8 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool ateFim)
         } catch (const EFormatoInvalido&) {
             FalhaAoCarregar();
         }
-        if (!ateFim && etiqueta == EtiquetaFimPagina)
+        // A 1.0 page file ends only at its end; a 1.1 page at its end tag.
+        if (!versao10 && etiqueta == EtiquetaFimPagina)
             break;
         TComponentePagina* componente = nullptr;
         if (etiqueta == EtiquetaQuadrinho)
@@ -889,7 +873,11 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool ateFim)
             componente = AdicionaImagem();
         if (!componente)
             continue;
-        componente->CarregaArquivo11(arquivo);
+        // Each component in its own version's layout: a 1.0 balloon's block is shorter than a 1.1 one's.
+        if (versao10)
+            componente->CarregaArquivo10(arquivo);
+        else
+            componente->CarregaArquivo11(arquivo);
         // These versions measure positions from the page's corner; the model from the client area.
         componente->SetEsquerda(Limita(int64_t(componente->GetEsquerda()) - m_margemEsquerda));
         componente->SetTopo(Limita(int64_t(componente->GetTopo()) - m_margemSuperior));

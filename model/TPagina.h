@@ -132,10 +132,15 @@ private:
     void AtualizaFundo();
     // Every picture and panel of the tree gets the page's book folder.
     void DistribuiPastaPadrao(TComponentePagina& componente) const;
+    // A background setting goes to the panel only when it differs from the panel's; the page is then
+    // marked for redrawing and modified.
+    template <class T, class Setter> void AlteraFundo(const T& atual, const T& novo, Setter setter);
+    // Names the new component by its class and count on the page, then adds it (unit and DPI follow).
+    template <class T> T* AdicionaNomeado(std::unique_ptr<T> componente);
     void CarregaPagina2x(TLeitorArquivo& arquivo, int versao);
-    // The page block and tagged components of versions 1.x; `ateFim` reads tags up to the end of the
-    // file instead of the end tag.
-    void CarregaPagina1x(TLeitorArquivo& arquivo, bool ateFim);
+    // The page block and the tagged components of a 1.1 page (up to its end tag) or of a 1.0 page file
+    // (up to the file's end, every component read with its 1.0 reader).
+    void CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10);
     void LeBloco1x(TLeitorArquivo& arquivo);
 
     std::unique_ptr<TQuadrinho> m_fundo;

@@ -93,19 +93,20 @@ void TSeta::AjustaPontos()
     // The end point counts as the smaller one on a tie, so a vertical or horizontal arrow keeps its
     // direction too.
     const int64_t direita = int64_t(Esquerda) + Largura, base = int64_t(Topo) + Altura;
+    const int esquerda = LimitaPosicao(Esquerda), topo = LimitaPosicao(Topo);
     if (PropXInicio->GetValor() < PropXFim->GetValor()) {
-        PropXInicio->SetValor(Esquerda);
-        PropXFim->SetValor(Satura(direita));
+        PropXInicio->SetValor(esquerda);
+        PropXFim->SetValor(LimitaPosicao(direita));
     } else {
-        PropXFim->SetValor(Esquerda);
-        PropXInicio->SetValor(Satura(direita));
+        PropXFim->SetValor(esquerda);
+        PropXInicio->SetValor(LimitaPosicao(direita));
     }
     if (PropYInicio->GetValor() < PropYFim->GetValor()) {
-        PropYInicio->SetValor(Topo);
-        PropYFim->SetValor(Satura(base));
+        PropYInicio->SetValor(topo);
+        PropYFim->SetValor(LimitaPosicao(base));
     } else {
-        PropYFim->SetValor(Topo);
-        PropYInicio->SetValor(Satura(base));
+        PropYFim->SetValor(topo);
+        PropYInicio->SetValor(LimitaPosicao(base));
     }
     m_caixaPontos = {Esquerda, Topo, Largura, Altura};
 }
@@ -133,6 +134,7 @@ int TSeta::GetXInicio() const
 
 void TSeta::SetXInicio(int v)
 {
+    v = LimitaPosicao(v);
     if (v == GetXInicio())
         return;
     PropXInicio->SetValor(v);
@@ -148,6 +150,7 @@ int TSeta::GetYInicio() const
 
 void TSeta::SetYInicio(int v)
 {
+    v = LimitaPosicao(v);
     if (v == GetYInicio())
         return;
     PropYInicio->SetValor(v);
@@ -163,6 +166,7 @@ int TSeta::GetXFim() const
 
 void TSeta::SetXFim(int v)
 {
+    v = LimitaPosicao(v);
     if (v == GetXFim())
         return;
     PropXFim->SetValor(v);
@@ -178,6 +182,7 @@ int TSeta::GetYFim() const
 
 void TSeta::SetYFim(int v)
 {
+    v = LimitaPosicao(v);
     if (v == GetYFim())
         return;
     PropYFim->SetValor(v);
@@ -208,7 +213,10 @@ int TSeta::GetEspacamento() const
 
 void TSeta::SetEspacamento(int v)
 {
-    if (v < 0 || v == GetEspacamento())
+    if (v < 0)
+        return;
+    v = LimitaPosicao(v);
+    if (v == GetEspacamento())
         return;
     PropEspacamento->SetValor(v);
     MarcaModificado();
@@ -222,7 +230,7 @@ int TSeta::GetEspessura() const
 
 void TSeta::SetEspessura(int v)
 {
-    PropEspessura->SetValor(v);
+    PropEspessura->SetValor(LimitaPosicao(v));
     MarcaModificado();
     MarcaRedesenhar();
 }

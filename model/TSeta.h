@@ -38,6 +38,8 @@ public:
     // The bounding box grown by how far the line and the heads reach beyond the points.
     TRect GetRetangulo() const override;
 
+    // Points, spacing and width beyond PosicaoMaximaRegistro either way are held at it: nothing typed or
+    // derived (a balloon's tail) may be written where the reader refuses it.
     int GetXInicio() const;
     void SetXInicio(int v);
     int GetYInicio() const;

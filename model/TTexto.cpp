@@ -302,8 +302,10 @@ void TTexto::AjustaTamanho()
     const int64_t n = GetTexto().size();
 
     const bool modificadoAntes = GetModificado();
-    SetLargura(Satura(int64_t(GetEspacamentoHorizontal()) + larguraMaxima));
-    SetAltura(Satura((n - 1) * GetEspacamentoLinha() + GetEspacamentoVertical() + n * h));
+    // The size is written with the text: held inside what the reader takes back (no text wider than that
+    // fits any page).
+    SetLargura(LimitaExtensao(int64_t(GetEspacamentoHorizontal()) + larguraMaxima));
+    SetAltura(LimitaExtensao((n - 1) * GetEspacamentoLinha() + GetEspacamentoVertical() + n * h));
     if (!modificadoAntes)
         LimpaModificadoProprio();
 }

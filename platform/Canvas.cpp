@@ -67,21 +67,13 @@ struct TCanvas::Impl {
 
 namespace {
 
-// The old dash patterns, in pixels, for Qt's pens on other devices.
-QList<qreal> PadraoTraco(TPenStyle estilo)
+// The old dash patterns (Tracado.h), for Qt's pens on other devices.
+QList<qreal> PadraoTracoQt(TPenStyle estilo)
 {
-    switch (estilo) {
-    case psDash:
-        return {18, 6};
-    case psDot:
-        return {3, 3};
-    case psDashDot:
-        return {9, 6, 3, 6};
-    case psDashDotDot:
-        return {9, 3, 3, 3, 3, 3};
-    default:
-        return {};
-    }
+    QList<qreal> padrao;
+    for (int comprimento : PadraoTraco(estilo))
+        padrao.append(comprimento);
+    return padrao;
 }
 
 bool CanetaVisivel(const TPen& pen)
@@ -104,7 +96,7 @@ QPen CanetaQt(const TPen& pen)
         q.setCapStyle(Qt::FlatCap);
         q.setJoinStyle(Qt::MiterJoin);
         if (pen.Style != psSolid)
-            q.setDashPattern(PadraoTraco(pen.Style));
+            q.setDashPattern(PadraoTracoQt(pen.Style));
     } else {
         q.setWidth(pen.Width);
         q.setCapStyle(Qt::RoundCap);
@@ -132,14 +124,12 @@ QPainter::CompositionMode ModoQt(TPenMode modo)
     }
 }
 
-// Coordinates past this lie far outside any bitmap; holding them here keeps sizes inside int while
-// leaving what is visible unchanged.
-constexpr int CoordenadaMaxima = 1 << 28;
-
+// Holding coordinates inside ±CoordenadaMaxima keeps sizes inside int while leaving what is visible
+// unchanged.
 TRect Limita(const TRect& r)
 {
-    auto l = [](int v) { return std::clamp(v, -CoordenadaMaxima, CoordenadaMaxima); };
-    return TRect(l(r.Left), l(r.Top), l(r.Right), l(r.Bottom));
+    return TRect(
+        LimitaCoordenada(r.Left), LimitaCoordenada(r.Top), LimitaCoordenada(r.Right), LimitaCoordenada(r.Bottom));
 }
 
 TRect Normaliza(TRect r)
@@ -175,15 +165,17 @@ public:
         if (d.recortado)
             p.setClipRect(d.recorte.ParaQRect());
     }
-    // The pen mode applies to the pen and the brush of shapes; raster operations exist only on images.
-    void Modo(TPenMode modo)
+    // For shapes: the pen mode applies to the pen and the brush (raster operations exist only on
+    // images), and dash gaps are painted with the brush colour when the brush is solid, as the old canvas
+    // did.
+    template <typename Impl>
+    PintorCanvas(const Impl& d, const TPen& pen, const TBrush& brush)
+        : PintorCanvas(d)
     {
+        if (!ativo)
+            return;
         if (imagem)
-            p.setCompositionMode(ModoQt(modo));
-    }
-    // Dash gaps are painted with the brush colour when the brush is solid, as the old canvas did.
-    void Fundo(const TBrush& brush)
-    {
+            p.setCompositionMode(ModoQt(pen.Mode));
         if (brush.Style == bsSolid) {
             p.setBackgroundMode(Qt::OpaqueMode);
             p.setBackground(QBrush(ParaQColor(brush.Color)));
@@ -245,6 +237,40 @@ QPolygonF Achata(const QPainterPath& caminho)
     return saida;
 }
 
+// An open path stroked with the pen: by our own code on images (through the points `pontos` gives), by
+// Qt on other devices (`desenhaQt`, with the pen set).
+template <typename Impl, typename Pontos, typename DesenhaQt>
+void TracaAberto(const Impl& d, const TPen& pen, const TBrush& brush, Pontos pontos, DesenhaQt desenhaQt)
+{
+    if (QImage* img = d.ImagemTraco(pen)) {
+        TracaCaminho(d, *img, pen, brush, pontos(), false);
+        return;
+    }
+    PintorCanvas pc(d, pen, brush);
+    if (!pc.ativo)
+        return;
+    pc.p.setPen(CanetaQt(pen));
+    desenhaQt(pc.p);
+}
+
+// A closed shape filled with the brush by Qt (`desenhaQt`). Qt outlines it too on other devices; on
+// images our own code strokes the outline through the points `pontos` gives, after the fill.
+template <typename Impl, typename Pontos, typename DesenhaQt>
+void PintaFechado(const Impl& d, const TPen& pen, const TBrush& brush, Pontos pontos, DesenhaQt desenhaQt)
+{
+    QImage* img = d.ImagemTraco(pen);
+    {
+        PintorCanvas pc(d, pen, brush);
+        if (!pc.ativo)
+            return;
+        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(pen));
+        pc.p.setBrush(PincelQt(brush));
+        desenhaQt(pc.p);
+    }
+    if (img)
+        TracaCaminho(d, *img, pen, brush, pontos(), true);
+}
+
 } // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap)
@@ -301,37 +327,19 @@ void TCanvas::Polyline(const QVector<TPoint>& pontos)
 {
     if (pontos.size() < 2 || !CanetaVisivel(Pen))
         return;
-    if (QImage* img = d->ImagemTraco(Pen)) {
-        TracaCaminho(*d, *img, Pen, Brush, ParaPoligono(pontos), false);
-        return;
-    }
-    PintorCanvas pc(*d);
-    if (!pc.ativo)
-        return;
-    pc.Modo(Pen.Mode);
-    pc.Fundo(Brush);
-    pc.p.setPen(CanetaQt(Pen));
-    pc.p.drawPolyline(pontos.constData(), int(pontos.size()));
+    TracaAberto(
+        *d, Pen, Brush, [&] { return ParaPoligono(pontos); },
+        [&](QPainter& p) { p.drawPolyline(pontos.constData(), int(pontos.size())); });
 }
 
 void TCanvas::Polygon(const QVector<TPoint>& pontos)
 {
     if (pontos.size() < 2)
         return;
-    QImage* img = d->ImagemTraco(Pen);
-    {
-        PintorCanvas pc(*d);
-        if (!pc.ativo)
-            return;
-        pc.Modo(Pen.Mode);
-        pc.Fundo(Brush);
-        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(Pen));
-        pc.p.setBrush(PincelQt(Brush));
-        // The old default fill mode is alternate (even-odd).
-        pc.p.drawPolygon(pontos.constData(), int(pontos.size()), Qt::OddEvenFill);
-    }
-    if (img)
-        TracaCaminho(*d, *img, Pen, Brush, ParaPoligono(pontos), true);
+    // The old default fill mode is alternate (even-odd).
+    PintaFechado(
+        *d, Pen, Brush, [&] { return ParaPoligono(pontos); },
+        [&](QPainter& p) { p.drawPolygon(pontos.constData(), int(pontos.size()), Qt::OddEvenFill); });
 }
 
 void TCanvas::PolyBezier(const QVector<TPoint>& pontos)
@@ -341,16 +349,8 @@ void TCanvas::PolyBezier(const QVector<TPoint>& pontos)
     QPainterPath caminho(pontos[0]);
     for (qsizetype i = 1; i + 2 < pontos.size(); i += 3)
         caminho.cubicTo(pontos[i], pontos[i + 1], pontos[i + 2]);
-    if (QImage* img = d->ImagemTraco(Pen)) {
-        TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), false);
-        return;
-    }
-    PintorCanvas pc(*d);
-    if (!pc.ativo)
-        return;
-    pc.Modo(Pen.Mode);
-    pc.Fundo(Brush);
-    pc.p.strokePath(caminho, CanetaQt(Pen));
+    TracaAberto(
+        *d, Pen, Brush, [&] { return Achata(caminho); }, [&](QPainter& p) { p.strokePath(caminho, p.pen()); });
 }
 
 // The shapes below cover the pixels Left..Right-1 and Top..Bottom-1: a 1-pixel outline runs on the
@@ -367,11 +367,9 @@ void TCanvas::Rectangle(const TRect& r0)
         : QPolygonF({QPointF(r.Left, r.Top), QPointF(r.Right - 1, r.Top), QPointF(r.Right - 1, r.Bottom - 1),
             QPointF(r.Left, r.Bottom - 1)});
     {
-        PintorCanvas pc(*d);
+        PintorCanvas pc(*d, Pen, Brush);
         if (!pc.ativo)
             return;
-        pc.Modo(Pen.Mode);
-        pc.Fundo(Brush);
         if (Brush.Style == bsSolid) {
             const bool linhaFina = CanetaVisivel(Pen) && CanetaFina(Pen);
             const QRect dentro
@@ -411,13 +409,16 @@ void TCanvas::Ellipse(const TRect& r0)
         if (Brush.Style == bsSolid) {
             // The brush inside a thin outline, or over the whole shape.
             const QRgb cor = ParaQRgb(Brush.Color);
+            TLinhasImagem linhas(*img);
             for (size_t i = 0; i < e.esquerda.size(); ++i) {
                 const int y = e.topo + int(i);
                 if (y < limite.Top || y >= limite.Bottom)
                     continue;
                 const int x0 = std::max(contornoFino ? e.interiorEsquerda[i] : e.esquerda[i], limite.Left);
                 const int x1 = std::min(contornoFino ? e.interiorDireita[i] : e.direita[i], limite.Right - 1);
-                QRgb* linha = reinterpret_cast<QRgb*>(img->scanLine(y));
+                if (x0 > x1)
+                    continue;
+                QRgb* linha = linhas.Linha(y);
                 for (int x = x0; x <= x1; ++x)
                     linha[x] = TTracoFino::Combina(linha[x], cor, Pen.Mode);
             }
@@ -434,11 +435,9 @@ void TCanvas::Ellipse(const TRect& r0)
         }
         return;
     }
-    PintorCanvas pc(*d);
+    PintorCanvas pc(*d, Pen, Brush);
     if (!pc.ativo)
         return;
-    pc.Modo(Pen.Mode);
-    pc.Fundo(Brush);
     pc.p.setPen(CanetaQt(Pen));
     pc.p.setBrush(PincelQt(Brush));
     if (CanetaVisivel(Pen))
@@ -454,23 +453,12 @@ void TCanvas::RoundRect(const TRect& r0, int largura, int altura)
         return;
     const bool caneta = CanetaVisivel(Pen);
     const QRectF caixa = caneta ? QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1) : QRectF(r.ParaQRect());
-    const qreal rx = std::clamp(qAbs(largura) / 2.0, 0.0, caixa.width() / 2.0);
-    const qreal ry = std::clamp(qAbs(altura) / 2.0, 0.0, caixa.height() / 2.0);
+    const qreal rx = std::clamp(std::abs(qreal(largura)) / 2.0, 0.0, caixa.width() / 2.0);
+    const qreal ry = std::clamp(std::abs(qreal(altura)) / 2.0, 0.0, caixa.height() / 2.0);
     QPainterPath caminho;
     caminho.addRoundedRect(caixa, rx, ry, Qt::AbsoluteSize);
-    QImage* img = d->ImagemTraco(Pen);
-    {
-        PintorCanvas pc(*d);
-        if (!pc.ativo)
-            return;
-        pc.Modo(Pen.Mode);
-        pc.Fundo(Brush);
-        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(Pen));
-        pc.p.setBrush(PincelQt(Brush));
-        pc.p.drawPath(caminho);
-    }
-    if (img)
-        TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), true);
+    PintaFechado(
+        *d, Pen, Brush, [&] { return Achata(caminho); }, [&](QPainter& p) { p.drawPath(caminho); });
 }
 
 // FillRect and FrameRect paint with the brush and ignore the pen mode.
@@ -486,20 +474,16 @@ void TCanvas::FillRect(const TRect& r0)
     pc.p.fillRect(r.ParaQRect(), ParaQColor(Brush.Color));
 }
 
+// The four one-pixel sides, each filled as FillRect fills.
 void TCanvas::FrameRect(const TRect& r0)
 {
     const TRect r = Limita(r0);
     if (r.IsEmpty() || Brush.Style == bsClear)
         return;
-    PintorCanvas pc(*d);
-    if (!pc.ativo)
-        return;
-    pc.p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QColor cor = ParaQColor(Brush.Color);
-    pc.p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), cor);
-    pc.p.fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), cor);
-    pc.p.fillRect(QRect(r.Left, r.Top, 1, r.Height()), cor);
-    pc.p.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), cor);
+    FillRect(TRect(r.Left, r.Top, r.Right, r.Top + 1));
+    FillRect(TRect(r.Left, r.Bottom - 1, r.Right, r.Bottom));
+    FillRect(TRect(r.Left, r.Top, r.Left + 1, r.Bottom));
+    FillRect(TRect(r.Right - 1, r.Top, r.Right, r.Bottom));
 }
 
 void TCanvas::DrawFocusRect(const TRect& r0)
@@ -525,19 +509,18 @@ void TCanvas::DrawFocusRect(const TRect& r0)
     if (limite.IsEmpty())
         return;
     // Every other pixel of the frame is inverted, each pixel once (corners included), so a second
-    // call restores the picture.
+    // call restores the picture. Only the part of the frame inside the limits is walked.
+    TLinhasImagem linhas(*img);
     auto inverte = [&](int x, int y) {
-        if (((x + y) & 1) == 0 && limite.Contains(x, y)) {
-            QRgb* linha = reinterpret_cast<QRgb*>(img->scanLine(y));
-            linha[x] ^= 0x00FFFFFF;
-        }
+        if (((x + y) & 1) == 0 && limite.Contains(x, y))
+            linhas.Linha(y)[x] ^= 0x00FFFFFF;
     };
-    for (int x = r.Left; x < r.Right; ++x) {
+    for (int x = std::max(r.Left, limite.Left); x < std::min(r.Right, limite.Right); ++x) {
         inverte(x, r.Top);
         if (r.Bottom - 1 != r.Top)
             inverte(x, r.Bottom - 1);
     }
-    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+    for (int y = std::max(r.Top + 1, limite.Top); y < std::min(r.Bottom - 1, limite.Bottom); ++y) {
         inverte(r.Left, y);
         if (r.Right - 1 != r.Left)
             inverte(r.Right - 1, y);
@@ -591,8 +574,9 @@ template <typename A> void PreencheSementes(A& area, int altura, int x0, int y0)
 
 constexpr QRgb MascaraRGB = 0x00FFFFFF;
 
-// The scans below test pixels in blocks of fixed size, which the compiler turns into vector code (with
-// a copy for processors that have AVX2), and paint each run in blocks that are still in the cache.
+// The runs below are tested in blocks of fixed size, which the compiler turns into vector code (with a
+// copy for processors that have AVX2); a block that belongs to the area wholly is painted at once, while
+// it is in the cache, so each row is read and written in one pass.
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define VH_VETORIAL __attribute__((target_clones("avx2", "default")))
@@ -603,10 +587,10 @@ constexpr QRgb MascaraRGB = 0x00FFFFFF;
 #endif
 
 constexpr int BlocoTeste = 64;
-constexpr int BlocoPintura = 512;
 
-// First x in [x, fim) whose colour is not `alvo`, or fim.
-VH_VETORIAL int FimDaCor(const QRgb* l, int x, int fim, QRgb alvo)
+// Paints the pixels of colour `alvo` from x on with `nova` (of another colour) and gives the first x in
+// [x, fim) of another colour, or fim.
+VH_VETORIAL int PintaDaCor(QRgb* l, int x, int fim, QRgb alvo, QRgb nova)
 {
     while (x + BlocoTeste <= fim) {
         QRgb diferenca = 0;
@@ -614,15 +598,18 @@ VH_VETORIAL int FimDaCor(const QRgb* l, int x, int fim, QRgb alvo)
             diferenca |= (l[x + i] & MascaraRGB) ^ alvo;
         if (diferenca)
             break;
+        for (int i = 0; i < BlocoTeste; ++i)
+            l[x + i] = nova;
         x += BlocoTeste;
     }
     while (x < fim && (l[x] & MascaraRGB) == alvo)
-        ++x;
+        l[x++] = nova;
     return x;
 }
 
-// First x in [x, fim) already visited or of the border colour, or fim.
-VH_VETORIAL int FimAteBorda(const QRgb* l, const uint8_t* visto, int x, int fim, QRgb borda)
+// Paints with `nova`, and marks visited, the pixels from x on that are neither visited nor of the border
+// colour; gives the first x in [x, fim) that is, or fim.
+VH_VETORIAL int PintaAteBorda(QRgb* l, uint8_t* visto, int x, int fim, QRgb borda, QRgb nova)
 {
     while (x + BlocoTeste <= fim) {
         int parada = 0;
@@ -630,17 +617,17 @@ VH_VETORIAL int FimAteBorda(const QRgb* l, const uint8_t* visto, int x, int fim,
             parada |= visto[x + i] | int((l[x + i] & MascaraRGB) == borda);
         if (parada)
             break;
+        for (int i = 0; i < BlocoTeste; ++i) {
+            l[x + i] = nova;
+            visto[x + i] = 1;
+        }
         x += BlocoTeste;
     }
-    while (x < fim && !visto[x] && (l[x] & MascaraRGB) != borda)
-        ++x;
+    for (; x < fim && !visto[x] && (l[x] & MascaraRGB) != borda; ++x) {
+        l[x] = nova;
+        visto[x] = 1;
+    }
     return x;
-}
-
-VH_VETORIAL void PintaPixels(QRgb* l, int n, QRgb cor)
-{
-    for (int i = 0; i < n; ++i)
-        l[i] = cor;
 }
 
 // Pixels of exactly one colour.
@@ -659,18 +646,7 @@ struct AreaDeUmaCor {
             --x;
         return x;
     }
-    int PintaDireita(int y, int x) const
-    {
-        QRgb* l = Linha(y);
-        for (;;) {
-            const int limite = std::min(x + BlocoPintura, largura);
-            const int fim = FimDaCor(l, x, limite, alvo);
-            PintaPixels(l + x, fim - x, nova);
-            if (fim < limite || limite == largura)
-                return fim;
-            x = fim;
-        }
-    }
+    int PintaDireita(int y, int x) const { return PintaDaCor(Linha(y), x, largura, alvo, nova); }
 };
 
 // Every pixel up to a border colour. Painted pixels may keep a colour of the area (the brush colour
@@ -693,20 +669,7 @@ struct AreaAteBorda {
             --x;
         return x;
     }
-    int PintaDireita(int y, int x)
-    {
-        QRgb* l = Linha(y);
-        uint8_t* v = Visto(y);
-        for (;;) {
-            const int limite = std::min(x + BlocoPintura, largura);
-            const int fim = FimAteBorda(l, v, x, limite, borda);
-            PintaPixels(l + x, fim - x, nova);
-            std::fill(v + x, v + fim, uint8_t(1));
-            if (fim < limite || limite == largura)
-                return fim;
-            x = fim;
-        }
-    }
+    int PintaDireita(int y, int x) { return PintaAteBorda(Linha(y), Visto(y), x, largura, borda, nova); }
 };
 
 } // namespace
@@ -865,9 +828,8 @@ static void CopiaPixels(
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap)
 {
     const TRect origem(0, 0, bitmap.Width(), bitmap.Height());
-    auto soma = [](int a, int b) { return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX)); };
-    CopiaPixels(*d, TRect(x, y, soma(x, bitmap.Width()), soma(y, bitmap.Height())), bitmap, origem, bitmap.Transparent,
-        ParaQRgb(bitmap.TransparentColor) & 0x00FFFFFF);
+    CopiaPixels(*d, TRect(x, y, SomaSaturada(x, bitmap.Width()), SomaSaturada(y, bitmap.Height())), bitmap, origem,
+        bitmap.Transparent, ParaQRgb(bitmap.TransparentColor) & 0x00FFFFFF);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap)

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-// The old dash patterns, in pixels: lengths painted and skipped in turn.
 std::vector<int> PadraoTraco(TPenStyle estilo)
 {
     switch (estilo) {
@@ -23,10 +20,8 @@ std::vector<int> PadraoTraco(TPenStyle estilo)
     }
 }
 
-} // namespace
-
 TTracoFino::TTracoFino(QImage& imagem, const TRect& limite, const TPen& pen, const TBrush& brush)
-    : m_imagem(imagem)
+    : m_linhas(imagem)
     , m_limite(limite)
     , m_modo(pen.Mode)
     , m_cor(ParaQRgb(pen.Color))
@@ -57,7 +52,7 @@ void TTracoFino::Pinta(int x, int y, QRgb cor)
     if (!m_limite.Contains(x, y))
         return;
     if (m_modo == pmCopy) {
-        reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x] = cor | 0xFF000000;
+        m_linhas.Linha(y)[x] = cor | 0xFF000000;
         return;
     }
     m_pendentes.push_back({y, x, cor});
@@ -104,16 +99,28 @@ void TTracoFino::Linha(TPoint de, TPoint ate)
     i0 = std::max<qint64>(i0, 0);
     i1 = std::min<qint64>(i1, n - 1);
     const qint64 faseInicial = m_fase;
-    for (qint64 i = i0; i <= i1; ++i) {
-        // The minor coordinate rounded from the exact line (halves away from the start point).
-        const qint64 num = 2 * i * std::llabs(dMenor) + n;
-        const qint64 menor = menor0 + (dMenor < 0 ? -1 : 1) * (num / (2 * n));
-        const qint64 maior = maior0 + passoMaior * i;
-        m_fase = faseInicial + i;
-        const qint64 x = horizontal ? maior : menor;
-        const qint64 y = horizontal ? menor : maior;
-        if (x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX)
-            Ponto(int(x), int(y));
+    if (i0 <= i1) {
+        // The minor coordinate rounded from the exact line (halves away from the start point) is
+        // menor0 ± (2 i |dMenor| + n) div 2n. Its quotient and remainder are found once, for the first
+        // step walked (in 128 bits: the ends may lie anywhere in the int range), and then stepped without
+        // dividing, since each step adds 2 |dMenor| <= 2n to the numerator.
+        const qint64 absMenor = std::llabs(dMenor);
+        const qint64 sinalMenor = dMenor < 0 ? -1 : 1;
+        const qint64 divisor = 2 * n;
+        const __int128 numerador = __int128(2) * i0 * absMenor + n;
+        qint64 passos = qint64(numerador / divisor);
+        qint64 resto = qint64(numerador % divisor);
+        for (qint64 i = i0; i <= i1; ++i) {
+            const qint64 menor = menor0 + sinalMenor * passos;
+            const qint64 maior = maior0 + passoMaior * i;
+            m_fase = faseInicial + i;
+            Ponto(int(horizontal ? maior : menor), int(horizontal ? menor : maior));
+            resto += 2 * absMenor;
+            if (resto >= divisor) {
+                resto -= divisor;
+                ++passos;
+            }
+        }
     }
     m_fase = faseInicial + n;
 }
@@ -128,14 +135,14 @@ void TTracoFino::Termina()
         const Pendente& p = m_pendentes[i];
         if (i > 0 && m_pendentes[i - 1].y == p.y && m_pendentes[i - 1].x == p.x)
             continue;
-        QRgb& destino = reinterpret_cast<QRgb*>(m_imagem.scanLine(p.y))[p.x];
+        QRgb& destino = m_linhas.Linha(p.y)[p.x];
         destino = Combina(destino, p.cor, m_modo);
     }
     m_pendentes.clear();
 }
 
 TTracoLargo::TTracoLargo(QImage& imagem, const TRect& limite, const TPen& pen)
-    : m_imagem(imagem)
+    : m_linhas(imagem)
     , m_limite(limite)
     , m_modo(pen.Mode)
     , m_cor(ParaQRgb(pen.Color))
@@ -147,7 +154,7 @@ TTracoLargo::TTracoLargo(QImage& imagem, const TRect& limite, const TPen& pen)
 void TTracoLargo::Pinta(int x, int y)
 {
     if (m_modo == pmCopy)
-        reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x] = m_cor | 0xFF000000;
+        m_linhas.Linha(y)[x] = m_cor | 0xFF000000;
     else
         m_pendentes.push_back((qint64(y) << 32) | quint32(x));
 }
@@ -197,7 +204,7 @@ void TTracoLargo::Termina()
     for (const qint64 chave : m_pendentes) {
         const int y = int(chave >> 32);
         const int x = int(quint32(chave & 0xFFFFFFFF));
-        QRgb& destino = reinterpret_cast<QRgb*>(m_imagem.scanLine(y))[x];
+        QRgb& destino = m_linhas.Linha(y)[x];
         destino = TTracoFino::Combina(destino, m_cor, m_modo);
     }
     m_pendentes.clear();

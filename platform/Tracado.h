@@ -5,6 +5,34 @@
 
 // Pen drawing straight on an image's pixels. Qt draws the pens on other devices.
 
+// Rows of an image for writing. QImage::scanLine takes the image apart from the copies that share its
+// pixels (implicit sharing) at every call: a check per pixel, and a copy of the whole picture when it is
+// shared. This asks for the pixels once, at the first row written, so a shape drawn on a fresh copy
+// copies the picture at most once and a shape that paints nothing copies nothing.
+class TLinhasImagem {
+public:
+    explicit TLinhasImagem(QImage& imagem)
+        : m_imagem(imagem)
+    {
+    }
+    QRgb* Linha(int y)
+    {
+        if (!m_base) {
+            m_base = m_imagem.bits();
+            m_passo = m_imagem.bytesPerLine();
+        }
+        return reinterpret_cast<QRgb*>(m_base + qsizetype(y) * m_passo);
+    }
+
+private:
+    QImage& m_imagem;
+    uchar* m_base = nullptr;
+    qsizetype m_passo = 0;
+};
+
+// The old dash patterns, in pixels: lengths painted and skipped in turn (empty for solid and clear).
+std::vector<int> PadraoTraco(TPenStyle estilo);
+
 // Thin-pen drawing straight on an image's pixels, with the old canvas's rules that Qt's stroker does not
 // keep: a line leaves out its end point whatever its direction, the dash pattern advances one step a
 // pixel, dash gaps take the brush colour when the brush is solid, and with a pen mode other than copy
@@ -30,7 +58,7 @@ private:
         int y, x;
         QRgb cor;
     };
-    QImage& m_imagem;
+    TLinhasImagem m_linhas;
     TRect m_limite;
     TPenMode m_modo;
     QRgb m_cor;
@@ -54,7 +82,7 @@ public:
 private:
     void Pinta(int x, int y);
 
-    QImage& m_imagem;
+    TLinhasImagem m_linhas;
     TRect m_limite;
     TPenMode m_modo;
     QRgb m_cor;

@@ -1,9 +1,10 @@
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
+#include "model/RegistrosComponente.h"
 #include "model/TBalao.h"
 #include "platform/Excecoes.h"
 #include "platform/Registro.h"
-#include "support/MontadorBytes.h"
+#include "support/ComponentesTeste.h"
 #include <QBuffer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,6 +229,33 @@ TEST(Balao, SetaAbsurdamenteLongeNaoEDesenhada)
     EXPECT_EQ(r->Width(), 200);
 }
 
+// Whatever is typed, the balloon's tail settings and the tail derived from them stay where the readers take
+// them back; a tail that far out is never drawn.
+TEST(Balao, ValoresDaSetaAlemDeQualquerPaginaSaoLimitados)
+{
+    constexpr int p = PosicaoMaximaRegistro;
+    auto b = NovoBalao();
+    LigaSeta(*b, tsPensamento, {INT32_MAX, INT32_MIN}, {p, -p - 1});
+    b->SetEspacamentoSeta(INT32_MAX);
+    b->SetEspessura(INT32_MAX);
+    b->SetArredondamento(INT32_MIN);
+    EXPECT_EQ(b->GetXInicioSeta(), p);
+    EXPECT_EQ(b->GetYInicioSeta(), -p);
+    EXPECT_EQ(b->GetYFimSeta(), -p);
+    EXPECT_EQ(b->GetEspacamentoSeta(), p);
+    EXPECT_EQ(b->GetEspessura(), p);
+    EXPECT_EQ(b->GetArredondamento(), -p);
+    b->SincronizaPartes();
+    const TSeta& seta = b->GetParteSeta();
+    // The centre (100, 50) plus the offsets, held at the same limit.
+    EXPECT_EQ(seta.GetXInicio(), p);
+    EXPECT_EQ(seta.GetYInicio(), 50 - p);
+    EXPECT_EQ(seta.GetXFim(), p);
+    EXPECT_EQ(seta.GetEspacamento(), p);
+    EXPECT_EQ(seta.GetEspessura(), p);
+    EXPECT_FALSE(b->SetaDesenhada());
+}
+
 // The heads of kinds 1 and 2 reach beyond the points by as much as the rectangle grows, so no part of
 // the tail's base is cut off.
 TEST(Balao, BaseDaSetaTradicionalCabeNaRenderizacao)
@@ -318,8 +346,9 @@ TEST_P(CoresBalao, ContornoSetaETextoNoLugar)
     EXPECT_GT(Conta(*r, TRect(200, 44, 250, 50), p.borda), 0); // the tail's border
     // The text is drawn in the middle, inside the outline only.
     EXPECT_GT(Conta(*r, TRect(60, 20, 140, 80), p.fonte), 0);
-    if (p.fonte != p.borda)
+    if (p.fonte != p.borda) {
         EXPECT_EQ(Conta(*r, TRect(200, 0, 265, 100), p.fonte), 0);
+    }
 
     // On a page, the key colour lets the page show around the balloon and nowhere inside it.
     TBitmap pagina(300, 150);
@@ -457,44 +486,6 @@ TEST(Balao, Escala)
 
 // --- records ---
 
-QByteArray Grava(TComponentePagina& c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TGravadorArquivo g(buffer);
-    c.SalvaArquivo(g);
-    return bytes;
-}
-
-qint64 Le(TComponentePagina& c, const QByteArray& bytes, void (TComponentePagina::*leitor)(TLeitorArquivo&))
-{
-    QByteArray copia = bytes;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    TLeitorArquivo l(buffer);
-    (c.*leitor)(l);
-    return l.Posicao();
-}
-
-// A base block of version 2.2/2.1 (284 bytes) or 2.0 (280 bytes, no unit).
-TMontadorBytes Base(
-    bool versao20, TColor cor, int esquerda, int topo, int largura, int altura, const QString& nome = QString())
-{
-    TMontadorBytes b(versao20 ? 280 : 284);
-    b.Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, largura).Int32(16, altura).Int32(20, 0);
-    b.Str(versao20 ? 24 : 28, 255, nome);
-    return b;
-}
-
-// A custom drawing block: name, vertex count, no elements, the terminator.
-TMontadorBytes DesenhoVazio()
-{
-    TMontadorBytes b;
-    b.AnexaStr(255, QString()).AnexaInt32(0).AnexaStr(255, "FIM_DESENHOS");
-    return b;
-}
-
 struct RegistroBalaoEsperado {
     bool versao20 = false;
     TColor cor = clYellow;
@@ -510,38 +501,24 @@ struct RegistroBalaoEsperado {
 // The whole balloon record as the layouts give it, for a balloon at (10, 20) named "Balão 1".
 TMontadorBytes RegistroBalao(const RegistroBalaoEsperado& e)
 {
+    using namespace LivroTeste;
     const bool v20 = e.versao20;
-    TMontadorBytes b = Base(v20, e.cor, 10, 20, e.largura, e.altura, QStringLiteral("Balão 1"));
+    auto base = [&e, v20](int esquerda, int topo, int largura, int altura, const QString& nome = QString()) {
+        return Base2x({int32_t(e.cor), esquerda, topo, largura, altura, 0, 0, nome}, v20);
+    };
     // Outline: the balloon's box at (0, 0), then width, shape, border colour, style (and rounding).
-    b.Anexa(Base(v20, e.cor, 0, 0, e.largura, e.altura));
-    TMontadorBytes contorno(v20 ? 16 : 20);
-    contorno.Int32(0, e.espessura).Int32(4, 0).Int32(8, e.borda).Int32(12, 0);
-    if (!v20)
-        contorno.Int32(16, 10);
-    b.Anexa(contorno).Anexa(DesenhoVazio());
+    QByteArray b = base(10, 20, e.largura, e.altura, QStringLiteral("Balão 1")) + base(0, 0, e.largura, e.altura)
+        + Poligono2x(e.espessura, 0, int32_t(e.borda), 0, 10, DesenhoVazio(), v20);
     // Tail: from the centre (100, 50) plus the offsets; spacing (200 + 100) / 2 * 10 % = 15.
     const int sx = e.largura / 2 + e.xi, sy = e.altura / 2 + e.yi;
     const int fx = e.largura / 2 + e.xf, fy = e.altura / 2 + e.yf;
-    b.Anexa(Base(v20, e.cor, std::min(sx, fx), std::min(sy, fy), std::abs(fx - sx), std::abs(fy - sy)));
-    TMontadorBytes seta(36);
-    seta.Int32(0, sx).Int32(4, sy).Int32(8, fx).Int32(12, fy).Int32(16, e.tipoSeta).Int32(20, e.espessura);
-    seta.Int32(24, e.borda).Int32(28, 0).Int32(32, 15);
-    b.Anexa(seta);
+    b += base(std::min(sx, fx), std::min(sy, fy), std::abs(fx - sx), std::abs(fy - sy))
+        + Seta(sx, sy, fx, fy, e.tipoSeta, e.espessura, int32_t(e.borda), 0, 15);
     // Text: the balloon's box, "Arial" 12 black.
-    b.Anexa(Base(v20, e.cor, 0, 0, e.largura, e.altura));
-    TMontadorBytes texto(v20 ? 116 : 120);
-    const int d = v20 ? -1 : 0;
-    texto.Str(1 + d, 80, "Arial").Int32(84, 12).Int32(88, clBlack).Int32(112 + (v20 ? 0 : 4), int32_t(e.linhas.size()));
-    b.Anexa(texto);
-    for (const QString& l : e.linhas) {
-        TMontadorBytes linha(256);
-        linha.Str(0, 255, l);
-        b.Anexa(linha);
-    }
-    TMontadorBytes proprio(24);
-    proprio.Int32(0, e.xi).Int32(4, e.yi).Int32(8, e.xf).Int32(12, e.yf).Int32(16, e.espacamento).Byte(20, e.usaSeta);
-    b.Anexa(proprio);
-    return b;
+    Texto texto;
+    texto.Linhas = e.linhas;
+    b += base(0, 0, e.largura, e.altura) + Texto2x(texto, v20);
+    return TMontadorBytes(b + Balao(e.xi, e.yi, e.xf, e.yf, e.espacamento, e.usaSeta));
 }
 
 std::unique_ptr<TBalao> BalaoDoRegistro()
@@ -559,22 +536,21 @@ std::unique_ptr<TBalao> BalaoDoRegistro()
 TEST(RegistroBalao, GravaVersao22)
 {
     auto b = BalaoDoRegistro();
-    EXPECT_EQ(Grava(*b), RegistroBalao({}).Dados());
+    EXPECT_EQ(SalvaComponente(*b), RegistroBalao({}).Dados());
     EXPECT_FALSE(b->GetModificado());
     // Drawn first (the tail's points then hold shifted values): the same bytes.
     std::unique_ptr<TBitmap> r = b->ObtemBitmap(false, false);
-    EXPECT_EQ(Grava(*b), RegistroBalao({}).Dados());
+    EXPECT_EQ(SalvaComponente(*b), RegistroBalao({}).Dados());
 }
 
 TEST(RegistroBalao, LeVersoes2x)
 {
     struct Versao {
-        void (TComponentePagina::*leitor)(TLeitorArquivo&);
+        VersaoRegistro versao;
         bool versao20;
     };
-    for (const Versao& v :
-        {Versao {&TComponentePagina::CarregaArquivo22, false}, Versao {&TComponentePagina::CarregaArquivo21, false},
-            Versao {&TComponentePagina::CarregaArquivo20, true}}) {
+    for (const Versao& v : {Versao {VersaoRegistro::v22, false}, Versao {VersaoRegistro::v21, false},
+             Versao {VersaoRegistro::v20, true}}) {
         RegistroBalaoEsperado e;
         e.versao20 = v.versao20;
         e.xi = -4;
@@ -583,7 +559,7 @@ TEST(RegistroBalao, LeVersoes2x)
         e.linhas = {"um", "dois"};
         const TMontadorBytes bytes = RegistroBalao(e);
         TBalao b;
-        EXPECT_EQ(Le(b, bytes, v.leitor), bytes.Tamanho());
+        EXPECT_EQ(CarregaComponente(b, bytes, v.versao), bytes.Tamanho());
         EXPECT_EQ(b.GetNome(), "Balão 1");
         // Tail (96, 57)-(250, 130) with spacing 150 * 30 % = 45, Margem 1 + 45: the box grows 96 right
         // and 76 down.
@@ -615,12 +591,26 @@ TEST(RegistroBalao, IdaEVolta)
     b->SetFormato(fpPersonalizado);
     b->GetPoligonoPersonalizado().AdicionaLinha(0, 0, 100, 100);
     b->SetAlinhamentoVertical(2);
-    const QByteArray bytes = Grava(*b);
+    const QByteArray bytes = SalvaComponente(*b);
     TBalao lido;
-    Le(lido, bytes, &TComponentePagina::CarregaArquivo22);
+    CarregaComponente(lido, bytes, VersaoRegistro::v22);
     EXPECT_EQ(lido.GetFormato(), fpPersonalizado);
     EXPECT_EQ(lido.GetPoligonoPersonalizado().QuantidadeElementos(), 1);
-    EXPECT_EQ(Grava(lido), bytes);
+    EXPECT_EQ(SalvaComponente(lido), bytes);
+}
+
+// Found by fuzzing: a tail whose box is wider than any bitmap (its start 262144 pixels right of the
+// centre) was written where the reader refused it.
+TEST(RegistroBalao, SetaMaisLargaQueUmBitmapIdaEVolta)
+{
+    auto b = BalaoDoRegistro();
+    b->SetXInicioSeta(262144);
+    const QByteArray bytes = SalvaComponente(*b);
+    TBalao lido;
+    EXPECT_EQ(CarregaComponente(lido, bytes, VersaoRegistro::v22), bytes.size());
+    EXPECT_EQ(lido.GetXInicioSeta(), 262144);
+    EXPECT_EQ(lido.GetParteSeta().GetLargura(), 262144 - 150);
+    EXPECT_EQ(SalvaComponente(lido), bytes);
 }
 
 TEST(RegistroBalao, DadosPropriosRuins)
@@ -628,46 +618,49 @@ TEST(RegistroBalao, DadosPropriosRuins)
     RegistroBalaoEsperado e;
     e.xf = 1 << 24;
     TBalao b;
-    EXPECT_THROW(Le(b, RegistroBalao(e), &TComponentePagina::CarregaArquivo22), EVinhetariumFalhaAoCarregar);
+    EXPECT_THROW(CarregaComponente(b, RegistroBalao(e), VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
     QByteArray truncado = RegistroBalao({}).Dados();
     truncado.chop(10);
     TBalao c;
-    EXPECT_THROW(Le(c, truncado, &TComponentePagina::CarregaArquivo22), EInOutError);
+    EXPECT_THROW(CarregaComponente(c, truncado, VersaoRegistro::v22), EInOutError);
 }
 
-// The one block of the older versions: 316 bytes in 1.1, 312 in 1.0.
-TMontadorBytes Bloco1x(bool versao11, int tipo, int pontaX, int pontaY, int vertical, int n)
+// The one block of the older versions with the values the tests read back.
+LivroTeste::Balao1x BalaoAntigo(int tipo, int pontaX, int pontaY, int vertical, const QStringList& linhas = {})
 {
-    TMontadorBytes b(versao11 ? 316 : 312);
-    b.Int32(0, 1).Int32(4, 3).Int32(8, clNavy).Int32(12, tipo).Str(16, 255, "Times New Roman");
-    b.Int32(272, 18).Int32(276, clMaroon).Int32(280, 0x102).Int32(284, n);
-    b.Byte(288, 2).Byte(289, uint8_t(vertical)).Int32(292, pontaX).Int32(296, pontaY);
-    b.Int32(300, 6).Int32(304, 8).Int32(308, 20);
+    LivroTeste::Balao1x b;
+    b.TipoBorda = 1;
+    b.Espessura = 3;
+    b.CorBorda = clNavy;
+    b.Tipo = tipo;
+    b.Fonte = QStringLiteral("Times New Roman");
+    b.TamanhoFonte = 18;
+    b.CorFonte = clMaroon;
+    b.EstiloFonte = 0x102;
+    b.Linhas = linhas;
+    b.AlinhamentoH = 2;
+    b.AlinhamentoV = uint8_t(vertical);
+    b.XPonta = pontaX;
+    b.YPonta = pontaY;
+    b.EspacamentoV = 6;
+    b.EspacamentoH = 8;
+    b.EspacamentoSeta = 20;
     return b;
 }
 
+// Left 50, top 40, right 250, bottom 140: 200 x 100.
 TMontadorBytes Base1x()
 {
-    // Left 50, top 40, right 250, bottom 140: 200 x 100.
-    TMontadorBytes b(20);
-    b.Int32(0, clSilver).Int32(4, 50).Int32(8, 40).Int32(12, 250).Int32(16, 140);
-    return b;
-}
-
-TMontadorBytes Linha(const QString& texto)
-{
-    TMontadorBytes b(256);
-    b.Str(0, 255, texto);
-    return b;
+    return TMontadorBytes(LivroTeste::Base1x(int32_t(clSilver), 50, 40, 250, 140));
 }
 
 TEST(RegistroBalao, LeVersao11ComSeta)
 {
     TMontadorBytes bytes = Base1x();
-    bytes.Anexa(Bloco1x(true, 3, 300, 200, 0, 2)).Anexa(Linha("a")).Anexa(Linha("b"));
+    bytes.Anexa(LivroTeste::Balao1xDados(BalaoAntigo(3, 300, 200, 0, {"a", "b"}), true));
     TBalao b;
     b.GetPoligonoPersonalizado().AdicionaLinha(0, 0, 1, 1);
-    EXPECT_EQ(Le(b, bytes, &TComponentePagina::CarregaArquivo11), bytes.Tamanho());
+    EXPECT_EQ(CarregaComponente(b, bytes, VersaoRegistro::v11), bytes.Tamanho());
     EXPECT_EQ(TRect(b.GetEsquerda(), b.GetTopo(), b.GetLargura(), b.GetAltura()), TRect(50, 40, 200, 100));
     EXPECT_EQ(b.GetCor(), clSilver);
     EXPECT_EQ(b.GetTipoBorda(), psDash);
@@ -714,14 +707,14 @@ TEST_P(TiposBalao1x, FormatoSetaEAlinhamento)
 {
     const LinhaTipo1x& p = GetParam();
     TMontadorBytes bytes = Base1x();
-    bytes.Anexa(Bloco1x(p.versao11, p.tipo, 0, 0, p.vertical, 0));
+    bytes.Anexa(LivroTeste::Balao1xDados(BalaoAntigo(p.tipo, 0, 0, p.vertical), p.versao11));
     if (p.versao11 && p.formato == fpPersonalizado)
         bytes.Anexa(DesenhoVazio());
-    auto leitor = p.versao11 ? &TComponentePagina::CarregaArquivo11 : &TComponentePagina::CarregaArquivo10;
+    const VersaoRegistro versao = p.versao11 ? VersaoRegistro::v11 : VersaoRegistro::v10;
     TBalao b;
     b.SetFormato(fpLosango); // what an unknown kind leaves
     b.SetUsaSeta(true);
-    EXPECT_EQ(Le(b, bytes, leitor), bytes.Tamanho());
+    EXPECT_EQ(CarregaComponente(b, bytes, versao), bytes.Tamanho());
     EXPECT_EQ(b.GetFormato(), p.formato);
     EXPECT_EQ(b.GetUsaSeta(), p.seta);
     EXPECT_EQ(b.GetAlinhamentoVertical(), p.alinhamento);
@@ -740,17 +733,12 @@ INSTANTIATE_TEST_SUITE_P(Balao, TiposBalao1x,
 
 TEST(RegistroBalao, LeVersao11Personalizado)
 {
-    TMontadorBytes desenho;
-    desenho.AnexaStr(255, "meu").AnexaInt32(2);
-    TMontadorBytes v1(36), v2(36);
-    v1.Int32(0, 1).Extended(4, 10).Extended(20, 20);
-    v2.Int32(0, 2).Extended(4, 90).Extended(20, 80);
-    desenho.Anexa(v1).Anexa(v2).AnexaStr(255, "TLinha").AnexaInt32(1).AnexaInt32(1).AnexaInt32(2);
-    desenho.AnexaStr(255, "FIM_DESENHOS");
     TMontadorBytes bytes = Base1x();
-    bytes.Anexa(Bloco1x(true, 6, 0, 0, 1, 1)).Anexa(Linha("x")).Anexa(desenho).Anexa(QByteArray("depois"));
+    bytes.Anexa(LivroTeste::Balao1xDados(BalaoAntigo(6, 0, 0, 1, {"x"}), true))
+        .Anexa(LivroTeste::DesenhoLinha(QStringLiteral("meu")))
+        .Anexa(QByteArray("depois"));
     TBalao b;
-    EXPECT_EQ(Le(b, bytes, &TComponentePagina::CarregaArquivo11), bytes.Tamanho() - 6);
+    EXPECT_EQ(CarregaComponente(b, bytes, VersaoRegistro::v11), bytes.Tamanho() - 6);
     EXPECT_EQ(b.GetFormato(), fpPersonalizado);
     EXPECT_EQ(b.GetPoligonoPersonalizado().QuantidadeElementos(), 1);
     EXPECT_EQ(b.GetTexto(), QStringList {"x"});
@@ -759,13 +747,15 @@ TEST(RegistroBalao, LeVersao11Personalizado)
 TEST(RegistroBalao, Versao1xRuim)
 {
     TMontadorBytes bytes = Base1x();
-    bytes.Anexa(Bloco1x(true, 1, 0, 0, 1, -2));
+    LivroTeste::Balao1x contagemNegativa = BalaoAntigo(1, 0, 0, 1);
+    contagemNegativa.QuantidadeLinhas = -2;
+    bytes.Anexa(LivroTeste::Balao1xDados(contagemNegativa, true));
     TBalao b;
-    EXPECT_THROW(Le(b, bytes, &TComponentePagina::CarregaArquivo11), EVinhetariumFalhaAoCarregar);
+    EXPECT_THROW(CarregaComponente(b, bytes, VersaoRegistro::v11), EVinhetariumFalhaAoCarregar);
     TMontadorBytes ponta = Base1x();
-    ponta.Anexa(Bloco1x(true, 3, INT32_MIN, 0, 1, 0));
+    ponta.Anexa(LivroTeste::Balao1xDados(BalaoAntigo(3, INT32_MIN, 0, 1), true));
     TBalao c;
-    EXPECT_THROW(Le(c, ponta, &TComponentePagina::CarregaArquivo11), EVinhetariumFalhaAoCarregar);
+    EXPECT_THROW(CarregaComponente(c, ponta, VersaoRegistro::v11), EVinhetariumFalhaAoCarregar);
 }
 
 } // namespace

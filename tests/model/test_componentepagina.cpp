@@ -1,7 +1,10 @@
 #include "model/Ocorrencias.h"
+#include "model/RegistrosComponente.h"
+#include "model/Excecoes.h"
 #include "model/Unidades.h"
 #include "support/TComponenteTeste.h"
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -217,6 +220,42 @@ TEST_P(UnidadesEmPasso, PixelsEUnidadeAndamJuntos)
 INSTANTIATE_TEST_SUITE_P(Tabela, UnidadesEmPasso,
     ::testing::Values(LinhaUnidade {Centimetros, 48}, LinhaUnidade {Centimetros, 96}, LinhaUnidade {Centimetros, 300},
         LinhaUnidade {Polegadas, 72}, LinhaUnidade {Polegadas, 1}, LinhaUnidade {Pixels, 150}));
+
+// Whatever the user types or the model derives must be written in a form the readers accept again:
+// a book that saves but does not load is lost work.
+TEST(ComponentePagina, GeometriaFicaDentroDoQueOsLeitoresAceitam)
+{
+    struct Caso {
+        int modo;
+        int64_t ladoMaximo;
+    };
+    for (Caso caso : {Caso {0, LadoMaximoBitmap}, Caso {2, ExtensaoMaximaRegistro}}) {
+        TComponenteTeste c;
+        c.Modo = caso.modo;
+        c.SetEsquerda(std::numeric_limits<int>::max());
+        c.SetTopo(std::numeric_limits<int>::min());
+        EXPECT_EQ(c.GetEsquerda(), PosicaoMaximaRegistro);
+        EXPECT_EQ(c.GetTopo(), -PosicaoMaximaRegistro);
+        c.SetLargura(30000);
+        c.SetAltura(30000);
+        EXPECT_LE(c.GetLargura(), caso.ladoMaximo);
+        EXPECT_LE(c.GetAltura(), caso.ladoMaximo);
+        if (caso.modo == 0)
+            EXPECT_NO_THROW(ConfereTamanho(c.GetLargura(), c.GetAltura()));
+        else
+            EXPECT_NO_THROW(ConfereExtensao(c.GetLargura(), c.GetAltura()));
+
+        // Through the unit too: a width typed in centimetres far beyond any bitmap.
+        c.SetUnidade(Centimetros);
+        c.SetLarguraUnidade(1e9L);
+        c.SetEsquerdaUnidade(-1e9L);
+        EXPECT_LE(c.GetLargura(), caso.ladoMaximo);
+        EXPECT_EQ(c.GetEsquerda(), -PosicaoMaximaRegistro);
+        c.SetDPI(4800);
+        EXPECT_LE(c.GetLargura(), caso.ladoMaximo);
+        EXPECT_GE(c.GetEsquerda(), -PosicaoMaximaRegistro);
+    }
+}
 
 TEST(ComponentePagina, CascataDeDPIEmCentimetros)
 {

@@ -1,7 +1,12 @@
 #include "model/TListaElementos.h"
 #include "platform/Bitmap.h"
 #include "platform/MedidorTexto.h"
+#include "platform/Registro.h"
+#include <QFile>
+#include <climits>
 #include <gtest/gtest.h>
+#include <limits>
+#include <tuple>
 
 namespace {
 
@@ -374,4 +379,111 @@ TEST(Arrasto, LinhaArrastadaLevaAsVizinhas)
     EXPECT_EQ(vizinha->RetanguloAnterior[1], TPoint(80, 20));
     // The other line's feedback shows (inverted white is black) away from the shared corner.
     EXPECT_EQ(t.px(70, 30), clBlack);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Coordinates far outside the box
+
+namespace {
+
+// Reads a balloon file of the test data straight from disk.
+void CarregaFixture(TListaElementos& d, const char* nome)
+{
+    QFile f(QStringLiteral(VH_TEST_DATA "/") + QLatin1String(nome));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+    TLeitorArquivo l(f);
+    d.CarregaArquivo(l);
+}
+
+// What the vertices hold, exactly.
+std::vector<std::tuple<int32_t, long double, long double, bool>> Vertices(const TListaElementos& d)
+{
+    std::vector<std::tuple<int32_t, long double, long double, bool>> v;
+    for (int i = 0; i < d.QuantidadeVertices(); ++i)
+        v.emplace_back(d.Vertice(i)->Id, d.Vertice(i)->X, d.Vertice(i)->Y, d.Vertice(i)->Exclusivo);
+    return v;
+}
+
+struct CasoCoordenadaEnorme {
+    const char* arquivo;
+    int largura, altura; // of the drawing box; the canvas is always 64 x 48
+};
+
+// Every way a drawing is painted or hit-tested: final, editor (everything selected and not), drag
+// feedback twice over, the text rectangle, selections.
+void DesenhaDeTodasAsManeiras(TListaElementos& d, int w, int h)
+{
+    Tela t(64, 48);
+    t.c().Brush.Color = clYellow;
+    d.DesenhaFinal(t.c(), w, h);
+    d.Desenha(t.c(), w, false, h);
+    d.DesenhaGrade(t.c(), w, false, h);
+    for (int i = 0; i < d.QuantidadeVertices(); ++i)
+        d.Vertice(i)->Selecionado = true;
+    for (int i = 0; i < d.QuantidadeElementos(); ++i)
+        d.Elemento(i)->Selecionado = true;
+    d.Desenha(t.c(), w, false, h);
+    auto arrasta = [&](TElementoDesenho* item) {
+        item->SetArrastando(true);
+        item->Desenha(t.c(), w, false, h);
+        item->Desenha(t.c(), w, false, h);
+        item->SetArrastando(false);
+    };
+    for (int i = 0; i < d.QuantidadeElementos(); ++i)
+        arrasta(d.Elemento(i));
+    for (int i = 0; i < d.QuantidadeVertices(); ++i)
+        arrasta(d.Vertice(i));
+    const TRect texto = d.ObtemRetanguloTexto(w, h);
+    EXPECT_GE(texto.Width(), 0);
+    EXPECT_GE(texto.Height(), 0);
+    d.SelecionaNoPonto(TPoint(10, 10), w, h);
+    d.SelecionaNoRetangulo(TRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), w, h);
+    d.DesenhaMarcaVertice(t.c(), TPoint(INT_MAX, INT_MIN), w, h);
+}
+
+class CoordenadaEnorme : public ::testing::TestWithParam<CasoCoordenadaEnorme> { };
+
+} // namespace
+
+// Files whose vertices lie at huge percentages load (they are finite numbers), and painting them must
+// neither overflow nor change the coordinates they hold.
+TEST_P(CoordenadaEnorme, DesenhaSemTransbordarNemMudarAsCoordenadas)
+{
+    const CasoCoordenadaEnorme& c = GetParam();
+    TListaElementos d;
+    CarregaFixture(d, c.arquivo);
+    ASSERT_GT(d.QuantidadeElementos(), 0);
+    const auto lidos = Vertices(d);
+    DesenhaDeTodasAsManeiras(d, c.largura, c.altura);
+    EXPECT_EQ(Vertices(d), lidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CoordenadaEnorme,
+    ::testing::Values(CasoCoordenadaEnorme {"bap_vertice_coordenada_enorme.bap", 64, 48},
+        CasoCoordenadaEnorme {"bap_vertice_coordenada_enorme.bap", 32767, 32767},
+        CasoCoordenadaEnorme {"bap_regiao_texto_coordenada_enorme.bap", 64, 48},
+        CasoCoordenadaEnorme {"bap_regiao_texto_coordenada_enorme.bap", 32767, 1}));
+
+// Each kind of element with corners at the extremes a finite long double can hold, and just past
+// the int range.
+TEST(CoordenadaEnorme, CadaElementoNosExtremos)
+{
+    const long double enorme = std::numeric_limits<long double>::max();
+    const long double extremos[][2] = {{enorme, -enorme}, {-enorme, enorme}, {1e12L, -3e11L}, {2.2e9L, 50}};
+    for (const auto& e : extremos) {
+        TListaElementos d;
+        d.AdicionaLinha(e[0], e[1], 50, 50);
+        d.AdicionaLinha(e[0], e[1], e[1], e[0]);
+        d.AdicionaRetangulo(e[0], e[1], 50, 50);
+        d.AdicionaRetangulo(e[0], e[1], e[1], e[0]);
+        d.AdicionaElipse(-e[0], e[1], 50, 50);
+        d.AdicionaElipse(e[0], e[0], e[1], e[1]);
+        d.AdicionaCurva(e[0], e[1], 50, 50, e[1], e[0], 10, 90);
+        d.AdicionaRegiaoTexto(e[0], e[1], e[1], e[0]);
+        d.AdicionaRegiaoTexto(e[0], e[1], 50, 50);
+        d.AdicionaPreenchimento(e[0], e[1]);
+        d.AdicionaPreenchimento(50, 50);
+        for (auto [w, h] : {std::pair {64, 48}, {1, 1}, {32767, 32767}, {INT_MAX, INT_MAX}})
+            DesenhaDeTodasAsManeiras(d, w, h);
+    }
 }

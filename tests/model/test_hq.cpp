@@ -1,36 +1,29 @@
 #include "model/Excecoes.h"
+#include "model/TBalao.h"
 #include "model/THQ.h"
 #include "model/TImagem.h"
 #include "model/TPagina.h"
 #include "model/TPoligono.h"
 #include "model/TQuadrinho.h"
+#include "model/TSeta.h"
+#include "model/TTexto.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 #include "support/TComponenteTeste.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 using namespace LivroTeste;
 
 namespace {
-
-QByteArray LeArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaArquivo(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // A book of `n` pages, each page numbered and named after its position, the first one current.
 void PreencheLivro(THQ& hq, int n)
@@ -62,18 +55,6 @@ struct TPaginaFixa {
     int32_t QuantidadeFilhos = 0;
 };
 
-QByteArray Fundo22(const TPaginaFixa& p)
-{
-    Base base;
-    base.Cor = p.Cor;
-    base.Largura = p.Largura;
-    base.Altura = p.Altura;
-    Base imagem = base;
-    Base moldura = base;
-    return Base22(base) + Base22(imagem) + Imagem22(p.ImagemFundo, QString(), 0, 0xFFFFFF) + Base22(moldura)
-        + Poligono22(0, 0, 0, 5, 10, DesenhoVazio());
-}
-
 QByteArray PaginaRegistro22(const TPaginaFixa& p)
 {
     Base base;
@@ -88,7 +69,7 @@ QByteArray PaginaRegistro22(const TPaginaFixa& p)
     dados.Largura = p.Largura;
     dados.Altura = p.Altura;
     dados.MargemDireita = dados.MargemEsquerda = dados.MargemSuperior = dados.MargemInferior = p.Margem;
-    return Base22(base) + p.Filhos + Pagina22(dados) + Fundo22(p);
+    return Base22(base) + p.Filhos + Pagina22(dados) + FundoPagina(base, 22, p.ImagemFundo);
 }
 
 QByteArray RegistrosPadrao()
@@ -135,10 +116,8 @@ QByteArray Livro22(const QList<TPaginaFixa>& paginas, const QString& nome = QStr
     return b;
 }
 
-class HQ : public ::testing::Test {
+class HQ : public TPastaTeste {
 protected:
-    QString Caminho(const QString& nome) const { return m_pasta.filePath(nome); }
-    QString Pasta() const { return m_pasta.path(); }
     // Saves the book into the test folder under `nome`.
     bool SalvaComo(THQ& hq, const QString& nome)
     {
@@ -146,7 +125,6 @@ protected:
         hq.SetNomeArquivo(nome);
         return hq.Salva();
     }
-    QTemporaryDir m_pasta;
 };
 
 } // namespace
@@ -460,7 +438,7 @@ TEST_F(HQ, EmptyBookIsWrittenAsHeaderBlockTemplateAndRecords)
     hq.SetAno(1987);
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("vazio.hq")));
     EXPECT_FALSE(hq.GetModificado());
-    const QByteArray b = LeArquivo(Caminho(QStringLiteral("vazio.hq")));
+    const QByteArray b = LeArquivoTeste(Caminho(QStringLiteral("vazio.hq")));
     ASSERT_GE(b.size(), 256 + 404 + 2448 + 32);
     EXPECT_EQ(b.left(256), CabecalhoHQ("2.2"));
     EXPECT_EQ(b.mid(256, 404), BlocoHQ(QString(255, u't'), QString(70, u'a'), QStringLiteral("Mangá"), 1987));
@@ -490,7 +468,7 @@ TEST_F(HQ, HandMadeBookLoadsAndIsWrittenBackByteForByte)
     TPaginaFixa p2;
     p2.Numero = 2;
     const QByteArray fixo = Livro22({p1, p2});
-    GravaArquivo(Caminho(QStringLiteral("fixo.hq")), fixo);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("fixo.hq")), fixo));
 
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("fixo.hq")));
@@ -512,7 +490,7 @@ TEST_F(HQ, HandMadeBookLoadsAndIsWrittenBackByteForByte)
     EXPECT_FALSE(hq.GetModificado());
 
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("copia.hq")));
-    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("copia.hq"))).toHex(), fixo.toHex());
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("copia.hq"))).toHex(), fixo.toHex());
 }
 
 TEST_F(HQ, LoadedPagesAreNumberedByTheirPlace)
@@ -521,7 +499,7 @@ TEST_F(HQ, LoadedPagesAreNumberedByTheirPlace)
     p1.Numero = 7;
     TPaginaFixa p2;
     p2.Numero = 9;
-    GravaArquivo(Caminho(QStringLiteral("numeros.hq")), Livro22({p1, p2}));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("numeros.hq")), Livro22({p1, p2})));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("numeros.hq")));
     ASSERT_EQ(hq.QuantidadePaginas(), 2);
@@ -547,7 +525,7 @@ TEST_F(HQ, EmptyOrForeignFileIsNotABook)
     };
     for (const Caso& c : casos) {
         const QString caminho = Caminho(QString::fromLatin1(c.Nome));
-        GravaArquivo(caminho, c.Bytes);
+        ASSERT_TRUE(GravaArquivoTeste(caminho, c.Bytes));
         THQ hq;
         try {
             hq.Carrega(caminho);
@@ -582,12 +560,12 @@ TEST_F(HQ, EveryTruncationFailsCleanlyOrEndsAtAPageBoundary)
     const int cabecalho = 1 + 35; // the header's length byte and text
 
     // A book that is already loaded must stay as it was after each failed load.
-    GravaArquivo(Caminho(QStringLiteral("base.hq")), Livro22({p1, p1}, QStringLiteral("Original")));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("base.hq")), Livro22({p1, p1}, QStringLiteral("Original"))));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("base.hq")));
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
     for (int tamanho = 0; tamanho < completo.size(); ++tamanho) {
-        GravaArquivo(caminho, completo.left(tamanho));
+        ASSERT_TRUE(GravaArquivoTeste(caminho, completo.left(tamanho)));
         if (tamanho == semPaginas) {
             THQ parcial;
             EXPECT_NO_THROW(parcial.Carrega(caminho)) << tamanho;
@@ -626,7 +604,7 @@ TEST_F(HQ, DamagedContentFailsToLoad)
         {"more children than the file holds", Livro22({filhosDemais})},
     };
     for (const auto& [nome, bytes] : casos) {
-        GravaArquivo(Caminho(QStringLiteral("dano.hq")), bytes);
+        ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("dano.hq")), bytes));
         THQ hq;
         EXPECT_THROW(hq.Carrega(Caminho(QStringLiteral("dano.hq"))), EVinhetariumFalhaAoCarregar) << nome;
     }
@@ -654,7 +632,7 @@ TEST_F(HQ, FailedSaveKeepsTheOldFileAndTheModifiedState)
     THQ hq;
     PreencheLivro(hq, 2);
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("livro.hq")));
-    const QByteArray antigo = LeArquivo(Caminho(QStringLiteral("livro.hq")));
+    const QByteArray antigo = LeArquivoTeste(Caminho(QStringLiteral("livro.hq")));
     ASSERT_FALSE(antigo.isEmpty());
 
     // Changes on both pages; the second page holds a component whose writer fails after the first
@@ -665,7 +643,7 @@ TEST_F(HQ, FailedSaveKeepsTheOldFileAndTheModifiedState)
     TComponentePagina* componente = hq.GetPagina(2)->AdicionaFilho(std::move(falho));
     ASSERT_TRUE(componente->GetModificado());
     EXPECT_FALSE(hq.Salva());
-    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("livro.hq"))), antigo);
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("livro.hq"))), antigo);
     EXPECT_TRUE(hq.GetModificado());
     EXPECT_TRUE(hq.GetPagina(1)->TComponentePagina::GetModificado());
     EXPECT_TRUE(hq.GetPagina(2)->TComponentePagina::GetModificado());
@@ -678,7 +656,7 @@ TEST_F(HQ, SaveToAPlaceThatCannotBeWrittenFails)
     THQ hq;
     PreencheLivro(hq, 1);
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("livro.hq")));
-    const QByteArray antigo = LeArquivo(Caminho(QStringLiteral("livro.hq")));
+    const QByteArray antigo = LeArquivoTeste(Caminho(QStringLiteral("livro.hq")));
     hq.SetNome(QStringLiteral("Outro"));
 
     // The target is a folder.
@@ -701,7 +679,7 @@ TEST_F(HQ, SaveToAPlaceThatCannotBeWrittenFails)
         QFile::setPermissions(Pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_TRUE(hq.GetModificado());
     }
-    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("livro.hq"))), antigo);
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("livro.hq"))), antigo);
 }
 
 TEST_F(HQ, SaveUsesTheNamePartOfTheFileNameInsideTheFolder)
@@ -783,7 +761,7 @@ TPaginaFixa PaginaCompleta()
 TEST_F(HQ, EveryComponentClassLoadsAndIsWrittenBackTheSame)
 {
     const QByteArray fixo = Livro22({PaginaCompleta()});
-    GravaArquivo(Caminho(QStringLiteral("completo.hq")), fixo);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("completo.hq")), fixo));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("completo.hq")));
     ASSERT_EQ(hq.QuantidadePaginas(), 1);
@@ -809,11 +787,116 @@ TEST_F(HQ, EveryComponentClassLoadsAndIsWrittenBackTheSame)
     EXPECT_FALSE(hq.GetModificado());
 
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("copia.hq")));
-    const QByteArray escrito = LeArquivo(Caminho(QStringLiteral("copia.hq")));
+    const QByteArray escrito = LeArquivoTeste(Caminho(QStringLiteral("copia.hq")));
     EXPECT_EQ(escrito.toHex(), fixo.toHex());
     // Loaded again and saved, the bytes are a fixed point.
     THQ relido;
     relido.Carrega(Caminho(QStringLiteral("copia.hq")));
     ASSERT_TRUE(SalvaComo(relido, QStringLiteral("copia2.hq")));
-    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("copia2.hq"))), escrito);
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("copia2.hq"))), escrito);
 }
+
+// --- what is written reads back ---
+
+// Found by fuzzing: a balloon whose tail starts 262144 pixels right of its centre. The tail's box (the
+// span of its points) is wider than any bitmap, but an arrow is drawn straight on the canvas and never
+// becomes a bitmap of its box: the book loads, and what is saved loads again to the same bytes.
+TEST_F(HQ, HugeTailOffsetLoadsSavesAndLoadsAgain)
+{
+    THQ hq;
+    hq.Carrega(QStringLiteral(VH_TEST_DATA "/hq_cauda_balao_enorme.hq"));
+    ASSERT_EQ(hq.QuantidadePaginas(), 1);
+    auto* balao = dynamic_cast<TBalao*>(hq.GetPagina(1)->GetFilho(5));
+    ASSERT_NE(balao, nullptr);
+    EXPECT_EQ(balao->GetXInicioSeta(), 262144);
+    // No bitmap holds the grown rendering: the balloon is drawn without its tail, in its own box.
+    EXPECT_FALSE(balao->SetaDesenhada());
+    EXPECT_EQ(balao->GetRetangulo(), TRect(100, 250, 228, 314));
+
+    ASSERT_TRUE(SalvaComo(hq, QStringLiteral("primeira.hq")));
+    THQ relido;
+    ASSERT_NO_THROW(relido.Carrega(Caminho(QStringLiteral("primeira.hq"))));
+    EXPECT_EQ(static_cast<TBalao*>(relido.GetPagina(1)->GetFilho(5))->GetXInicioSeta(), 262144);
+    ASSERT_TRUE(SalvaComo(relido, QStringLiteral("segunda.hq")));
+    EXPECT_EQ(
+        LeArquivoTeste(Caminho(QStringLiteral("segunda.hq"))), LeArquivoTeste(Caminho(QStringLiteral("primeira.hq"))));
+}
+
+namespace {
+
+struct LinhaValorExtremo {
+    const char* caso;
+    std::function<void(TPagina&)> edita;
+};
+
+class ValoresExtremos : public HQ, public ::testing::WithParamInterface<LinhaValorExtremo> { };
+
+} // namespace
+
+// Whatever the user types into a balloon, an arrow or a text, however absurd, the book saved with it
+// loads again and is written back the same.
+TEST_P(ValoresExtremos, BookStillLoadsAndIsWrittenBackTheSame)
+{
+    THQ hq;
+    TPagina* pagina = hq.NovaPagina();
+    GetParam().edita(*pagina);
+    // Drawn first, as in the editor: the derived geometry of the parts is then in place.
+    std::unique_ptr<TBitmap> desenho = pagina->ObtemBitmap(true, false);
+    ASSERT_TRUE(SalvaComo(hq, QStringLiteral("extremo.hq")));
+    THQ relido;
+    ASSERT_NO_THROW(relido.Carrega(Caminho(QStringLiteral("extremo.hq"))));
+    ASSERT_EQ(relido.QuantidadePaginas(), 1);
+    ASSERT_TRUE(SalvaComo(relido, QStringLiteral("relido.hq")));
+    EXPECT_EQ(
+        LeArquivoTeste(Caminho(QStringLiteral("relido.hq"))), LeArquivoTeste(Caminho(QStringLiteral("extremo.hq"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(HQ, ValoresExtremos,
+    ::testing::Values(LinhaValorExtremo {"TailOffsets",
+                          [](TPagina& p) {
+                              TBalao* b = p.AdicionaBalao();
+                              b->SetLargura(300);
+                              b->SetAltura(200);
+                              b->SetUsaSeta(true);
+                              b->SetXInicioSeta(INT32_MAX);
+                              b->SetYInicioSeta(INT32_MIN);
+                              b->SetXFimSeta(INT32_MIN);
+                              b->SetYFimSeta(INT32_MAX);
+                          }},
+        LinhaValorExtremo {"TailSpacingWidthAndRounding",
+            [](TPagina& p) {
+                TBalao* b = p.AdicionaBalao();
+                b->SetLargura(300);
+                b->SetAltura(200);
+                b->SetUsaSeta(true);
+                b->SetTipoSeta(tsPensamento);
+                b->SetEspacamentoSeta(INT32_MAX);
+                b->SetEspessura(INT32_MAX);
+                b->SetArredondamento(INT32_MIN);
+            }},
+        LinhaValorExtremo {"ArrowPoints",
+            [](TPagina& p) {
+                TSeta* s = p.AdicionaSeta();
+                s->SetXInicio(INT32_MIN);
+                s->SetYInicio(INT32_MAX);
+                s->SetXFim(INT32_MAX);
+                s->SetYFim(INT32_MIN);
+                s->SetEspessura(INT32_MIN);
+                s->SetEspacamento(INT32_MAX);
+            }},
+        LinhaValorExtremo {"ArrowWiderThanAnyBitmap",
+            [](TPagina& p) {
+                TSeta* s = p.AdicionaSeta();
+                s->SetXFim(100000);
+                s->SetYFim(50000);
+            }},
+        LinhaValorExtremo {"TextSizedByHugeSpacings",
+            [](TPagina& p) {
+                TTexto* t = p.AdicionaTexto();
+                t->SetTamanhoAutomatico(true);
+                t->SetEspacamentoHorizontal(INT32_MAX);
+                t->SetEspacamentoVertical(INT32_MAX);
+                t->SetEspacamentoLinha(INT32_MAX);
+                t->SetTexto({QStringLiteral("um"), QStringLiteral("dois")});
+            }}),
+    [](const auto& info) { return std::string(info.param.caso); });

@@ -1,9 +1,11 @@
 #include "model/Excecoes.h"
+#include "model/TBalao.h"
 #include "model/THQ.h"
 #include "model/TImagem.h"
 #include "model/TPagina.h"
 #include "model/TQuadrinho.h"
 #include "model/TTexto.h"
+#include "support/ArquivosTeste.h"
 #include "support/LivroTeste.h"
 #include <QDir>
 #include <QFile>
@@ -15,48 +17,19 @@ using namespace LivroTeste;
 
 namespace {
 
-QByteArray LeArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaArquivo(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caminho.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
-class VersoesHQ : public ::testing::Test {
-protected:
-    QString Caminho(const QString& nome) const { return m_pasta.filePath(nome); }
-    QString Pasta() const { return m_pasta.path(); }
-    QTemporaryDir m_pasta;
-};
+using VersoesHQ = TPastaTeste;
 
 // --- versions 2.1 and 2.0 ---
 
 // A page record of version 2.1 (the 2.2 base block, the 2.1 picture data) with its background panel.
 QByteArray Pagina21(const Base& base, const QByteArray& filhos, const Pagina& dados)
 {
-    Base fundo;
-    fundo.Cor = base.Cor;
-    fundo.Largura = base.Largura;
-    fundo.Altura = base.Altura;
-    fundo.Unidade = base.Unidade;
-    return Base22(base) + filhos + Pagina22(dados) + Base22(fundo) + Base22(fundo) + Imagem21(QString(), 0, 0xFFFFFF)
-        + Base22(fundo) + Poligono22(0, 0, 0, 5, 10, DesenhoVazio());
+    return Base22(base) + filhos + Pagina22(dados) + FundoPagina(base, 21);
 }
 
 QByteArray Pagina20Completa(const Base& base, const QByteArray& filhos, const QByteArray& dados)
 {
-    Base fundo;
-    fundo.Cor = base.Cor;
-    fundo.Largura = base.Largura;
-    fundo.Altura = base.Altura;
-    return Base20(base) + filhos + dados + Base20(fundo) + Base20(fundo) + Imagem21(QString(), 0, 0xFFFFFF)
-        + Base20(fundo) + Poligono20(0, 0, 0, 5, DesenhoVazio());
+    return Base20(base) + filhos + dados + FundoPagina(base, 20);
 }
 
 QByteArray Impressao(int32_t formato)
@@ -104,7 +77,7 @@ TEST_F(VersoesHQ, Version21RestoresUnitsAndReadsTheOlderPictureData)
         + BlocoHQ(QStringLiteral("Velho"), QStringLiteral("Bia"), QString(), 2005)
         + Pagina21(baseModelo, QByteArray(), modelo) + html.Dados() + Impressao(1) + Str(255, QStringLiteral("Folha"))
         + Pagina21(base, filhos, dados);
-    GravaArquivo(Caminho(QStringLiteral("v21.hq")), livro);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v21.hq")), livro));
 
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v21.hq")));
@@ -167,7 +140,7 @@ TEST_F(VersoesHQ, Version20ReadsPixelsAndTheShorterHtmlRecord)
         + Pagina20Completa(baseModelo, QByteArray(), Pagina20(QStringLiteral("Página %N"), 0, 200, 250, 0, 0, 0, 0))
         + html.Dados() + Impressao(0) + Str(255, QStringLiteral("P %N"))
         + Pagina20Completa(base, filhos, Pagina20(QStringLiteral("P %N"), 1, 300, 500, 5, 6, 7, 8));
-    GravaArquivo(Caminho(QStringLiteral("v20.hq")), livro);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v20.hq")), livro));
 
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v20.hq")));
@@ -201,7 +174,7 @@ TEST_F(VersoesHQ, Version20ReadsPixelsAndTheShorterHtmlRecord)
     hq.SetPasta(Pasta());
     hq.SetNomeArquivo(QStringLiteral("v22.hq"));
     ASSERT_TRUE(hq.Salva());
-    EXPECT_EQ(LeArquivo(Caminho(QStringLiteral("v22.hq"))).left(256), CabecalhoHQ("2.2"));
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("v22.hq"))).left(256), CabecalhoHQ("2.2"));
     THQ relido;
     relido.Carrega(Caminho(QStringLiteral("v22.hq")));
     EXPECT_EQ(relido.ConfiguracaoHTML(), h);
@@ -253,6 +226,21 @@ QByteArray TextoMarcado()
         + Texto1x(QStringLiteral("Arial"), 10, 0, 1, QStringList({QStringLiteral("oi")}));
 }
 
+// An ellipse balloon with a tail stored at page position (120, 90), 200 x 100, its tip at (400, 300); its
+// block is 316 bytes long in a 1.1 book and 312 in a 1.0 page file.
+QByteArray BalaoMarcado(bool versao11)
+{
+    Balao1x b;
+    b.Tipo = 4;
+    b.Espessura = 2;
+    b.CorBorda = 0x0000FF;
+    b.XPonta = 400;
+    b.YPonta = 300;
+    b.EspacamentoSeta = 15;
+    b.Linhas = QStringList({QStringLiteral("Olá"), QStringLiteral("você")});
+    return Etiqueta(QStringLiteral("TBalao")) + Base1x(0xFFFFFF, 120, 90, 320, 190) + Balao1xDados(b, versao11);
+}
+
 } // namespace
 
 TEST_F(VersoesHQ, Version11ReadsEveryPageAfterItsEntry)
@@ -272,7 +260,7 @@ TEST_F(VersoesHQ, Version11ReadsEveryPageAfterItsEntry)
         + fim
         // page 3: the file ends after its components, without the end tag
         + Etiqueta(QStringLiteral("TImagem")).leftJustified(512, '\0') + BlocoPagina1x(b) + ImagemMarcada();
-    GravaArquivo(Caminho(QStringLiteral("v11.hq")), livro);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v11.hq")), livro));
 
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v11.hq")));
@@ -341,7 +329,7 @@ TEST_F(VersoesHQ, Version11TruncatedAnywhereFailsOrEndsBetweenRecords)
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
     THQ hq; // failed loads must leave it empty
     for (int tamanho = 0; tamanho < livro.size(); ++tamanho) {
-        GravaArquivo(caminho, livro.left(tamanho));
+        ASSERT_TRUE(GravaArquivoTeste(caminho, livro.left(tamanho)));
         if (limites.count(tamanho)) {
             THQ lido;
             EXPECT_NO_THROW(lido.Carrega(caminho)) << tamanho;
@@ -372,12 +360,13 @@ TEST_F(VersoesHQ, Version10ReadsPageFilesOnlyFromThePagesFolder)
     pagina.Altura = 900;
     // Made on Windows: the folder and file names differ in letter case from the entries.
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("paginas")));
-    GravaArquivo(Caminho(QStringLiteral("paginas/p1.pag")), ArquivoPagina10(pagina, ImagemMarcada() + TextoMarcado()));
-    GravaArquivo(Caminho(QStringLiteral("paginas/P2.pag")),
-        Cabecalho(QStringLiteral("Outro arquivo")) + BlocoPagina1x(pagina) + ImagemMarcada());
+    ASSERT_TRUE(GravaArquivoTeste(
+        Caminho(QStringLiteral("paginas/p1.pag")), ArquivoPagina10(pagina, ImagemMarcada() + TextoMarcado())));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("paginas/P2.pag")),
+        Cabecalho(QStringLiteral("Outro arquivo")) + BlocoPagina1x(pagina) + ImagemMarcada()));
     const QByteArray livro = CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("C:\\antigo\\P1.PAG"))
         + Entrada(QStringLiteral("p2.pag"));
-    GravaArquivo(Caminho(QStringLiteral("v10.hq")), livro);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v10.hq")), livro));
 
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v10.hq")));
@@ -402,10 +391,10 @@ TEST_F(VersoesHQ, Version10PageFileNamesCannotReachOutsideThePagesFolder)
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("Paginas")));
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("outra")));
     const QByteArray pagina = ArquivoPagina10(b, ImagemMarcada());
-    GravaArquivo(Caminho(QStringLiteral("Paginas/boa.pag")), pagina);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("Paginas/boa.pag")), pagina));
     // Real page files, but not in the pages folder.
-    GravaArquivo(Caminho(QStringLiteral("fora.pag")), pagina);
-    GravaArquivo(Caminho(QStringLiteral("outra/fora.pag")), pagina);
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("fora.pag")), pagina));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("outra/fora.pag")), pagina));
 
     const std::vector<QString> nomes = {
         QStringLiteral("../fora.pag"),
@@ -420,15 +409,15 @@ TEST_F(VersoesHQ, Version10PageFileNamesCannotReachOutsideThePagesFolder)
         QStringLiteral("nao_existe.pag"),
     };
     for (const QString& nome : nomes) {
-        GravaArquivo(Caminho(QStringLiteral("v10.hq")),
-            CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("boa.pag")) + Entrada(nome));
+        ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v10.hq")),
+            CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("boa.pag")) + Entrada(nome)));
         THQ hq;
         EXPECT_THROW(hq.Carrega(Caminho(QStringLiteral("v10.hq"))), EVinhetariumFalhaAoCarregar) << nome.toStdString();
         EXPECT_EQ(hq.QuantidadePaginas(), 0);
     }
     // Only the name part of a Windows path is used.
-    GravaArquivo(Caminho(QStringLiteral("v10.hq")),
-        CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("D:\\outra\\boa.pag")));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v10.hq")),
+        CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("D:\\outra\\boa.pag"))));
     THQ hq;
     hq.Carrega(Caminho(QStringLiteral("v10.hq")));
     EXPECT_EQ(hq.QuantidadePaginas(), 1);
@@ -438,14 +427,14 @@ TEST_F(VersoesHQ, Version10TruncatedAnywhereFails)
 {
     const Bloco1x b = BlocoLivro();
     ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("Paginas")));
-    GravaArquivo(Caminho(QStringLiteral("Paginas/p.pag")), ArquivoPagina10(b, ImagemMarcada()));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("Paginas/p.pag")), ArquivoPagina10(b, ImagemMarcada())));
     const QByteArray livro
         = CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("p.pag")) + Entrada(QStringLiteral("p.pag"));
     const std::set<int> limites = {256 + 616, 256 + 616 + 512};
     const QString caminho = Caminho(QStringLiteral("cortado.hq"));
     THQ hq;
     for (int tamanho = 36; tamanho <= livro.size(); ++tamanho) {
-        GravaArquivo(caminho, livro.left(tamanho));
+        ASSERT_TRUE(GravaArquivoTeste(caminho, livro.left(tamanho)));
         if (limites.count(tamanho) || tamanho == livro.size()) {
             THQ lido;
             EXPECT_NO_THROW(lido.Carrega(caminho)) << tamanho;
@@ -453,5 +442,47 @@ TEST_F(VersoesHQ, Version10TruncatedAnywhereFails)
             EXPECT_THROW(hq.Carrega(caminho), EVinhetariumFalhaAoCarregar) << tamanho;
             EXPECT_EQ(hq.QuantidadePaginas(), 0) << tamanho;
         }
+    }
+}
+
+// Each version's balloon block has its own length: the text stored after a balloon is found where it
+// starts only when the balloon is read with the layout of the file's version.
+TEST_F(VersoesHQ, BalloonIsReadWithTheBlockOfItsVersionAndTheNextComponentFollows)
+{
+    const Bloco1x b = BlocoLivro();
+    ASSERT_TRUE(QDir(Pasta()).mkdir(QStringLiteral("Paginas")));
+    ASSERT_TRUE(GravaArquivoTeste(
+        Caminho(QStringLiteral("Paginas/p1.pag")), ArquivoPagina10(b, BalaoMarcado(false) + TextoMarcado())));
+    ASSERT_TRUE(GravaArquivoTeste(
+        Caminho(QStringLiteral("v10.hq")), CabecalhoHQ("1.0") + BlocoHQ1x(b) + Entrada(QStringLiteral("p1.pag"))));
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("v11.hq")),
+        CabecalhoHQ("1.1") + BlocoHQ1x(b) + Entrada() + BlocoPagina1x(b) + BalaoMarcado(true) + TextoMarcado()
+            + Etiqueta(QStringLiteral("FIMPAGINA"))));
+
+    for (const QString& livro : {QStringLiteral("v10.hq"), QStringLiteral("v11.hq")}) {
+        SCOPED_TRACE(livro.toStdString());
+        THQ hq;
+        hq.Carrega(Caminho(livro));
+        ASSERT_EQ(hq.QuantidadePaginas(), 1);
+        TPagina* p = hq.GetPagina(1);
+        ASSERT_EQ(p->QuantidadeFilhos(), 2);
+        auto* balao = dynamic_cast<TBalao*>(p->GetFilho(0));
+        ASSERT_NE(balao, nullptr);
+        EXPECT_EQ(balao->GetFormato(), fpElipse);
+        EXPECT_TRUE(balao->GetUsaSeta());
+        EXPECT_EQ(balao->GetEspessura(), 2);
+        EXPECT_EQ(balao->GetCorBorda(), 0x0000FF);
+        EXPECT_EQ(balao->GetEspacamentoSeta(), 15);
+        EXPECT_EQ(balao->GetTexto(), QStringList({QStringLiteral("Olá"), QStringLiteral("você")}));
+        // Moved by the margins (20, 10); the tip from the box's centre (220, 140) in page pixels.
+        EXPECT_EQ(balao->GetEsquerda(), 100);
+        EXPECT_EQ(balao->GetTopo(), 80);
+        EXPECT_EQ(balao->GetXFimSeta(), 180);
+        EXPECT_EQ(balao->GetYFimSeta(), 160);
+        auto* texto = dynamic_cast<TTexto*>(p->GetFilho(1));
+        ASSERT_NE(texto, nullptr);
+        EXPECT_EQ(texto->GetTexto(), QStringList({QStringLiteral("oi")}));
+        EXPECT_EQ(texto->GetEsquerda(), 40);
+        EXPECT_EQ(texto->GetTopo(), 60);
     }
 }

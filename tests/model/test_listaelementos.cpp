@@ -1,6 +1,8 @@
 #include "model/Porcentagem.h"
 #include "model/TListaElementos.h"
+#include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -46,6 +48,13 @@ TEST(Porcentagem, ConversoesEntrePixelsEPorcentagem)
     EXPECT_EQ(PorcentagemParaPixels(5, 50.0L), 2);
     EXPECT_EQ(PorcentagemParaPixels(7, 50.0L), 4);
     EXPECT_EQ(PorcentagemParaPixels(100, -2.5L), -2);
+    // Any finite percentage gives a pixel inside the range the canvas takes, so painting and hit tests
+    // can offset and combine pixel positions freely.
+    EXPECT_EQ(PorcentagemParaPixels(100, 1e30L), CoordenadaMaxima);
+    EXPECT_EQ(PorcentagemParaPixels(32767, -1e9L), -CoordenadaMaxima);
+    EXPECT_EQ(PorcentagemParaPixels(INT_MAX, std::numeric_limits<long double>::max()), CoordenadaMaxima);
+    EXPECT_EQ(PorcentagemParaPixels(100, 268435456.0L), CoordenadaMaxima);
+    EXPECT_EQ(PorcentagemParaPixels(100, 268435455.0L), CoordenadaMaxima - 1);
 }
 
 TEST(ListaElementos, CriadaVazia)

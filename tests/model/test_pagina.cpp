@@ -35,75 +35,30 @@ struct DadosPagina {
 
     TMontadorBytes Bytes() const
     {
-        TMontadorBytes b(368);
-        b.Str(0, 255, nome).Int32(256, numero);
-        b.Extended(264, largura).Extended(280, altura);
-        b.Extended(296, margemDireita).Extended(312, margemEsquerda);
-        b.Extended(328, margemSuperior).Extended(344, margemInferior);
-        b.Int32(356, orientacao).Int32(360, unidade).Int32(364, dpi);
-        return b;
+        return TMontadorBytes(LivroTeste::Pagina22({nome, numero, largura, altura, margemDireita, margemEsquerda,
+            margemSuperior, margemInferior, orientacao, unidade, dpi}));
     }
 };
 
 // The background panel's complete record as a new page holds it (never rendered): solid black border of
 // width 1, rectangle, no picture.
+TMontadorBytes FundoPadrao(int versao, const QString& imagem = QString())
+{
+    return TMontadorBytes(LivroTeste::Fundo2x({}, versao, imagem, 1, int32_t(clBlack), 0));
+}
+
 TMontadorBytes FundoPadrao22(const QString& imagem = QString())
 {
-    TMontadorBytes b = BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString());
-    b.Anexa(BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes dadosImagem(520);
-    dadosImagem.Str(0, 255, imagem).Int32(516, clWhite);
-    b.Anexa(dadosImagem);
-    b.Anexa(BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes moldura(20);
-    moldura.Int32(0, 1).Int32(4, 0).Int32(8, clBlack).Int32(12, 0).Int32(16, 10);
-    b.Anexa(moldura);
-    b.Anexa(DesenhoVazio());
-    return b;
-}
-
-// Version 2.1: the picture's data is 264 bytes.
-TMontadorBytes FundoPadrao21()
-{
-    TMontadorBytes b = BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString());
-    b.Anexa(BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes dadosImagem(264);
-    dadosImagem.Int32(260, clWhite);
-    b.Anexa(dadosImagem);
-    b.Anexa(BlocoBase22(clWhite, 0, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes moldura(20);
-    moldura.Int32(0, 1).Int32(4, 0).Int32(8, clBlack).Int32(12, 0).Int32(16, 10);
-    b.Anexa(moldura);
-    b.Anexa(DesenhoVazio());
-    return b;
-}
-
-TMontadorBytes FundoPadrao20()
-{
-    TMontadorBytes b = BlocoBase20(clWhite, 0, 0, 0, 0, 0, QString());
-    b.Anexa(BlocoBase20(clWhite, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes dadosImagem(264);
-    dadosImagem.Int32(260, clWhite);
-    b.Anexa(dadosImagem);
-    b.Anexa(BlocoBase20(clWhite, 0, 0, 0, 0, 0, QString()));
-    TMontadorBytes moldura(16);
-    moldura.Int32(0, 1).Int32(4, 0).Int32(8, clBlack).Int32(12, 0);
-    b.Anexa(moldura);
-    b.Anexa(DesenhoVazio());
-    return b;
+    return FundoPadrao(22, imagem);
 }
 
 // A child entry: the class name, then the child's record.
 TMontadorBytes EntradaImagem22(
     int esq, int topo, int larg, int alt, int unidade, const QString& nome, const QString& arquivo)
 {
-    TMontadorBytes b(256);
-    b.Str(0, 255, QStringLiteral("TImagem"));
-    b.Anexa(BlocoBase22(clWhite, esq, topo, larg, alt, 0, unidade, nome));
-    TMontadorBytes dados(520);
-    dados.Str(0, 255, arquivo).Int32(516, clWhite);
-    b.Anexa(dados);
-    return b;
+    return TMontadorBytes(LivroTeste::Filho(QStringLiteral("TImagem"),
+        BlocoBase22(clWhite, esq, topo, larg, alt, 0, unidade, nome).Dados()
+            + LivroTeste::Imagem22(arquivo, QString(), 0, int32_t(clWhite))));
 }
 
 // A panel child entry with a default panel inside (never rendered).
@@ -662,7 +617,7 @@ TEST(PaginaRegistro, Versao21MesmoLeiaute)
     DadosPagina d;
     d.margemSuperior = 25;
     const TMontadorBytes bytes
-        = Pagina22(BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao21());
+        = Pagina22(BlocoBase22(clWhite, 0, 0, 400, 400, 0, 0, QStringLiteral("Página %N")), {}, d, FundoPadrao(21));
     TPagina p;
     EXPECT_EQ(CarregaComponente(p, bytes, VersaoRegistro::v21), bytes.Tamanho());
     EXPECT_EQ(p.GetMargemSuperior(), 25);
@@ -683,7 +638,7 @@ TEST(PaginaRegistro, Versao20EmPixels)
     dados.Str(0, 255, QStringLiteral("Antiga %N")).Int32(256, 9).Int32(260, 300).Int32(264, 200);
     dados.Int32(268, 250).Int32(272, 100).Int32(276, 15).Int32(280, 16);
     bytes.Anexa(dados);
-    bytes.Anexa(FundoPadrao20());
+    bytes.Anexa(FundoPadrao(20));
 
     TPagina p;
     p.SetPastaPadrao(QStringLiteral("/livro/"));
@@ -807,7 +762,7 @@ TEST(PaginaRegistro, Versao20TamanhoImpossivelFalha)
     TMontadorBytes dados(284);
     dados.Int32(260, 100000).Int32(264, 100000);
     bytes.Anexa(dados);
-    bytes.Anexa(FundoPadrao20());
+    bytes.Anexa(FundoPadrao(20));
     TPagina p;
     EXPECT_THROW(CarregaComponente(p, bytes, VersaoRegistro::v20), EVinhetariumFalhaAoCarregar);
 }
@@ -842,9 +797,7 @@ TMontadorBytes Bloco1x(TColor cor, const QString& imagem, int larg, int alt, int
 
 TMontadorBytes Etiqueta(const QString& texto)
 {
-    TMontadorBytes b(256);
-    b.Str(0, 255, texto);
-    return b;
+    return TMontadorBytes(LivroTeste::Etiqueta(texto));
 }
 
 TMontadorBytes QuadrinhoEtiquetado11(int esq, int topo, int dir, int base, const QString& imagem)

@@ -6,6 +6,7 @@
 #include "model/Textos.h"
 #include "support/MontadorBytes.h"
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -585,4 +586,36 @@ TEST(Poligono, RegistrosDanificados)
     Carrega(r, Registro(Versao::V22, 1, 42, 0, 17, 10, false), Versao::V22);
     EXPECT_EQ(r.GetTipo(), fpRetangulo);
     EXPECT_EQ(r.GetTipoBorda(), psSolid);
+}
+
+// An outline record of a book whose custom drawing has vertices at huge percentages (the drawings of
+// the two damaged balloon fixtures, embedded after the outline's data): it loads, renders at every
+// border and gives its text region without overflowing, and rendering changes nothing it writes.
+TEST(Poligono, DesenhoComCoordenadasEnormesRenderiza)
+{
+    for (const char* arquivo : {"bap_vertice_coordenada_enorme.bap", "bap_regiao_texto_coordenada_enorme.bap"}) {
+        QFile f(QStringLiteral(VH_TEST_DATA "/") + QLatin1String(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        TMontadorBytes r = Base2x(Versao::V22, 0x00FFEE, 120, 80, QStringLiteral("Polígono 1"));
+        r.AnexaInt32(1).AnexaInt32(fpPersonalizado).AnexaInt32(clBlack).AnexaInt32(0).AnexaInt32(10);
+        r.Anexa(f.readAll());
+        TPoligono p;
+        Carrega(p, r, Versao::V22);
+        ASSERT_GT(p.GetDesenho().QuantidadeElementos(), 0) << arquivo;
+        const QByteArray lido = Grava(p);
+        for (int estilo : {0, 1, 5}) {
+            for (int espessura : {1, 7}) {
+                p.SetTipoBordaIndice(estilo);
+                p.SetEspessura(espessura);
+                auto b = p.ObtemBitmap(false, false);
+                ASSERT_TRUE(b) << arquivo;
+                EXPECT_EQ(b->Width(), 120);
+            }
+        }
+        const TRect texto = p.GetRegiaoTexto();
+        EXPECT_GE(texto.Width(), 0) << arquivo;
+        p.SetTipoBordaIndice(0);
+        p.SetEspessura(1);
+        EXPECT_EQ(Grava(p), lido) << arquivo;
+    }
 }

@@ -178,8 +178,9 @@ TEST_P(ContornoFechado, SementeNaoChegaAoLadoDeFora)
     }
     EXPECT_EQ(vazados, 0);
     // A thin border leaves a real inside (a thick one may cover most of a tiny box).
-    if (espessura == 1)
+    if (espessura == 1) {
         EXPECT_GT(preenchidos, t.largura * t.altura / 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanhos, ContornoFechado,

@@ -1,9 +1,10 @@
 #include "model/Excecoes.h"
 #include "model/FabricaComponentes.h"
+#include "model/RegistrosComponente.h"
 #include "model/TSeta.h"
 #include "platform/Excecoes.h"
 #include "platform/Registro.h"
-#include "support/MontadorBytes.h"
+#include "support/ComponentesTeste.h"
 #include <QBuffer>
 #include <climits>
 #include <functional>
@@ -163,8 +164,8 @@ TEST_P(CanetaSeta, SoAEspessuraSolidaAlargaACaneta)
 // Along the line; left of the perpendicular base at x = 20; above the top of the second circle (centre
 // (73, 100), radius 20); along the line before the head.
 INSTANTIATE_TEST_SUITE_P(Seta, CanetaSeta,
-    ::testing::Values(LinhaCaneta {tsLinhaSimples, 10, {100, 103}}, LinhaCaneta {tsTradicional, 10, {17, 100}},
-        LinhaCaneta {tsPensamento, 40, {73, 77}}, LinhaCaneta {tsDirecional, 10, {100, 97}}));
+    ::testing::Values(LinhaCaneta {tsLinhaSimples, 10, {100, 103, {}}}, LinhaCaneta {tsTradicional, 10, {17, 100, {}}},
+        LinhaCaneta {tsPensamento, 40, {73, 77, {}}}, LinhaCaneta {tsDirecional, 10, {100, 97, {}}}));
 
 TEST(Seta, DesenhoDeixaCanetaEPincelComoEstavam)
 {
@@ -353,6 +354,31 @@ INSTANTIATE_TEST_SUITE_P(Seta, SettersSeta,
         LinhaSetterSeta {"TipoBordaIndice", [](TSeta& s) { s.SetTipoBordaIndice(3); }, true}),
     [](const auto& info) { return std::string(info.param.caso); });
 
+// Whatever is typed, the points, the spacing and the width stay where the reader takes them back.
+TEST(Seta, ValoresAlemDeQualquerPaginaSaoLimitados)
+{
+    constexpr int p = PosicaoMaximaRegistro;
+    TSeta s;
+    s.SetXInicio(INT32_MIN);
+    s.SetYInicio(INT32_MAX);
+    s.SetXFim(p + 1);
+    s.SetYFim(-p);
+    s.SetEspacamento(INT32_MAX);
+    s.SetEspessura(INT32_MIN);
+    EXPECT_EQ(s.GetXInicio(), -p);
+    EXPECT_EQ(s.GetYInicio(), p);
+    EXPECT_EQ(s.GetXFim(), p);
+    EXPECT_EQ(s.GetYFim(), -p);
+    EXPECT_EQ(s.GetEspacamento(), p);
+    EXPECT_EQ(s.GetEspessura(), -p);
+    s.AtualizaGeometria();
+    EXPECT_EQ(s.GetLargura(), ExtensaoMaximaRegistro);
+    // A box moved far out through the base's setters brings the points only as far as the limit.
+    s.SetEsquerda(INT32_MAX);
+    EXPECT_EQ(s.GetXFim(), p);
+    EXPECT_EQ(s.GetXInicio(), p);
+}
+
 TEST(Seta, EspacamentoNegativoIgnoradoZeroAceito)
 {
     TSeta s;
@@ -426,32 +452,9 @@ TEST(Seta, BitmapDaSetaSozinhaNaoMarcaModificado)
 
 // --- records ---
 
-QByteArray Grava(TComponentePagina& c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TGravadorArquivo g(buffer);
-    c.SalvaArquivo(g);
-    return bytes;
-}
-
-qint64 Le(TComponentePagina& c, const QByteArray& bytes, void (TComponentePagina::*leitor)(TLeitorArquivo&))
-{
-    QByteArray copia = bytes;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    TLeitorArquivo l(buffer);
-    (c.*leitor)(l);
-    return l.Posicao();
-}
-
 TMontadorBytes Dados(int xi, int yi, int xf, int yf, int tipo, int espessura, TColor cor, int estilo, int esp)
 {
-    TMontadorBytes b(36);
-    b.Int32(0, xi).Int32(4, yi).Int32(8, xf).Int32(12, yf).Int32(16, tipo).Int32(20, espessura).Int32(24, cor);
-    b.Int32(28, estilo).Int32(32, esp);
-    return b;
+    return TMontadorBytes(LivroTeste::Seta(xi, yi, xf, yf, tipo, espessura, int32_t(cor), estilo, esp));
 }
 
 TEST(RegistroSeta, GravaVersao22)
@@ -465,23 +468,23 @@ TEST(RegistroSeta, GravaVersao22)
     esperado.Int32(0, Preenchimento).Int32(4, 20).Int32(8, 40).Int32(12, 100).Int32(16, 50).Int32(20, 0);
     esperado.Int32(24, 0).Str(28, 255, "Seta 1");
     esperado.Anexa(Dados(120, 40, 20, 90, 3, 2, Borda, 3, 16));
-    EXPECT_EQ(Grava(*s), esperado.Dados());
+    EXPECT_EQ(SalvaComponente(*s), esperado.Dados());
     EXPECT_FALSE(s->GetModificado());
 }
 
 TEST(RegistroSeta, LeVersoes)
 {
     struct Versao {
-        void (TComponentePagina::*leitor)(TLeitorArquivo&);
+        VersaoRegistro versao;
         int tamanhoBase;
     };
-    for (const Versao& v : {Versao {&TComponentePagina::CarregaArquivo22, 284},
-             Versao {&TComponentePagina::CarregaArquivo21, 284}, Versao {&TComponentePagina::CarregaArquivo20, 280}}) {
+    for (const Versao& v :
+        {Versao {VersaoRegistro::v22, 284}, Versao {VersaoRegistro::v21, 284}, Versao {VersaoRegistro::v20, 280}}) {
         TMontadorBytes bytes(v.tamanhoBase);
         bytes.Int32(0, clLime).Int32(4, 5).Int32(8, 6).Int32(12, 95).Int32(16, 44);
         bytes.Anexa(Dados(100, 50, 5, 6, 2, 3, clMaroon, 1, 25));
         TSeta s;
-        EXPECT_EQ(Le(s, bytes, v.leitor), bytes.Tamanho());
+        EXPECT_EQ(CarregaComponente(s, bytes, v.versao), bytes.Tamanho());
         EXPECT_EQ(s.GetCor(), clLime);
         EXPECT_EQ(s.GetXInicio(), 100);
         EXPECT_EQ(s.GetYInicio(), 50);
@@ -494,7 +497,7 @@ TEST(RegistroSeta, LeVersoes)
         EXPECT_EQ(s.GetEspacamento(), 25);
         EXPECT_FALSE(s.GetModificado());
         EXPECT_TRUE(s.GetPrecisaRedesenhar());
-        EXPECT_EQ(Grava(s).mid(284), Dados(100, 50, 5, 6, 2, 3, clMaroon, 1, 25).Dados());
+        EXPECT_EQ(SalvaComponente(s).mid(284), Dados(100, 50, 5, 6, 2, 3, clMaroon, 1, 25).Dados());
     }
 }
 
@@ -503,7 +506,7 @@ TEST(RegistroSeta, ValoresForaDaListaNaoSaoAplicados)
     TMontadorBytes bytes(284);
     bytes.Anexa(Dados(0, 0, 10, 10, 9, 1, clBlack, 8, -4));
     TSeta s;
-    Le(s, bytes, &TComponentePagina::CarregaArquivo22);
+    CarregaComponente(s, bytes, VersaoRegistro::v22);
     EXPECT_EQ(s.GetTipo(), tsLinhaSimples);
     EXPECT_EQ(s.GetTipoBorda(), psSolid);
     EXPECT_EQ(s.GetEspacamento(), 10);
@@ -524,7 +527,7 @@ TEST_P(RegistroSetaRuim, FalhaDeCarga)
     dados.Int32(GetParam().campo, GetParam().valor);
     bytes.Anexa(dados);
     TSeta s;
-    EXPECT_THROW(Le(s, bytes, &TComponentePagina::CarregaArquivo22), EVinhetariumFalhaAoCarregar);
+    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seta, RegistroSetaRuim,
@@ -532,12 +535,32 @@ INSTANTIATE_TEST_SUITE_P(Seta, RegistroSetaRuim,
         LinhaSetaRuim {"Espessura", 20, 1 << 28}, LinhaSetaRuim {"Espacamento", 32, INT32_MAX}),
     [](const auto& info) { return std::string(info.param.caso); });
 
+// An arrow's box is the span of its points and the arrow is drawn straight on the canvas, never as a
+// bitmap of its box: an arrow wider than any bitmap reads back as it was written.
+TEST(RegistroSeta, CaixaMaiorQueUmBitmap)
+{
+    TSeta s;
+    s.SetXFim(100000);
+    s.SetYFim(-40000);
+    s.AtualizaGeometria();
+    const QByteArray bytes = SalvaComponente(s);
+    TSeta lida;
+    EXPECT_EQ(CarregaComponente(lida, bytes, VersaoRegistro::v22), bytes.size());
+    EXPECT_EQ(lida.GetLargura(), 100000);
+    EXPECT_EQ(lida.GetAltura(), 40000);
+    EXPECT_EQ(SalvaComponente(lida), bytes);
+    // Beyond the span of any two points the reader takes, the box is damage.
+    TMontadorBytes ruim = BlocoBase22(clWhite, 0, 0, ExtensaoMaximaRegistro + 1, 0, 0, 0, QString());
+    ruim.Anexa(Dados(0, 0, 10, 10, 0, 1, clBlack, 0, 10));
+    EXPECT_THROW(CarregaComponente(lida, ruim, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
+}
+
 TEST(RegistroSeta, Truncado)
 {
     TMontadorBytes bytes(284);
     bytes.Anexa(TMontadorBytes(20));
     TSeta s;
-    EXPECT_THROW(Le(s, bytes, &TComponentePagina::CarregaArquivo22), EInOutError);
+    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EInOutError);
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 #include "model/FabricaComponentes.h"
 #include "model/LeiauteTexto.h"
 #include "model/Ocorrencias.h"
+#include "model/RegistrosComponente.h"
 #include "model/TTexto.h"
 #include "platform/Excecoes.h"
 #include "platform/MedidorTexto.h"
 #include "platform/Registro.h"
-#include "support/MontadorBytes.h"
+#include "support/ComponentesTeste.h"
 #include <QBuffer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +135,22 @@ TEST_F(TextoFixo, TamanhoAutomatico)
     t.AjustaTamanho();
     EXPECT_EQ(t.GetLargura(), 44); // the horizontal spacing is added once
     EXPECT_EQ(t.GetAltura(), 48);
+}
+
+// The size is saved with the text: however large the spacings, it stays inside what the reader takes back.
+TEST_F(TextoFixo, TamanhoAutomaticoFicaNoQueORegistroAceita)
+{
+    TTexto t;
+    t.SetEspacamentoHorizontal(INT32_MAX);
+    t.SetEspacamentoVertical(INT32_MAX);
+    t.SetTexto({"ab"});
+    t.SetTamanhoAutomatico(true);
+    EXPECT_EQ(t.GetLargura(), ExtensaoMaximaRegistro);
+    EXPECT_EQ(t.GetAltura(), ExtensaoMaximaRegistro);
+    TTexto lido;
+    const QByteArray bytes = SalvaComponente(t);
+    EXPECT_EQ(CarregaComponente(lido, bytes, VersaoRegistro::v22), bytes.size());
+    EXPECT_EQ(SalvaComponente(lido), bytes);
 }
 
 TEST_F(TextoFixo, TamanhoAutomaticoSemLinhas)
@@ -454,67 +471,17 @@ TEST(Texto, Clona)
 
 // --- records ---
 
-QByteArray Grava(TComponentePagina& c)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TGravadorArquivo g(buffer);
-    c.SalvaArquivo(g);
-    return bytes;
-}
-
-// Reads with one of the readers; gives how many bytes it took.
-qint64 Le(TComponentePagina& c, const QByteArray& bytes, void (TComponentePagina::*leitor)(TLeitorArquivo&))
-{
-    QByteArray copia = bytes;
-    QBuffer buffer(&copia);
-    buffer.open(QIODevice::ReadOnly);
-    TLeitorArquivo l(buffer);
-    (c.*leitor)(l);
-    return l.Posicao();
-}
-
-// Base blocks as the component records lay them out.
 TMontadorBytes Base22(TColor cor, int esquerda, int topo, int largura, int altura, const QString& nome)
 {
-    TMontadorBytes b(284);
-    b.Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, largura).Int32(16, altura).Int32(20, 0).Int32(24, 0);
-    b.Str(28, 255, nome);
-    return b;
-}
-
-TMontadorBytes Base20(TColor cor, int esquerda, int topo, int largura, int altura)
-{
-    TMontadorBytes b(280);
-    b.Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, largura).Int32(16, altura).Int32(20, 0);
-    return b;
-}
-
-TMontadorBytes Base1x(TColor cor, int esquerda, int topo, int direita, int base)
-{
-    TMontadorBytes b(20);
-    b.Int32(0, cor).Int32(4, esquerda).Int32(8, topo).Int32(12, direita).Int32(16, base);
-    return b;
-}
-
-TMontadorBytes Linha(const QString& texto)
-{
-    TMontadorBytes b(256);
-    b.Str(0, 255, texto);
-    return b;
+    return BlocoBase22(cor, esquerda, topo, largura, altura, 0, 0, nome);
 }
 
 // The 120 bytes of a 2.2 text, then its lines.
 TMontadorBytes Dados22(bool automatico, const QString& fonte, int tamanho, TColor cor, int estilo, int ah, int av,
     int eh, int ev, int el, const QStringList& linhas)
 {
-    TMontadorBytes b(120);
-    b.Byte(0, automatico).Str(1, 80, fonte).Int32(84, tamanho).Int32(88, cor).Byte(92, uint8_t(estilo));
-    b.Int32(96, ah).Int32(100, av).Int32(104, eh).Int32(108, ev).Int32(112, el).Int32(116, int32_t(linhas.size()));
-    for (const QString& l : linhas)
-        b.Anexa(Linha(l));
-    return b;
+    return TMontadorBytes(
+        LivroTeste::Texto22({automatico, fonte, tamanho, int32_t(cor), uint8_t(estilo), ah, av, eh, ev, el, linhas}));
 }
 
 TEST(RegistroTexto, GravaVersao22)
@@ -539,7 +506,7 @@ TEST(RegistroTexto, GravaVersao22)
 
     TMontadorBytes esperado = Base22(clWhite, 10, 20, 150, 60, "Texto 1");
     esperado.Anexa(Dados22(false, "Times New Roman", 14, 0x00336699, 9, 2, 1, -4, 5, 6, {"Olá, mundo", "", "fim"}));
-    EXPECT_EQ(Grava(t), esperado.Dados());
+    EXPECT_EQ(SalvaComponente(t), esperado.Dados());
     EXPECT_FALSE(t.GetModificado());
 }
 
@@ -550,12 +517,12 @@ TEST(RegistroTexto, GravaCortaNomeDaFonteELinhasLongas)
     const QString linha(300, QChar('x'));
     t.SetNomeFonte(nome);
     t.SetTexto({linha});
-    const QByteArray b = Grava(t);
+    const QByteArray b = SalvaComponente(t);
     ASSERT_EQ(b.size(), 284 + 120 + 256);
     EXPECT_EQ(uint8_t(b[284 + 1]), 80);
     EXPECT_EQ(uint8_t(b[284 + 120]), 255);
     TTexto lido;
-    Le(lido, b, &TComponentePagina::CarregaArquivo22);
+    CarregaComponente(lido, b, VersaoRegistro::v22);
     EXPECT_EQ(lido.GetNomeFonte(), nome.left(80));
     EXPECT_EQ(lido.GetTexto(), QStringList {linha.left(255)});
 }
@@ -564,12 +531,12 @@ class RegistroTextoFixo : public MedidorFixoTeste { };
 
 TEST_F(RegistroTextoFixo, LeVersoes22E21)
 {
-    for (auto leitor : {&TComponentePagina::CarregaArquivo22, &TComponentePagina::CarregaArquivo21}) {
+    for (auto versao : {VersaoRegistro::v22, VersaoRegistro::v21}) {
         TMontadorBytes bytes = Base22(clYellow, 7, 8, 90, 45, "Fala");
         bytes.Anexa(Dados22(false, "Courier New", 16, clRed, 2, 1, 2, 3, 4, 5, {"a b", "c"}));
         bytes.Anexa(QByteArray("resto"));
         TTexto t;
-        EXPECT_EQ(Le(t, bytes, leitor), bytes.Tamanho() - 5);
+        EXPECT_EQ(CarregaComponente(t, bytes, versao), bytes.Tamanho() - 5);
         EXPECT_EQ(t.GetCor(), clYellow);
         EXPECT_EQ(t.GetRetangulo(), TRect(7, 8, 97, 53));
         EXPECT_EQ(t.GetNome(), "Fala");
@@ -593,7 +560,7 @@ TEST_F(RegistroTextoFixo, LeVersao22ComTamanhoAutomatico)
     TMontadorBytes bytes = Base22(clWhite, 0, 0, 999, 999, "");
     bytes.Anexa(Dados22(true, "Arial", 12, clBlack, 0, 0, 0, 0, 0, 0, {"abc", "a"}));
     TTexto t;
-    Le(t, bytes, &TComponentePagina::CarregaArquivo22);
+    CarregaComponente(t, bytes, VersaoRegistro::v22);
     EXPECT_TRUE(t.GetTamanhoAutomatico());
     EXPECT_EQ(t.GetLargura(), 30);
     EXPECT_EQ(t.GetAltura(), 40);
@@ -602,15 +569,12 @@ TEST_F(RegistroTextoFixo, LeVersao22ComTamanhoAutomatico)
 
 TEST_F(RegistroTextoFixo, LeVersao20)
 {
-    TMontadorBytes bytes = Base20(clWhite, 1, 2, 80, 40);
-    TMontadorBytes dados(116);
-    dados.Str(0, 80, "Arial").Int32(84, 10).Int32(88, clGreen).Byte(92, 1).Int32(96, 2).Int32(100, 1);
-    dados.Int32(104, 6).Int32(108, 7).Int32(112, 1);
-    bytes.Anexa(dados).Anexa(Linha("linha"));
+    TMontadorBytes bytes = BlocoBase20(clWhite, 1, 2, 80, 40, 0, QString());
+    bytes.Anexa(LivroTeste::Texto20({false, "Arial", 10, int32_t(clGreen), 1, 2, 1, 6, 7, 0, {"linha"}}));
     TTexto t;
     t.SetEspacamentoLinha(9);
     t.SetTamanhoAutomatico(true);
-    EXPECT_EQ(Le(t, bytes, &TComponentePagina::CarregaArquivo20), bytes.Tamanho());
+    EXPECT_EQ(CarregaComponente(t, bytes, VersaoRegistro::v20), bytes.Tamanho());
     EXPECT_FALSE(t.GetTamanhoAutomatico());
     EXPECT_EQ(t.GetEspacamentoLinha(), 0);
     EXPECT_EQ(t.GetTamanhoFonte(), 10);
@@ -627,14 +591,13 @@ TEST_F(RegistroTextoFixo, LeVersao20)
 
 TEST_F(RegistroTextoFixo, LeVersoes11E10)
 {
-    for (auto leitor : {&TComponentePagina::CarregaArquivo11, &TComponentePagina::CarregaArquivo10}) {
-        TMontadorBytes bytes = Base1x(clWhite, 30, 40, 130, 90);
-        TMontadorBytes dados(272);
-        dados.Str(0, 255, "Times New Roman").Int32(256, 11).Int32(260, clNavy).Int32(264, 0x7704);
-        dados.Int32(268, 2);
-        bytes.Anexa(dados).Anexa(Linha("ab")).Anexa(Linha("abcde"));
+    for (auto versao : {VersaoRegistro::v11, VersaoRegistro::v10}) {
+        TMontadorBytes bytes = BlocoBase1x(clWhite, 30, 40, 130, 90);
+        TMontadorBytes dados(LivroTeste::Texto1x("Times New Roman", 11, int32_t(clNavy), 0, {"ab", "abcde"}));
+        dados.Int32(264, 0x7704); // the style is the low byte of an int32
+        bytes.Anexa(dados);
         TTexto t;
-        EXPECT_EQ(Le(t, bytes, leitor), bytes.Tamanho());
+        EXPECT_EQ(CarregaComponente(t, bytes, versao), bytes.Tamanho());
         EXPECT_TRUE(t.GetTamanhoAutomatico());
         EXPECT_EQ(t.GetNomeFonte(), "Times New Roman");
         EXPECT_EQ(t.GetTamanhoFonte(), 11);
@@ -665,9 +628,9 @@ TEST_P(RegistroTextoRuim, FalhaSemCair)
     bytes.Anexa(dados);
     TTexto t;
     if (GetParam().falhaDeCarga)
-        EXPECT_THROW(Le(t, bytes, &TComponentePagina::CarregaArquivo22), EVinhetariumFalhaAoCarregar);
+        EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
     else
-        EXPECT_THROW(Le(t, bytes, &TComponentePagina::CarregaArquivo22), EInOutError);
+        EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EInOutError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, RegistroTextoRuim,
@@ -678,12 +641,30 @@ INSTANTIATE_TEST_SUITE_P(Texto, RegistroTextoRuim,
         LinhaRegistroRuim {"Truncado", [](TMontadorBytes& b) { b = TMontadorBytes(100); }, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
+// A text is drawn straight on the canvas, never as a bitmap of its box: a box wider than any bitmap is
+// read, one beyond the span of two positions is damage.
+TEST(RegistroTexto, CaixaMaiorQueUmBitmap)
+{
+    for (const int largura : {40000, ExtensaoMaximaRegistro, ExtensaoMaximaRegistro + 1}) {
+        TMontadorBytes bytes = Base22(clWhite, 0, 0, largura, 30, "");
+        bytes.Anexa(Dados22(false, "Arial", 12, clBlack, 0, 0, 0, 0, 0, 0, {"a"}));
+        TTexto t;
+        if (largura > ExtensaoMaximaRegistro) {
+            EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
+            continue;
+        }
+        EXPECT_EQ(CarregaComponente(t, bytes, VersaoRegistro::v22), bytes.Tamanho());
+        EXPECT_EQ(t.GetLargura(), largura);
+        EXPECT_EQ(SalvaComponente(t), bytes.Dados());
+    }
+}
+
 TEST(RegistroTexto, TamanhoDeFonteAbsurdoNaoEAplicado)
 {
     TMontadorBytes bytes = Base22(clWhite, 0, 0, 10, 10, "");
     bytes.Anexa(Dados22(false, "Arial", 2000000000, clBlack, 0, 0, 0, 0, 0, 0, {}));
     TTexto t;
-    Le(t, bytes, &TComponentePagina::CarregaArquivo22);
+    CarregaComponente(t, bytes, VersaoRegistro::v22);
     EXPECT_EQ(t.GetTamanhoFonte(), 12);
 }
 
@@ -695,10 +676,10 @@ TEST(RegistroTexto, IdaEVolta)
     t.SetCorFonte(clPurple);
     t.SetEspacamentoLinha(-2);
     t.SetTamanhoAutomatico(false);
-    const QByteArray b = Grava(t);
+    const QByteArray b = SalvaComponente(t);
     TTexto lido;
-    Le(lido, b, &TComponentePagina::CarregaArquivo22);
-    EXPECT_EQ(Grava(lido), b);
+    CarregaComponente(lido, b, VersaoRegistro::v22);
+    EXPECT_EQ(SalvaComponente(lido), b);
 }
 
 } // namespace

@@ -137,6 +137,26 @@ TEST(Canvas, FillRectExcludesRightAndBottomAndIgnoresPenMode)
     EXPECT_EQ(b->Pixel(1, 2), clBlack);
 }
 
+TEST(Canvas, FrameRectIsTheOnePixelBorderOfFillRect)
+{
+    auto b = Branco(7, 6);
+    TCanvas& c = b->Canvas();
+    c.Pen.Mode = pmXor;
+    c.Brush.Color = clBlack;
+    c.FrameRect(TRect(5, 5, 1, 1)); // not normalised: nothing
+    c.FrameRect(TRect(1, 1, 6, 5));
+    c.FrameRect(TRect(0, 5, 2, 6)); // one row high
+    const std::vector<std::string> esperado = {
+        ".......",
+        ".#####.",
+        ".#...#.",
+        ".#...#.",
+        ".#####.",
+        "##.....",
+    };
+    EXPECT_EQ(Mapa(*b), esperado);
+}
+
 TEST(Canvas, LineToLeavesOutItsEndPoint)
 {
     struct Caso {
@@ -736,4 +756,92 @@ TEST(Canvas, LinesFromFarOutsideAreClippedCheaply)
     c.Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
     EXPECT_EQ(b->Pixel(0, 0), clRed);
     EXPECT_EQ(b->Pixel(9, 9), clRed);
+}
+
+TEST(Canvas, LinesBetweenTheEndsOfTheIntRangeKeepTheirSlope)
+{
+    // The exact line from (INT_MIN, -1) to (INT_MAX, 1) crosses the bitmap on row 0; the diagonal from
+    // corner to corner of the int range runs through (k, k). Such lines need more than 64 bits in the
+    // rounding of their minor coordinate.
+    auto b = Branco(12, 12);
+    TCanvas& c = b->Canvas();
+    c.MoveTo(INT_MIN, -1);
+    c.LineTo(INT_MAX, 1);
+    c.MoveTo(INT_MIN, INT_MIN);
+    c.LineTo(INT_MAX, INT_MAX);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(b->Pixel(x, y), y == 0 || x == y ? clBlack : clWhite) << x << "," << y;
+}
+
+TEST(Canvas, ShapesAtTheEndsOfTheIntRange)
+{
+    // Every drawing operation given coordinates anywhere in the int range stays inside the bitmap and
+    // inside int arithmetic; the parts inside the bitmap still show.
+    auto b = Branco(20, 20);
+    TCanvas& c = b->Canvas();
+    c.Brush.Color = clRed;
+    const TRect tudo(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    for (TPenMode modo : {pmCopy, pmNotXor}) {
+        c.Pen.Mode = modo;
+        for (int largura : {1, 4}) {
+            c.Pen.Width = largura;
+            c.Rectangle(tudo);
+            c.Ellipse(tudo);
+            c.RoundRect(tudo, INT_MAX, INT_MIN);
+            c.Polygon({TPoint(INT_MIN, INT_MIN), TPoint(INT_MAX, 0), TPoint(0, INT_MAX)});
+            c.PolyBezier({TPoint(INT_MIN, 5), TPoint(INT_MAX, INT_MIN), TPoint(INT_MIN, INT_MAX), TPoint(INT_MAX, 5)});
+        }
+    }
+    c.FillRect(tudo);
+    c.FrameRect(tudo);
+    c.DrawFocusRect(tudo);
+    c.DrawFocusRect(TRect(INT_MIN, 3, INT_MAX, 4));
+    c.TextRect(tudo, INT_MAX, INT_MIN, QStringLiteral("Abc"));
+    c.StretchDraw(tudo, *b);
+    EXPECT_EQ(b->Width(), 20);
+    EXPECT_EQ(tudo.Width(), INT_MAX);
+    EXPECT_EQ(TRect(INT_MAX, 0, INT_MIN, 0).Width(), INT_MIN);
+}
+
+TEST(Canvas, FocusRectFarLargerThanTheBitmapInvertsOnlyItsVisibleSide)
+{
+    // Only the part of the frame inside the bitmap is walked; drawing it twice restores the picture.
+    auto b = Branco(10, 10);
+    const TRect r(-CoordenadaMaxima, 4, CoordenadaMaxima, CoordenadaMaxima);
+    b->Canvas().DrawFocusRect(r);
+    for (int x = 0; x < 10; ++x)
+        EXPECT_EQ(b->Pixel(x, 4), (x + 4) % 2 == 0 ? clBlack : clWhite) << x;
+    EXPECT_EQ(Caixa(*b), TRect(0, 4, 9, 5));
+    b->Canvas().DrawFocusRect(r);
+    EXPECT_TRUE(MesmaImagem(*b, *Branco(10, 10)));
+}
+
+TEST(Canvas, ACopySharingThePixelsIsTakenApartOnceAtItsFirstStroke)
+{
+    // A copy shares the original's pixels until it is drawn on. A stroke that paints nothing keeps them
+    // shared; the first that paints copies them once; later strokes write in place. The original never
+    // changes.
+    auto original = Branco(64, 64);
+    std::unique_ptr<TBitmap> copia = original->Copia();
+    TCanvas& c = copia->Canvas();
+    const uchar* compartilhados = original->Imagem().constBits();
+    EXPECT_EQ(copia->Imagem().constBits(), compartilhados);
+    c.MoveTo(-10, -10);
+    c.LineTo(-10, 50);
+    EXPECT_EQ(copia->Imagem().constBits(), compartilhados);
+    c.MoveTo(0, 0);
+    c.LineTo(63, 63);
+    const uchar* proprios = copia->Imagem().constBits();
+    EXPECT_NE(proprios, compartilhados);
+    EXPECT_EQ(copia->Pixel(10, 10), clBlack);
+    for (int i = 1; i < 64; ++i) {
+        c.Pen.Mode = i % 2 ? pmNotXor : pmCopy;
+        c.Pen.Width = i % 3 ? 1 : 5;
+        c.MoveTo(i, 0);
+        c.LineTo(63 - i, 63);
+        c.Ellipse(i, i, 64 - i, 40);
+        EXPECT_EQ(copia->Imagem().constBits(), proprios) << i;
+    }
+    EXPECT_TRUE(MesmaImagem(*original, *Branco(64, 64)));
 }

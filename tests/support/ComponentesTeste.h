@@ -2,13 +2,14 @@
 #include "model/TComponentePagina.h"
 #include "platform/Cores.h"
 #include "platform/Registro.h"
+#include "support/ArquivosTeste.h"
+#include "support/LivroTeste.h"
 #include "support/MontadorBytes.h"
 #include <QBuffer>
-#include <QFile>
 #include <vector>
 
-// Helpers for the tests of pictures, panels and pages: tiny picture files made from their layout, and
-// component records written to and read from memory.
+// Helpers for the tests of the components: tiny picture files made from their layout, and component
+// records written to and read from memory. The records themselves are built by LivroTeste.h.
 
 // A 24-bit .bmp file made from its layout: 14-byte file header, 40-byte info header, rows bottom-up, each
 // padded to 4 bytes. `pixels` holds the colours row by row from the top (0x00BBGGRR).
@@ -30,12 +31,6 @@ inline QByteArray ArquivoBmp(int largura, int altura, const std::vector<TColor>&
         }
     }
     return b.Dados();
-}
-
-inline bool GravaArquivoTeste(const QString& caminho, const QByteArray& bytes)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline QByteArray SalvaComponente(TComponentePagina& c)
@@ -77,35 +72,22 @@ inline qint64 CarregaComponente(TComponentePagina& c, const QByteArray& bytes, V
     return l.Posicao();
 }
 
-// Base blocks of a component record.
+// Base blocks of a component record, by position, for records built piece by piece.
 inline TMontadorBytes BlocoBase22(
     TColor cor, int esq, int topo, int larg, int alt, int filhos, int unidade, const QString& nome)
 {
-    TMontadorBytes b(284);
-    b.Int32(0, cor).Int32(4, esq).Int32(8, topo).Int32(12, larg).Int32(16, alt).Int32(20, filhos).Int32(24, unidade);
-    b.Str(28, 255, nome);
-    return b;
+    return TMontadorBytes(LivroTeste::Base22({int32_t(cor), esq, topo, larg, alt, filhos, unidade, nome}));
 }
 
 inline TMontadorBytes BlocoBase20(TColor cor, int esq, int topo, int larg, int alt, int filhos, const QString& nome)
 {
-    TMontadorBytes b(280);
-    b.Int32(0, cor).Int32(4, esq).Int32(8, topo).Int32(12, larg).Int32(16, alt).Int32(20, filhos);
-    b.Str(24, 255, nome);
-    return b;
+    return TMontadorBytes(LivroTeste::Base20({int32_t(cor), esq, topo, larg, alt, filhos, 0, nome}));
 }
 
 inline TMontadorBytes BlocoBase1x(TColor cor, int esq, int topo, int dir, int base)
 {
-    TMontadorBytes b(20);
-    b.Int32(0, cor).Int32(4, esq).Int32(8, topo).Int32(12, dir).Int32(16, base);
-    return b;
+    return TMontadorBytes(LivroTeste::Base1x(int32_t(cor), esq, topo, dir, base));
 }
 
-// An empty custom drawing with an empty name, as every outline record ends: name, no vertex, terminator.
-inline TMontadorBytes DesenhoVazio()
-{
-    TMontadorBytes b(516);
-    b.Str(0, 255, QString()).Int32(256, 0).Str(260, 255, QStringLiteral("FIM_DESENHOS"));
-    return b;
-}
+// An empty custom drawing with an empty name, as every outline record ends.
+using LivroTeste::DesenhoVazio;

@@ -14,6 +14,11 @@ public:
         : m_bytes(tamanho, '\0')
     {
     }
+    // Goes on from bytes made elsewhere (a record built by the fixtures of LivroTeste.h).
+    explicit TMontadorBytes(const QByteArray& bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     TMontadorBytes& Int32(int off, int32_t v)
     {
