@@ -1,3 +1,4 @@
+#include "platform/Geometria.h"
 #include "TBalao.h"
 #include "model/RegistrosComponente.h"
 #include "model/Textos.h"
@@ -49,10 +50,6 @@ constexpr int TamanhoLinha = 255;
 constexpr TColor ForaDaMascara = clGray;
 constexpr QRgb Rgb = 0x00FFFFFF;
 
-int Satura(int64_t v)
-{
-    return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
 
 } // namespace
 
@@ -504,10 +501,10 @@ void TBalao::SincronizaPartes()
         const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
         // The tail holds its points inside the positions a record may hold; a point that far out is never
         // drawn anyway, as no bitmap can hold the grown rendering.
-        seta.SetXInicio(Satura(cx + GetXInicioSeta()));
-        seta.SetYInicio(Satura(cy + GetYInicioSeta()));
-        seta.SetXFim(Satura(cx + GetXFimSeta()));
-        seta.SetYFim(Satura(cy + GetYFimSeta()));
+        seta.SetXInicio(SaturaInt(cx + GetXInicioSeta()));
+        seta.SetYInicio(SaturaInt(cy + GetYInicioSeta()));
+        seta.SetXFim(SaturaInt(cx + GetXFimSeta()));
+        seta.SetYFim(SaturaInt(cy + GetYFimSeta()));
         seta.SetEspessura(contorno.GetEspessura());
         seta.SetCorBorda(contorno.GetCorBorda());
         seta.SetTipoBorda(contorno.GetTipoBorda());
@@ -551,8 +548,8 @@ TRect TBalao::GetRetangulo() const
         return r;
     TCrescimento c;
     CalculaCrescimento(c);
-    return TRect(Satura(int64_t(r.Left) - c.esquerda), Satura(int64_t(r.Top) - c.topo),
-        Satura(int64_t(r.Right) + c.direita), Satura(int64_t(r.Bottom) + c.base));
+    return TRect(SaturaInt(int64_t(r.Left) - c.esquerda), SaturaInt(int64_t(r.Top) - c.topo),
+        SaturaInt(int64_t(r.Right) + c.direita), SaturaInt(int64_t(r.Bottom) + c.base));
 }
 
 std::unique_ptr<TBitmap> TBalao::CriaBitmap()
@@ -638,8 +635,8 @@ std::unique_ptr<TBitmap> TBalao::RenderizaComSeta(const TCrescimento& c)
     }
 
     TTexto& texto = *ParteTexto;
-    texto.SetEsquerda(Satura(int64_t(texto.GetEsquerda()) + dx));
-    texto.SetTopo(Satura(int64_t(texto.GetTopo()) + dy));
+    texto.SetEsquerda(SaturaInt(int64_t(texto.GetEsquerda()) + dx));
+    texto.SetTopo(SaturaInt(int64_t(texto.GetTopo()) + dy));
     texto.MarcaRedesenhar();
     texto.DesenhaDireto(resultado->Canvas());
     return resultado;
@@ -789,8 +786,8 @@ void TBalao::LeDados1x(TLeitorArquivo& arquivo, bool versao11)
     SetXInicioSeta(0);
     SetYInicioSeta(0);
     // The tip was stored in the page's pixels; the offsets are from the balloon's centre.
-    SetXFimSeta(Satura(int64_t(r.Int32(XPonta)) - Largura / 2 - Esquerda));
-    SetYFimSeta(Satura(int64_t(r.Int32(YPonta)) - Altura / 2 - Topo));
+    SetXFimSeta(SaturaInt(int64_t(r.Int32(XPonta)) - Largura / 2 - Esquerda));
+    SetYFimSeta(SaturaInt(int64_t(r.Int32(YPonta)) - Altura / 2 - Topo));
     SetEspacamentoVertical(r.Int32(EspacamentoVertical));
     SetEspacamentoHorizontal(r.Int32(EspacamentoHorizontal));
     SetEspacamentoSeta(r.Int32(EspacamentoSeta));

@@ -1,3 +1,4 @@
+#include "platform/Geometria.h"
 #include "TSeta.h"
 #include "model/RegistrosComponente.h"
 #include "model/Textos.h"
@@ -22,14 +23,10 @@ constexpr int TipoBorda = 28;
 constexpr int Espacamento = 32;
 } // namespace DadosSeta
 
-int Satura(int64_t v)
-{
-    return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
 
 TPoint Ponto(int64_t x, int64_t y)
 {
-    return TPoint(Satura(x), Satura(y));
+    return TPoint(SaturaInt(x), SaturaInt(y));
 }
 
 } // namespace
@@ -117,9 +114,9 @@ void TSeta::AtualizaGeometria()
     const int xi = PropXInicio->GetValor(), xf = PropXFim->GetValor();
     const int yi = PropYInicio->GetValor(), yf = PropYFim->GetValor();
     Esquerda = std::min(xi, xf);
-    Largura = Satura(int64_t(std::max(xi, xf)) - Esquerda);
+    Largura = SaturaInt(int64_t(std::max(xi, xf)) - Esquerda);
     Topo = std::min(yi, yf);
-    Altura = Satura(int64_t(std::max(yi, yf)) - Topo);
+    Altura = SaturaInt(int64_t(std::max(yi, yf)) - Topo);
     m_caixaPontos = {Esquerda, Topo, Largura, Altura};
     // Keeps the unit values in step with the pixels (item values only, no flags), so a later change of
     // resolution does not bring back an old box.
@@ -291,15 +288,15 @@ int TSeta::AlcancePonta() const
 
 int TSeta::Margem() const
 {
-    return Satura(int64_t(AlcanceCaneta()) + AlcancePonta());
+    return SaturaInt(int64_t(AlcanceCaneta()) + AlcancePonta());
 }
 
 TRect TSeta::GetRetangulo() const
 {
     const TRect r = TComponentePagina::GetRetangulo();
     auto cresce = [&r](int64_t horizontal, int64_t vertical) {
-        return TRect(Satura(r.Left - horizontal), Satura(r.Top - vertical), Satura(r.Right + horizontal),
-            Satura(r.Bottom + vertical));
+        return TRect(SaturaInt(r.Left - horizontal), SaturaInt(r.Top - vertical), SaturaInt(r.Right + horizontal),
+            SaturaInt(r.Bottom + vertical));
     };
     switch (GetTipo()) {
     case tsLinhaSimples: {
@@ -361,7 +358,7 @@ void TSeta::DesenhaDeslocada(TCanvas& canvas, int dx, int dy)
             for (int k = 0; k < n; ++k) {
                 const int64_t cx = int64_t(s.x()) + Arredonda(k * passoX);
                 const int64_t cy = int64_t(s.y()) + Arredonda(k * passoY);
-                canvas.Ellipse(Satura(cx - r), Satura(cy - r), Satura(cx + r), Satura(cy + r));
+                canvas.Ellipse(SaturaInt(cx - r), SaturaInt(cy - r), SaturaInt(cx + r), SaturaInt(cy + r));
             }
             break;
         }
@@ -406,7 +403,7 @@ std::unique_ptr<TBitmap> TSeta::CriaBitmap()
     // Drawn shifted rather than by moving the points and back, so making a picture of the arrow does
     // not mark it modified.
     const TRect r = GetRetangulo();
-    DesenhaDeslocada(bitmap->Canvas(), Satura(-int64_t(r.Left)), Satura(-int64_t(r.Top)));
+    DesenhaDeslocada(bitmap->Canvas(), SaturaInt(-int64_t(r.Left)), SaturaInt(-int64_t(r.Top)));
     Redesenhar = false;
     return bitmap;
 }

@@ -1,3 +1,4 @@
+#include "platform/Geometria.h"
 #include "TTexto.h"
 #include "model/LeiauteTexto.h"
 #include "model/Ocorrencias.h"
@@ -57,13 +58,6 @@ constexpr int TamanhoNomeFonte = 80;
 constexpr int TamanhoNomeFonte1x = 255;
 constexpr int TamanhoLinha = 255;
 constexpr int EstilosFonte = fsBold | fsItalic | fsUnderline | fsStrikeOut;
-
-// Spacings are any int32 the user or a file gives; the layout sums them in 64 bits and brings the
-// results back into range instead of overflowing.
-int Satura(int64_t v)
-{
-    return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
 
 QStringList TextosAlinhamento(const std::array<QString, 3>& textos)
 {
@@ -343,7 +337,7 @@ void TTexto::DesenhaTexto(TCanvas& canvas, const TPoint& origem)
         const QStringList linhas = QuebraLinhas(GetTexto(), Largura, mede);
         for (const TLinhaPosicionada& l :
             PosicionaLinhas(linhas, Caixa(), canvas.TextHeight(QStringLiteral("0")), mede))
-            canvas.TextOut(Satura(int64_t(origem.x()) + l.X), Satura(int64_t(origem.y()) + l.Y), l.Texto);
+            canvas.TextOut(SaturaInt(int64_t(origem.x()) + l.X), SaturaInt(int64_t(origem.y()) + l.Y), l.Texto);
     } catch (...) {
         RestauraCanetaPincel(canvas, guarda);
         throw;
