@@ -1,6 +1,6 @@
 #include "kit/Aplicacao.h"
 #include "kit/DialogosPadrao.h"
-#include "model/Mensagens.h"
+#include "model/comum/Mensagens.h"
 #include <QMainWindow>
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 #include "bench/SuporteBench.h"
-#include "model/TBalao.h"
-#include "model/TPagina.h"
+#include "model/componentes/TBalao.h"
+#include "model/componentes/TPagina.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 

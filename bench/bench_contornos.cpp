@@ -3,7 +3,7 @@
 // counter "x_poligono" is the time per render divided by that of a plain polygon fill of the same box
 // (a new bitmap, its background, one filled four-corner polygon). Borders: 0 solid, 1 dashed, 5 none.
 #include "bench/SuporteBench.h"
-#include "model/TPoligono.h"
+#include "model/componentes/TPoligono.h"
 #include "platform/Bitmap.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -2,13 +2,13 @@
 // balloons in turn, two lines of text each): milliseconds per page each way, and the process's peak
 // memory after the run.
 #include "bench/SuporteBench.h"
-#include "model/TBalao.h"
-#include "model/THQ.h"
-#include "model/TImagem.h"
-#include "model/TPagina.h"
-#include "model/TQuadrinho.h"
-#include "model/TSeta.h"
-#include "model/TTexto.h"
+#include "model/componentes/TBalao.h"
+#include "model/livro/THQ.h"
+#include "model/componentes/TImagem.h"
+#include "model/componentes/TPagina.h"
+#include "model/componentes/TQuadrinho.h"
+#include "model/componentes/TSeta.h"
+#include "model/componentes/TTexto.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -3,9 +3,9 @@
 // and, as the floor for the warm figure, the same 12 panel bitmaps drawn on a copy of the page's bitmap
 // without any clipping.
 #include "bench/SuporteBench.h"
-#include "model/ImagensArquivo.h"
-#include "model/TPagina.h"
-#include "model/TQuadrinho.h"
+#include "model/comum/ImagensArquivo.h"
+#include "model/componentes/TPagina.h"
+#include "model/componentes/TQuadrinho.h"
 #include "platform/Canvas.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

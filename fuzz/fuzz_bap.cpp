@@ -2,10 +2,10 @@
 // errors; every drawing that loaded is painted in final and editor mode (selected, and as drag feedback)
 // and hit-tested, which must change nothing of what it holds; and it must write back to bytes that load
 // to the same bytes.
-#include "model/TListaElementos.h"
+#include "model/desenhos/TListaElementos.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "platform/Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "platform/Registro.h"
 #include <QBuffer>
 #include <QGuiApplication>

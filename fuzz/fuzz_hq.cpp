@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as a book file. A load either succeeds or raises one of the book file errors;
 // a book that loaded must save, and what it saved must load and save again to the same bytes.
-#include "model/Excecoes.h"
-#include "model/THQ.h"
+#include "model/comum/ExcecoesVinhetarium.h"
+#include "model/livro/THQ.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

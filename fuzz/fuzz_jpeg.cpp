@@ -1,7 +1,7 @@
 // Decodes arbitrary bytes as a JPEG file. Decoding either gives a picture of a size a bitmap can hold or
 // raises EJPEG; a decoded picture must encode again.
 #include "platform/Bitmap.h"
-#include "platform/Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "platform/Jpeg.h"
 #include <cstdint>
 #include <cstdlib>

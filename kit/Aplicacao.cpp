@@ -1,5 +1,5 @@
 #include "Aplicacao.h"
-#include "platform/Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QMessageBox>
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)

@@ -1,5 +1,5 @@
 #include "DialogosPadrao.h"
-#include "model/Mensagens.h"
+#include "model/comum/Mensagens.h"
 #include "platform/Win1252.h"
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Dialogos.h"
+#include "model/comum/Dialogos.h"
 #include <QString>
 #include <QStringList>
 #include <memory>

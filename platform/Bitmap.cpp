@@ -1,6 +1,6 @@
 #include "Bitmap.h"
 #include "Canvas.h"
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

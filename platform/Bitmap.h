@@ -1,6 +1,6 @@
 #pragma once
 #include "Cores.h"
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "Geometria.h"
 #include <QImage>
 #include <memory>

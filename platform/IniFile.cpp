@@ -1,5 +1,5 @@
 #include "IniFile.h"
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "Numeros.h"
 #include "Win1252.h"
 #include <QFile>

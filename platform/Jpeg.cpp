@@ -1,6 +1,6 @@
 #include "Jpeg.h"
 #include "Bitmap.h"
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "Numeros.h"
-#include "Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <clocale>
 #include <cmath>
 #include <cstdio>

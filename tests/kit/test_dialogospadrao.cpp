@@ -1,6 +1,6 @@
 #include "kit/DialogosPadrao.h"
-#include "model/Caminhos.h"
-#include "model/Mensagens.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Mensagens.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "platform/Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "platform/IniFile.h"
 #include <QFile>
 #include <QTemporaryDir>

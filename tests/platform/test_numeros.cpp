@@ -1,4 +1,4 @@
-#include "platform/Excecoes.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "platform/Numeros.h"
 #include <cmath>
 #include <gtest/gtest.h>

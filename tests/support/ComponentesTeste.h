@@ -1,5 +1,5 @@
 #pragma once
-#include "model/TComponentePagina.h"
+#include "model/componentes/TComponentePagina.h"
 #include "platform/Cores.h"
 #include "platform/Registro.h"
 #include "support/ArquivosTeste.h"

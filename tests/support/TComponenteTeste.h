@@ -1,6 +1,6 @@
 #pragma once
-#include "model/FabricaComponentes.h"
-#include "model/TComponentePagina.h"
+#include "model/componentes/FabricaComponentes.h"
+#include "model/componentes/TComponentePagina.h"
 
 // The smallest concrete page component, for testing what the base class does. Its rendering is the base
 // bitmap (key colour) with the rectangle `Conteudo` filled with its colour; `Margem` insets its client

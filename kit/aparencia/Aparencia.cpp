@@ -1,0 +1,3 @@
+#include "kit/aparencia/Aparencia.h"
+
+int TipoFormulario = 0;

@@ -1,7 +1,0 @@
-#include "Dialogos.h"
-
-TGanchosDialogo& GanchosDialogo()
-{
-    static TGanchosDialogo ganchos;
-    return ganchos;
-}

@@ -1,0 +1,842 @@
+#include "platform/Geometria.h"
+#include "model/componentes/TBalao.h"
+#include "model/componentes/RegistrosComponente.h"
+#include "model/comum/Textos.h"
+#include "model/comum/Unidades.h"
+#include "platform/Arredondamento.h"
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The balloon's own data after the three parts' records.
+namespace DadosBalao {
+constexpr int Tamanho = 24;
+constexpr int XInicioSeta = 0;
+constexpr int YInicioSeta = 4;
+constexpr int XFimSeta = 8;
+constexpr int YFimSeta = 12;
+constexpr int EspacamentoSeta = 16;
+constexpr int UsaSeta = 20; // one byte, then 3 reserved
+} // namespace DadosBalao
+
+// The one block of versions 1.1 (316 bytes) and 1.0 (312 bytes, without the last field).
+namespace DadosBalao1x {
+constexpr int Tamanho11 = 316;
+constexpr int Tamanho10 = 312;
+constexpr int TipoBorda = 0;
+constexpr int Espessura = 4;
+constexpr int CorBorda = 8;
+constexpr int Tipo = 12;
+constexpr int NomeFonte = 16; // string[255]
+constexpr int TamanhoFonte = 272;
+constexpr int CorFonte = 276;
+constexpr int EstiloFonte = 280; // low byte of an int32
+constexpr int QuantidadeLinhas = 284;
+constexpr int AlinhamentoHorizontal = 288; // byte
+constexpr int AlinhamentoVertical = 289; // byte: 0 centred, 1 top, 2 bottom
+constexpr int XPonta = 292; // in the page's pixels
+constexpr int YPonta = 296;
+constexpr int EspacamentoVertical = 300;
+constexpr int EspacamentoHorizontal = 304;
+constexpr int EspacamentoSeta = 308;
+} // namespace DadosBalao1x
+
+constexpr int TamanhoNomeFonte1x = 255;
+constexpr int TamanhoLinha = 255;
+
+// The masks of the tail merge are drawn in black (border) and white (inside) over this colour, which is
+// neither: what lies outside a mask is told apart without ever looking at the balloon's key colour.
+constexpr TColor ForaDaMascara = clGray;
+constexpr QRgb Rgb = 0x00FFFFFF;
+
+
+} // namespace
+
+TBalao::TBalao()
+    : PartePoligono(std::make_unique<TPoligono>())
+    , ParteTexto(std::make_unique<TTexto>())
+    , ParteSeta(std::make_unique<TSeta>())
+{
+    PartePoligono->RenomeiaTipo(Textos::PropFormatoBalao);
+    PartePoligono->SetEmBalao(true);
+    ImportaItens();
+}
+
+TBalao::~TBalao() = default;
+
+void TBalao::Marca()
+{
+    MarcaModificado();
+    MarcaRedesenhar();
+}
+
+void TBalao::ImportaItens()
+{
+    // The parts' items are shown as the balloon's own; each edit goes through the balloon, which marks
+    // itself (the parts' flags are not the balloon's).
+    auto importa = [this](TComponentePagina* parte, const QString& titulo) {
+        return ImportaPropriedade(parte, titulo, QString(), true);
+    };
+    TPoligono* contorno = PartePoligono.get();
+    if (auto* i = dynamic_cast<TPropertyColor*>(importa(contorno, Textos::PropPoligonoCorBorda)))
+        i->OnAltera = [this](TColor v) { SetCorBorda(v); };
+    if (auto* i = dynamic_cast<TPropertyList*>(importa(contorno, Textos::PropFormatoBalao)))
+        i->OnAltera = [this](int32_t v) { SetFormatoPorIndice(v); };
+    // Its button still runs the custom balloon editor on the outline's drawing.
+    if (auto* i = dynamic_cast<TPropertyButton*>(importa(contorno, Textos::PropPoligonoPersonalizado)))
+        i->OnAltera = [this](const QString&) { Marca(); };
+    if (auto* i = dynamic_cast<TPropertyList*>(importa(contorno, Textos::PropPoligonoTipoBorda)))
+        i->OnAltera = [this](int32_t v) { SetTipoBordaIndice(v); };
+    if (auto* i = dynamic_cast<TPropertyInteger*>(importa(contorno, Textos::PropPoligonoEspessuraBorda)))
+        i->OnAltera = [this](int32_t v) { SetEspessura(v); };
+    if (auto* i = dynamic_cast<TPropertyInteger*>(importa(contorno, Textos::PropPoligonoArredondamento)))
+        i->OnAltera = [this](int32_t v) { SetArredondamento(v); };
+
+    TTexto* texto = ParteTexto.get();
+    if (auto* i = dynamic_cast<TPropertyMemo*>(importa(texto, Textos::PropTexto)))
+        i->OnAltera = [this](const QStringList& v) { SetTexto(v); };
+    if (auto* i = dynamic_cast<TPropertyFonte*>(importa(texto, Textos::PropFonte)))
+        i->OnAltera = [this](const TFont& v) { SetFonte(v); };
+    if (auto* i = dynamic_cast<TPropertyList*>(importa(texto, Textos::PropAlinhamentoHorizontal)))
+        i->OnAltera = [this](int32_t v) { SetAlinhamentoHorizontal(v); };
+    if (auto* i = dynamic_cast<TPropertyList*>(importa(texto, Textos::PropAlinhamentoVertical)))
+        i->OnAltera = [this](int32_t v) { SetAlinhamentoVertical(v); };
+    if (auto* i = dynamic_cast<TPropertyInteger*>(importa(texto, Textos::PropEspacamentoHorizontal)))
+        i->OnAltera = [this](int32_t v) { SetEspacamentoHorizontal(v); };
+    if (auto* i = dynamic_cast<TPropertyInteger*>(importa(texto, Textos::PropEspacamentoVertical)))
+        i->OnAltera = [this](int32_t v) { SetEspacamentoVertical(v); };
+    if (auto* i = dynamic_cast<TPropertyInteger*>(importa(texto, Textos::PropEspacamentoLinha)))
+        i->OnAltera = [this](int32_t v) { SetEspacamentoLinha(v); };
+
+    // The balloon's own items are created between the imported ones: creation appends to the list,
+    // whose order is the display order.
+    PropUsaSeta = new TPropertyBoolean(this, Textos::PropUsaSeta);
+    PropUsaSeta->OnAltera = [this](bool v) { SetUsaSeta(v); };
+    if (auto* i = dynamic_cast<TPropertyList*>(importa(ParteSeta.get(), Textos::PropSetaTipo)))
+        i->OnAltera = [this](int32_t v) { SetTipoSeta(v); };
+    PropEspacamentoSeta = new TPropertyInteger(this, Textos::PropEspacamentoSeta);
+    PropEspacamentoSeta->PermiteNegativo = false;
+    PropEspacamentoSeta->SetValor(10);
+    PropEspacamentoSeta->OnAltera = [this](int32_t v) { SetEspacamentoSeta(v); };
+    PropXInicioSeta = new TPropertyInteger(this, Textos::PropXInicioSeta);
+    PropXInicioSeta->PermiteNegativo = false;
+    PropXInicioSeta->OnAltera = [this](int32_t v) { SetXInicioSeta(v); };
+    PropYInicioSeta = new TPropertyInteger(this, Textos::PropYInicioSeta);
+    PropYInicioSeta->OnAltera = [this](int32_t v) { SetYInicioSeta(v); };
+    PropXFimSeta = new TPropertyInteger(this, Textos::PropXFimSeta);
+    PropXFimSeta->OnAltera = [this](int32_t v) { SetXFimSeta(v); };
+    PropYFimSeta = new TPropertyInteger(this, Textos::PropYFimSeta);
+    PropYFimSeta->OnAltera = [this](int32_t v) { SetYFimSeta(v); };
+}
+
+// --- outline ---
+
+int TBalao::GetFormato() const
+{
+    return PartePoligono->GetTipo();
+}
+
+void TBalao::SetFormato(int formato)
+{
+    if (formato == GetFormato())
+        return;
+    PartePoligono->SetTipo(formato);
+    if (GetFormato() == formato)
+        Marca();
+}
+
+void TBalao::SetFormatoPorIndice(int indice)
+{
+    PartePoligono->SetTipoPorIndice(indice);
+    Marca();
+}
+
+TColor TBalao::GetCorBorda() const
+{
+    return PartePoligono->GetCorBorda();
+}
+
+void TBalao::SetCorBorda(TColor cor)
+{
+    if (cor == GetCorBorda())
+        return;
+    PartePoligono->SetCorBorda(cor);
+    Marca();
+}
+
+int TBalao::GetArredondamento() const
+{
+    return PartePoligono->GetArredondamento();
+}
+
+void TBalao::SetArredondamento(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetArredondamento())
+        return;
+    PartePoligono->SetArredondamento(valor);
+    Marca();
+}
+
+TListaElementos& TBalao::GetPoligonoPersonalizado()
+{
+    return PartePoligono->GetDesenho();
+}
+
+int TBalao::GetEspessura() const
+{
+    return PartePoligono->GetEspessura();
+}
+
+void TBalao::SetEspessura(int valor)
+{
+    if (valor < 0)
+        return;
+    valor = LimitaPosicao(valor);
+    if (valor == GetEspessura())
+        return;
+    PartePoligono->SetEspessura(valor);
+    ParteSeta->SetEspessura(valor);
+    Marca();
+}
+
+TPenStyle TBalao::GetTipoBorda() const
+{
+    return PartePoligono->GetTipoBorda();
+}
+
+void TBalao::SetTipoBorda(TPenStyle estilo)
+{
+    if (estilo == GetTipoBorda())
+        return;
+    ParteSeta->SetTipoBorda(estilo);
+    PartePoligono->SetTipoBorda(estilo);
+    Marca();
+}
+
+void TBalao::SetTipoBordaIndice(int indice)
+{
+    const TPenStyle estilo = IndiceParaEstiloCaneta(indice);
+    ParteSeta->SetTipoBorda(estilo);
+    PartePoligono->SetTipoBorda(estilo);
+    Marca();
+}
+
+// --- text ---
+
+const QStringList& TBalao::GetTexto() const
+{
+    return ParteTexto->GetTexto();
+}
+
+void TBalao::SetTexto(const QStringList& linhas)
+{
+    if (linhas == GetTexto())
+        return;
+    ParteTexto->SetTexto(linhas);
+    Marca();
+}
+
+void TBalao::SetFonte(const TFont& fonte)
+{
+    SetNomeFonte(fonte.Name);
+    SetTamanhoFonte(fonte.Size());
+    SetEstiloFonte(fonte.Style);
+    SetCorFonte(fonte.Color);
+}
+
+QString TBalao::GetNomeFonte() const
+{
+    return ParteTexto->GetNomeFonte();
+}
+
+void TBalao::SetNomeFonte(const QString& nome)
+{
+    if (nome == GetNomeFonte())
+        return;
+    ParteTexto->SetNomeFonte(nome);
+    Marca();
+}
+
+int TBalao::GetTamanhoFonte() const
+{
+    return ParteTexto->GetTamanhoFonte();
+}
+
+void TBalao::SetTamanhoFonte(int tamanho)
+{
+    if (tamanho == GetTamanhoFonte())
+        return;
+    ParteTexto->SetTamanhoFonte(tamanho);
+    if (GetTamanhoFonte() == tamanho) // sizes the text refuses change nothing
+        Marca();
+}
+
+TFontStyles TBalao::GetEstiloFonte() const
+{
+    return ParteTexto->GetEstiloFonte();
+}
+
+void TBalao::SetEstiloFonte(TFontStyles estilo)
+{
+    if (estilo == GetEstiloFonte())
+        return;
+    ParteTexto->SetEstiloFonte(estilo);
+    Marca();
+}
+
+TColor TBalao::GetCorFonte() const
+{
+    return ParteTexto->GetCorFonte();
+}
+
+void TBalao::SetCorFonte(TColor cor)
+{
+    if (cor == GetCorFonte())
+        return;
+    ParteTexto->SetCorFonte(cor);
+    Marca();
+}
+
+int TBalao::GetAlinhamentoHorizontal() const
+{
+    return ParteTexto->GetAlinhamentoHorizontal();
+}
+
+void TBalao::SetAlinhamentoHorizontal(int indice)
+{
+    if (indice == GetAlinhamentoHorizontal())
+        return;
+    ParteTexto->SetAlinhamentoHorizontal(indice);
+    if (GetAlinhamentoHorizontal() == indice)
+        Marca();
+}
+
+int TBalao::GetAlinhamentoVertical() const
+{
+    return ParteTexto->GetAlinhamentoVertical();
+}
+
+void TBalao::SetAlinhamentoVertical(int indice)
+{
+    // Saved like every other setting, so changing it alone must mark the balloon modified too.
+    if (indice == GetAlinhamentoVertical())
+        return;
+    ParteTexto->SetAlinhamentoVertical(indice);
+    if (GetAlinhamentoVertical() == indice)
+        Marca();
+}
+
+int TBalao::GetEspacamentoHorizontal() const
+{
+    return ParteTexto->GetEspacamentoHorizontal();
+}
+
+void TBalao::SetEspacamentoHorizontal(int valor)
+{
+    if (valor == GetEspacamentoHorizontal())
+        return;
+    ParteTexto->SetEspacamentoHorizontal(valor);
+    Marca();
+}
+
+int TBalao::GetEspacamentoVertical() const
+{
+    return ParteTexto->GetEspacamentoVertical();
+}
+
+void TBalao::SetEspacamentoVertical(int valor)
+{
+    if (valor == GetEspacamentoVertical())
+        return;
+    ParteTexto->SetEspacamentoVertical(valor);
+    Marca();
+}
+
+int TBalao::GetEspacamentoLinha() const
+{
+    return ParteTexto->GetEspacamentoLinha();
+}
+
+void TBalao::SetEspacamentoLinha(int valor)
+{
+    if (valor == GetEspacamentoLinha())
+        return;
+    ParteTexto->SetEspacamentoLinha(valor);
+    Marca();
+}
+
+// --- tail ---
+
+bool TBalao::GetUsaSeta() const
+{
+    return PropUsaSeta->GetValor();
+}
+
+void TBalao::SetUsaSeta(bool valor)
+{
+    if (valor == GetUsaSeta())
+        return;
+    PropUsaSeta->SetValor(valor);
+    Marca();
+}
+
+TTipoSeta TBalao::GetTipoSeta() const
+{
+    return ParteSeta->GetTipo();
+}
+
+void TBalao::SetTipoSeta(int tipo)
+{
+    if (tipo == GetTipoSeta())
+        return;
+    ParteSeta->SetTipo(tipo);
+    if (GetTipoSeta() == tipo)
+        Marca();
+}
+
+int TBalao::GetXInicioSeta() const
+{
+    return PropXInicioSeta->GetValor();
+}
+
+void TBalao::SetXInicioSeta(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetXInicioSeta())
+        return;
+    PropXInicioSeta->SetValor(valor);
+    Marca();
+}
+
+int TBalao::GetYInicioSeta() const
+{
+    return PropYInicioSeta->GetValor();
+}
+
+void TBalao::SetYInicioSeta(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetYInicioSeta())
+        return;
+    PropYInicioSeta->SetValor(valor);
+    Marca();
+}
+
+int TBalao::GetXFimSeta() const
+{
+    return PropXFimSeta->GetValor();
+}
+
+void TBalao::SetXFimSeta(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetXFimSeta())
+        return;
+    PropXFimSeta->SetValor(valor);
+    Marca();
+}
+
+int TBalao::GetYFimSeta() const
+{
+    return PropYFimSeta->GetValor();
+}
+
+void TBalao::SetYFimSeta(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetYFimSeta())
+        return;
+    PropYFimSeta->SetValor(valor);
+    Marca();
+}
+
+int TBalao::GetEspacamentoSeta() const
+{
+    return PropEspacamentoSeta->GetValor();
+}
+
+void TBalao::SetEspacamentoSeta(int valor)
+{
+    valor = LimitaPosicao(valor);
+    if (valor == GetEspacamentoSeta())
+        return;
+    PropEspacamentoSeta->SetValor(valor);
+    Marca();
+}
+
+// --- parts and rendering ---
+
+TColor TBalao::GetCorFundo() const
+{
+    // The outline takes the balloon's fill and the tail the outline's border when they are synchronised;
+    // the balloon's own values are used so the key colour does not depend on whether that happened yet.
+    return EscolheCorTransparente({GetCor(), GetCorBorda(), GetCorBorda(), GetCorFonte()}, {});
+}
+
+void TBalao::SincronizaPartes()
+{
+    TPoligono& contorno = *PartePoligono;
+    contorno.SetEsquerda(0);
+    contorno.SetTopo(0);
+    contorno.SetLargura(Largura);
+    contorno.SetAltura(Altura);
+    contorno.SetCor(GetCor());
+    contorno.SetEmBalao(true);
+    contorno.SetCorFundoBalao(GetCorFundo());
+
+    TTexto& texto = *ParteTexto;
+    texto.SetTamanhoAutomatico(false);
+    const TRect regiao = contorno.UsaDesenho() ? contorno.GetRegiaoTexto() : TRect(0, 0, Largura, Altura);
+    // Derived, but written with the balloon: held inside what the reader takes back.
+    texto.SetEsquerda(LimitaPosicao(regiao.Left));
+    texto.SetTopo(LimitaPosicao(regiao.Top));
+    texto.SetLargura(LimitaExtensao(int64_t(regiao.Right) - regiao.Left));
+    texto.SetAltura(LimitaExtensao(int64_t(regiao.Bottom) - regiao.Top));
+    texto.SetCor(GetCor());
+
+    if (GetUsaSeta()) {
+        TSeta& seta = *ParteSeta;
+        const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
+        // The tail holds its points inside the positions a record may hold; a point that far out is never
+        // drawn anyway, as no bitmap can hold the grown rendering.
+        seta.SetXInicio(SaturaInt(cx + GetXInicioSeta()));
+        seta.SetYInicio(SaturaInt(cy + GetYInicioSeta()));
+        seta.SetXFim(SaturaInt(cx + GetXFimSeta()));
+        seta.SetYFim(SaturaInt(cy + GetYFimSeta()));
+        seta.SetEspessura(contorno.GetEspessura());
+        seta.SetCorBorda(contorno.GetCorBorda());
+        seta.SetTipoBorda(contorno.GetTipoBorda());
+        seta.SetCor(GetCor());
+        seta.SetEspacamento(Arredonda((static_cast<long double>(Largura) + Altura) / 2 * GetEspacamentoSeta() / 100));
+        seta.SetPai(this);
+    }
+}
+
+bool TBalao::CalculaCrescimento(TCrescimento& c) const
+{
+    const TSeta& seta = *ParteSeta;
+    const int64_t m = seta.Margem();
+    const int64_t xi = seta.GetXInicio(), xf = seta.GetXFim(), yi = seta.GetYInicio(), yf = seta.GetYFim();
+    const int64_t esquerda = std::max<int64_t>(0, -(std::min(xi, xf) - m));
+    const int64_t topo = std::max<int64_t>(0, -(std::min(yi, yf) - m));
+    const int64_t direita = std::max<int64_t>(0, std::max(xi, xf) + m - Largura);
+    const int64_t base = std::max<int64_t>(0, std::max(yi, yf) + m - Altura);
+    // A tail reaching absurdly far would need a rendering no bitmap can hold: the balloon is then shown
+    // without it rather than failing every redraw of its page.
+    if (!TamanhoBitmapValido(Largura + esquerda + direita, Altura + topo + base))
+        return false;
+    c = {int(esquerda), int(topo), int(direita), int(base)};
+    return true;
+}
+
+bool TBalao::SetaDesenhada() const
+{
+    if (!GetUsaSeta() || GetFormato() == fpGrito2)
+        return false;
+    // The tail's points are derived data, brought up to date before every question about them.
+    const_cast<TBalao*>(this)->SincronizaPartes();
+    TCrescimento c;
+    return CalculaCrescimento(c);
+}
+
+TRect TBalao::GetRetangulo() const
+{
+    const TRect r = TComponentePagina::GetRetangulo();
+    if (!SetaDesenhada())
+        return r;
+    TCrescimento c;
+    CalculaCrescimento(c);
+    return TRect(SaturaInt(int64_t(r.Left) - c.esquerda), SaturaInt(int64_t(r.Top) - c.topo),
+        SaturaInt(int64_t(r.Right) + c.direita), SaturaInt(int64_t(r.Bottom) + c.base));
+}
+
+std::unique_ptr<TBitmap> TBalao::CriaBitmap()
+{
+    SincronizaPartes();
+    TCrescimento c;
+    std::unique_ptr<TBitmap> resultado;
+    if (GetUsaSeta() && GetFormato() != fpGrito2 && CalculaCrescimento(c)) {
+        resultado = RenderizaComSeta(c);
+    } else {
+        resultado = PartePoligono->ObtemBitmap(false, false);
+        if (resultado && !resultado->Empty()) {
+            ParteTexto->MarcaRedesenhar();
+            ParteTexto->DesenhaDireto(resultado->Canvas());
+        }
+    }
+    Redesenhar = false;
+    return resultado;
+}
+
+std::unique_ptr<TBitmap> TBalao::RenderizaComSeta(const TCrescimento& c)
+{
+    const int dx = c.esquerda, dy = c.topo;
+    const int largura = Largura + c.esquerda + c.direita;
+    const int altura = Altura + c.topo + c.base;
+    TSeta& seta = *ParteSeta;
+    seta.SetXInicio(seta.GetXInicio() + dx);
+    seta.SetYInicio(seta.GetYInicio() + dy);
+    seta.SetXFim(seta.GetXFim() + dx);
+    seta.SetYFim(seta.GetYFim() + dy);
+
+    // Two masks, each drawn by a clone in black and white over a colour that is neither.
+    auto novaMascara = [largura, altura]() {
+        auto b = std::make_unique<TBitmap>(largura, altura);
+        b->Canvas().Brush.Color = ForaDaMascara;
+        b->Canvas().Brush.Style = bsSolid;
+        b->Canvas().FillRect(TRect(0, 0, largura, altura));
+        return b;
+    };
+    std::unique_ptr<TBitmap> mascaraContorno = novaMascara();
+    std::unique_ptr<TBitmap> mascaraSeta = novaMascara();
+    {
+        std::unique_ptr<TComponentePagina> clone = PartePoligono->Clona();
+        auto& contorno = static_cast<TPoligono&>(*clone);
+        contorno.SetCorBorda(clBlack);
+        contorno.SetCor(clWhite);
+        contorno.SetEmBalao(true);
+        contorno.SetCorFundoBalao(ForaDaMascara);
+        contorno.SetEsquerda(dx);
+        contorno.SetTopo(dy);
+        contorno.Desenha(mascaraContorno->Canvas(), true);
+    }
+    {
+        std::unique_ptr<TComponentePagina> clone = seta.Clona();
+        auto& cauda = static_cast<TSeta&>(*clone);
+        cauda.SetCorBorda(clBlack);
+        cauda.SetCor(clWhite);
+        cauda.Desenha(mascaraSeta->Canvas(), true);
+    }
+
+    // Where the tail's inside crosses the outline's border it covers it, so the tail opens into the
+    // balloon; everywhere else the outline keeps its border.
+    const QRgb fora = ParaQRgb(ForaDaMascara) & Rgb;
+    const QRgb chave = ParaQRgb(GetCorFundo());
+    const QRgb preenchimentoContorno = ParaQRgb(PartePoligono->GetCor());
+    const QRgb bordaContorno = ParaQRgb(PartePoligono->GetCorBorda());
+    const QRgb preenchimentoSeta = ParaQRgb(seta.GetCor());
+    const QRgb bordaSeta = ParaQRgb(seta.GetCorBorda());
+    auto resultado = std::make_unique<TBitmap>(largura, altura);
+    for (int y = 0; y < altura; ++y) {
+        const QRgb* o = mascaraContorno->ScanLine(y);
+        const QRgb* t = mascaraSeta->ScanLine(y);
+        QRgb* r = resultado->ScanLine(y);
+        for (int x = 0; x < largura; ++x) {
+            const QRgb pc = o[x] & Rgb, ps = t[x] & Rgb;
+            if (pc == fora)
+                r[x] = ps == fora ? chave : (ps == Rgb ? preenchimentoSeta : bordaSeta);
+            else if (pc == 0)
+                r[x] = ps == Rgb ? preenchimentoSeta : bordaContorno;
+            else
+                r[x] = preenchimentoContorno;
+        }
+    }
+
+    TTexto& texto = *ParteTexto;
+    texto.SetEsquerda(SaturaInt(int64_t(texto.GetEsquerda()) + dx));
+    texto.SetTopo(SaturaInt(int64_t(texto.GetTopo()) + dy));
+    texto.MarcaRedesenhar();
+    texto.DesenhaDireto(resultado->Canvas());
+    return resultado;
+}
+
+void TBalao::Invalida()
+{
+    TComponentePagina::Invalida();
+    PartePoligono->Invalida();
+    ParteTexto->Invalida();
+    ParteSeta->Invalida();
+}
+
+// --- copy and scaling ---
+
+void TBalao::CopiaDe(const TComponentePagina* origem, bool copiaFilhos)
+{
+    TComponentePagina::CopiaDe(origem, copiaFilhos);
+    const auto* o = dynamic_cast<const TBalao*>(origem);
+    if (!o || o == this)
+        return;
+    SetTipoBorda(o->GetTipoBorda());
+    SetEspessura(o->GetEspessura());
+    SetCorBorda(o->GetCorBorda());
+    SetXInicioSeta(o->GetXInicioSeta());
+    SetYInicioSeta(o->GetYInicioSeta());
+    SetXFimSeta(o->GetXFimSeta());
+    SetYFimSeta(o->GetYFimSeta());
+    SetEspacamentoSeta(o->GetEspacamentoSeta());
+    SetUsaSeta(o->GetUsaSeta());
+    SetFormato(o->GetFormato());
+    SetTipoSeta(o->GetTipoSeta());
+    SetTexto(o->GetTexto());
+    SetNomeFonte(o->GetNomeFonte());
+    SetTamanhoFonte(o->GetTamanhoFonte());
+    SetEstiloFonte(o->GetEstiloFonte());
+    SetCorFonte(o->GetCorFonte());
+    SetAlinhamentoHorizontal(o->GetAlinhamentoHorizontal());
+    SetAlinhamentoVertical(o->GetAlinhamentoVertical());
+    SetEspacamentoHorizontal(o->GetEspacamentoHorizontal());
+    SetEspacamentoVertical(o->GetEspacamentoVertical());
+    SetEspacamentoLinha(o->GetEspacamentoLinha());
+    PartePoligono->GetDesenho().CopiaDe(o->PartePoligono->GetDesenho());
+    SetArredondamento(o->GetArredondamento());
+}
+
+std::unique_ptr<TComponentePagina> TBalao::Clona() const
+{
+    auto copia = std::make_unique<TBalao>();
+    copia->CopiaDe(this, true);
+    return copia;
+}
+
+void TBalao::Escala(long double fatorX, long double fatorY)
+{
+    TComponentePagina::Escala(fatorX, fatorY);
+    SetXInicioSeta(Arredonda(GetXInicioSeta() * fatorX));
+    SetYInicioSeta(Arredonda(GetYInicioSeta() * fatorY));
+    SetXFimSeta(Arredonda(GetXFimSeta() * fatorX));
+    SetYFimSeta(Arredonda(GetYFimSeta() * fatorY));
+    // The outline's border and the text's font and spacings scale with their parts; the tail follows at
+    // the next synchronisation.
+    PartePoligono->Escala(fatorX, fatorY);
+    ParteTexto->Escala(fatorX, fatorY);
+    MarcaRedesenhar();
+}
+
+// --- records ---
+
+void TBalao::SalvaArquivo(TGravadorArquivo& arquivo)
+{
+    // The parts' records carry their derived geometry as of now, whatever was last drawn.
+    SincronizaPartes();
+    if (GetUsaSeta())
+        ParteSeta->AtualizaGeometria();
+    TComponentePagina::SalvaArquivo(arquivo);
+    PartePoligono->SalvaArquivo(arquivo);
+    ParteSeta->SalvaArquivo(arquivo);
+    ParteTexto->SalvaArquivo(arquivo);
+    TRegistro r(DadosBalao::Tamanho);
+    r.SetInt32(DadosBalao::XInicioSeta, GetXInicioSeta());
+    r.SetInt32(DadosBalao::YInicioSeta, GetYInicioSeta());
+    r.SetInt32(DadosBalao::XFimSeta, GetXFimSeta());
+    r.SetInt32(DadosBalao::YFimSeta, GetYFimSeta());
+    r.SetInt32(DadosBalao::EspacamentoSeta, GetEspacamentoSeta());
+    r.SetBool(DadosBalao::UsaSeta, GetUsaSeta());
+    arquivo.Grava(r);
+}
+
+void TBalao::LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor)(TLeitorArquivo&))
+{
+    (PartePoligono.get()->*leitor)(arquivo);
+    (ParteSeta.get()->*leitor)(arquivo);
+    (ParteTexto.get()->*leitor)(arquivo);
+    TRegistro r(DadosBalao::Tamanho);
+    arquivo.Le(r);
+    for (int off : {DadosBalao::XInicioSeta, DadosBalao::YInicioSeta, DadosBalao::XFimSeta, DadosBalao::YFimSeta,
+             DadosBalao::EspacamentoSeta})
+        ConferePosicao(r.Int32(off));
+    SetXInicioSeta(r.Int32(DadosBalao::XInicioSeta));
+    SetYInicioSeta(r.Int32(DadosBalao::YInicioSeta));
+    SetXFimSeta(r.Int32(DadosBalao::XFimSeta));
+    SetYFimSeta(r.Int32(DadosBalao::YFimSeta));
+    SetEspacamentoSeta(r.Int32(DadosBalao::EspacamentoSeta));
+    SetUsaSeta(r.Bool(DadosBalao::UsaSeta));
+    MarcaRedesenhar();
+    LimpaModificadoProprio();
+}
+
+void TBalao::LeDados1x(TLeitorArquivo& arquivo, bool versao11)
+{
+    using namespace DadosBalao1x;
+    TRegistro r(versao11 ? Tamanho11 : Tamanho10);
+    arquivo.Le(r);
+    for (int off : {Espessura, XPonta, YPonta, EspacamentoVertical, EspacamentoHorizontal, EspacamentoSeta})
+        ConferePosicao(r.Int32(off));
+
+    SetTipoBorda(IndiceParaEstiloCaneta(r.Int32(TipoBorda)));
+    SetEspessura(r.Int32(Espessura));
+    SetCorBorda(r.Int32(CorBorda));
+    // Balloon kinds: 1 rectangle, 2 ellipse, 3 and 4 the same with a tail; 1.1 added 5 (rounded
+    // rectangle) and 6 (custom).
+    const int tipo = r.Int32(Tipo);
+    if (tipo >= 1 && tipo <= (versao11 ? 6 : 4)) {
+        static constexpr int formatos[]
+            = {fpRetangulo, fpElipse, fpRetangulo, fpElipse, fpRetanguloArredondado, fpPersonalizado};
+        SetFormato(formatos[tipo - 1]);
+        SetUsaSeta(tipo == 3 || tipo == 4);
+    }
+    const int horizontal = r.Byte(AlinhamentoHorizontal);
+    if (horizontal <= 2)
+        SetAlinhamentoHorizontal(horizontal);
+    switch (r.Byte(AlinhamentoVertical)) {
+    case 0:
+        SetAlinhamentoVertical(TTexto::AlinhaMeio);
+        break;
+    case 1:
+        SetAlinhamentoVertical(TTexto::AlinhaTopo);
+        break;
+    case 2:
+        SetAlinhamentoVertical(TTexto::AlinhaBaixo);
+        break;
+    default:
+        break;
+    }
+    SetTipoSeta(tsTradicional);
+    SetXInicioSeta(0);
+    SetYInicioSeta(0);
+    // The tip was stored in the page's pixels; the offsets are from the balloon's centre.
+    SetXFimSeta(SaturaInt(int64_t(r.Int32(XPonta)) - Largura / 2 - Esquerda));
+    SetYFimSeta(SaturaInt(int64_t(r.Int32(YPonta)) - Altura / 2 - Topo));
+    SetEspacamentoVertical(r.Int32(EspacamentoVertical));
+    SetEspacamentoHorizontal(r.Int32(EspacamentoHorizontal));
+    SetEspacamentoSeta(r.Int32(EspacamentoSeta));
+    SetNomeFonte(r.String(NomeFonte, TamanhoNomeFonte1x));
+    SetTamanhoFonte(r.Int32(TamanhoFonte));
+    SetCorFonte(r.Int32(CorFonte));
+    SetEstiloFonte(r.Byte(EstiloFonte) & (fsBold | fsItalic | fsUnderline | fsStrikeOut));
+
+    const int32_t n = r.Int32(QuantidadeLinhas);
+    ConfereQuantidade(n);
+    QStringList linhas;
+    for (int32_t i = 0; i < n; ++i)
+        linhas.append(arquivo.LeString(TamanhoLinha));
+    SetTexto(linhas);
+
+    if (versao11 && GetFormato() == fpPersonalizado)
+        PartePoligono->GetDesenho().CarregaArquivo(arquivo);
+    else
+        PartePoligono->GetDesenho().Limpa();
+    MarcaRedesenhar();
+    LimpaModificadoProprio();
+}
+
+void TBalao::CarregaArquivo22(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo22(arquivo);
+    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo22);
+}
+
+void TBalao::CarregaArquivo21(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo21(arquivo);
+    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo21);
+}
+
+void TBalao::CarregaArquivo20(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo20(arquivo);
+    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo20);
+}
+
+void TBalao::CarregaArquivo11(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo11(arquivo);
+    LeDados1x(arquivo, true);
+}
+
+void TBalao::CarregaArquivo10(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo10(arquivo);
+    LeDados1x(arquivo, false);
+}

@@ -1,0 +1,654 @@
+#include "model/componentes/TComponentePagina.h"
+#include <atomic>
+#include "model/comum/Bitmaps.h"
+#include "model/componentes/FabricaComponentes.h"
+#include "model/componentes/RegistrosComponente.h"
+#include "model/comum/Textos.h"
+#include "model/comum/Unidades.h"
+#include "platform/Arredondamento.h"
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Sums of coordinates saturate instead of overflowing: a component can be pushed far off its parent by
+// scaling, and its rectangle must still be a rectangle.
+int Soma(int64_t a, int64_t b)
+{
+    const int64_t s = a + b;
+    return int(std::clamp<int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+namespace {
+std::atomic<uint64_t> g_proximoId{1};
+}
+
+TComponentePagina::TComponentePagina()
+    : m_id(g_proximoId.fetch_add(1, std::memory_order_relaxed))
+{
+    // A name typed in the inspector marks the component modified like any other saved change.
+    Nome->OnAltera = [this](const QString& nome) { SetNome(nome); };
+
+    PropCor = new TPropertyColor(this, Textos::PropCor);
+    PropCor->SetCor(clWhite);
+    PropCor->OnAltera = [this](TColor cor) { SetCor(cor); };
+
+    PropUnidade = new TPropertyList(this, Textos::PropUnidadeMedida);
+    PreencheUnidades(PropUnidade->GetTextos());
+    PropUnidade->SetItemIndex(Pixels);
+    PropUnidade->OnAltera = [this](int32_t i) { SetUnidade(i); };
+
+    PropDPI = new TPropertyInteger(this, Textos::PropDPI);
+    PropDPI->PermiteNegativo = false;
+    PropDPI->SetVisivel(false);
+    PropDPI->SetValor(48);
+    PropDPI->OnAltera = [this](int32_t dpi) { SetDPI(dpi); };
+
+    PropLargura = new TPropertyReal(this, Textos::PropLargura);
+    PropLargura->PermiteNegativo = false;
+    PropLargura->CasasDecimais = 0;
+    PropLargura->OnAltera = [this](long double v) { SetLarguraUnidade(v); };
+
+    PropAltura = new TPropertyReal(this, Textos::PropAltura);
+    PropAltura->PermiteNegativo = false;
+    PropAltura->CasasDecimais = 0;
+    PropAltura->OnAltera = [this](long double v) { SetAlturaUnidade(v); };
+
+    PropEsquerda = new TPropertyReal(this, Textos::PropEsquerda);
+    PropEsquerda->CasasDecimais = 0;
+    PropEsquerda->OnAltera = [this](long double v) { SetEsquerdaUnidade(v); };
+
+    PropTopo = new TPropertyReal(this, Textos::PropTopo);
+    PropTopo->CasasDecimais = 0;
+    PropTopo->OnAltera = [this](long double v) { SetTopoUnidade(v); };
+}
+
+TComponentePagina::~TComponentePagina()
+{
+    LiberaFilhos();
+    Cache.reset();
+}
+
+void TComponentePagina::LiberaFilhos()
+{
+    std::vector<TComponentePagina*> filhos;
+    filhos.swap(Filhos);
+    for (TComponentePagina* f : filhos)
+        delete f;
+}
+
+// --- virtual slots ---
+
+void TComponentePagina::OcultaPropriedadesBasicas()
+{
+    for (const QString& titulo : {Textos::PropNome, Textos::PropEsquerda, Textos::PropTopo, Textos::PropLargura,
+             Textos::PropAltura, Textos::PropCor})
+        SetPropriedadeVisivel(titulo, false);
+}
+
+std::unique_ptr<TBitmap> TComponentePagina::CriaBitmap()
+{
+    std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
+    if (Largura > 0 && Altura > 0) {
+        bitmap->SetSize(Largura, Altura);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Brush.Color = GetCorFundo();
+        canvas.Brush.Style = bsSolid;
+        canvas.FillRect(TRect(0, 0, Largura, Altura));
+    }
+    return bitmap;
+}
+
+void TComponentePagina::DesenhaDireto(TCanvas&)
+{
+}
+
+int TComponentePagina::LimitaPosicaoPixels(int64_t v) const
+{
+    return LimitaPosicao(v);
+}
+
+int TComponentePagina::LimitaLado(int64_t v, int64_t outroLado) const
+{
+    if (ModoDesenho() == 2)
+        return LimitaExtensao(v);
+    int64_t maximo = LadoMaximoBitmap;
+    if (outroLado > 0)
+        maximo = std::min<int64_t>(maximo, PixelsMaximosBitmap / outroLado);
+    return int(std::clamp<int64_t>(v, 0, maximo));
+}
+
+void TComponentePagina::AtualizaPixels()
+{
+    const int unidade = GetUnidade();
+    if (unidade == Pixels)
+        return;
+    const int dpi = GetDPI();
+    Esquerda = LimitaPosicaoPixels(UnidadeParaPixels(unidade, dpi, PropEsquerda->GetValor()));
+    Topo = LimitaPosicaoPixels(UnidadeParaPixels(unidade, dpi, PropTopo->GetValor()));
+    Largura = LimitaLado(UnidadeParaPixels(unidade, dpi, PropLargura->GetValor()), Altura);
+    Altura = LimitaLado(UnidadeParaPixels(unidade, dpi, PropAltura->GetValor()), Largura);
+}
+
+void TComponentePagina::AtualizaUnidades()
+{
+    const int unidade = GetUnidade();
+    const int dpi = GetDPI();
+    PropEsquerda->SetValor(PixelsParaUnidade(Esquerda, unidade, dpi));
+    PropTopo->SetValor(PixelsParaUnidade(Topo, unidade, dpi));
+    PropLargura->SetValor(PixelsParaUnidade(Largura, unidade, dpi));
+    PropAltura->SetValor(PixelsParaUnidade(Altura, unidade, dpi));
+    AjustaCasasDecimais();
+}
+
+void TComponentePagina::AjustaCasasDecimais()
+{
+    const int casas = GetUnidade() == Pixels ? 0 : 2;
+    PropEsquerda->CasasDecimais = casas;
+    PropTopo->CasasDecimais = casas;
+    PropLargura->CasasDecimais = casas;
+    PropAltura->CasasDecimais = casas;
+}
+
+void TComponentePagina::DesenhaContorno(TCanvas& canvas)
+{
+    canvas.FillRect(TRect(0, 0, Largura, Altura));
+    const TRect c = GetAreaCliente();
+    const int d = Soma(c.Left, Largura);
+    const int b = Soma(c.Top, Altura);
+    canvas.Polyline({TPoint(c.Left, c.Top), TPoint(d, c.Top), TPoint(d, b), TPoint(c.Left, b), TPoint(c.Left, c.Top)});
+    DesenhaFilhos(canvas, true);
+}
+
+std::unique_ptr<TBitmap> TComponentePagina::ObtemBitmap(bool desenhaFilhos, bool suaviza)
+{
+    if (PrecisaRedesenhar())
+        Cache = CriaBitmap();
+    std::unique_ptr<TBitmap> copia;
+    if (Cache) {
+        Cache->Transparent = Transparente();
+        Cache->TransparentColor = GetCorFundo();
+        copia = CopiaBitmap(Cache.get());
+        if (desenhaFilhos && !copia->Empty())
+            DesenhaFilhos(copia->Canvas(), false);
+        if (suaviza && !copia->Empty())
+            copia = CopiaSuavizada(copia.get());
+    }
+    Redesenhar = false;
+    return copia;
+}
+
+void TComponentePagina::CopiaDe(const TComponentePagina* origem, bool copiaFilhos)
+{
+    if (!origem || origem == this)
+        return;
+    SetCor(origem->GetCor());
+    SetDPI(origem->GetDPI());
+    SetUnidade(origem->GetUnidade());
+    SetEsquerdaUnidade(origem->GetEsquerdaUnidade());
+    SetTopoUnidade(origem->GetTopoUnidade());
+    SetLarguraUnidade(origem->GetLarguraUnidade());
+    SetAlturaUnidade(origem->GetAlturaUnidade());
+    Redesenhar = true;
+    SetNome(origem->GetNome());
+    SetPai(origem->GetPai());
+    if (copiaFilhos) {
+        LiberaFilhos();
+        for (const TComponentePagina* filho : origem->Filhos) {
+            std::unique_ptr<TComponentePagina> clone = filho->Clona();
+            clone->SetPai(nullptr);
+            AdicionaFilho(std::move(clone));
+        }
+    }
+}
+
+void TComponentePagina::Invalida()
+{
+    Cache.reset();
+    Redesenhar = true;
+    for (TComponentePagina* f : Filhos)
+        f->Invalida();
+}
+
+void TComponentePagina::Escala(long double fatorX, long double fatorY)
+{
+    SetEsquerda(Arredonda(Esquerda * fatorX));
+    SetTopo(Arredonda(Topo * fatorY));
+    SetLargura(Arredonda(Largura * fatorX));
+    SetAltura(Arredonda(Altura * fatorY));
+    for (TComponentePagina* f : Filhos)
+        f->Escala(fatorX, fatorY);
+}
+
+// --- dynamic operations ---
+
+TRect TComponentePagina::GetRetangulo() const
+{
+    return TRect(Esquerda, Topo, Soma(Esquerda, Largura), Soma(Topo, Altura));
+}
+
+TColor TComponentePagina::GetCorFundo() const
+{
+    return EscolheCorTransparente({GetCor()}, {});
+}
+
+bool TComponentePagina::PrecisaRedesenhar() const
+{
+    return Redesenhar;
+}
+
+TRect TComponentePagina::GetAreaCliente() const
+{
+    return TRect(0, 0, Largura, Altura);
+}
+
+// --- geometry in pixels ---
+
+void TComponentePagina::SetEsquerda(int v)
+{
+    v = LimitaPosicaoPixels(v);
+    if (v == Esquerda)
+        return;
+    Esquerda = v;
+    Modificado = true;
+    PropEsquerda->SetValor(PixelsParaUnidade(v, GetUnidade(), GetDPI()));
+}
+
+void TComponentePagina::SetTopo(int v)
+{
+    v = LimitaPosicaoPixels(v);
+    if (v == Topo)
+        return;
+    Topo = v;
+    Modificado = true;
+    PropTopo->SetValor(PixelsParaUnidade(v, GetUnidade(), GetDPI()));
+}
+
+void TComponentePagina::SetLargura(int v)
+{
+    v = LimitaLado(v, Altura);
+    if (v == Largura)
+        return;
+    Largura = v;
+    Modificado = true;
+    Redesenhar = true;
+    PropLargura->SetValor(PixelsParaUnidade(v, GetUnidade(), GetDPI()));
+}
+
+void TComponentePagina::SetAltura(int v)
+{
+    v = LimitaLado(v, Largura);
+    if (v == Altura)
+        return;
+    Altura = v;
+    Modificado = true;
+    Redesenhar = true;
+    PropAltura->SetValor(PixelsParaUnidade(v, GetUnidade(), GetDPI()));
+}
+
+// --- geometry in the unit ---
+
+long double TComponentePagina::GetEsquerdaUnidade() const
+{
+    return PropEsquerda->GetValor();
+}
+
+long double TComponentePagina::GetTopoUnidade() const
+{
+    return PropTopo->GetValor();
+}
+
+long double TComponentePagina::GetLarguraUnidade() const
+{
+    return PropLargura->GetValor();
+}
+
+long double TComponentePagina::GetAlturaUnidade() const
+{
+    return PropAltura->GetValor();
+}
+
+void TComponentePagina::SetEsquerdaUnidade(long double v)
+{
+    if (v == PropEsquerda->GetValor())
+        return;
+    PropEsquerda->SetValor(v);
+    Modificado = true;
+    Esquerda = LimitaPosicaoPixels(UnidadeParaPixels(GetUnidade(), GetDPI(), PropEsquerda->GetValor()));
+}
+
+void TComponentePagina::SetTopoUnidade(long double v)
+{
+    if (v == PropTopo->GetValor())
+        return;
+    PropTopo->SetValor(v);
+    Modificado = true;
+    Topo = LimitaPosicaoPixels(UnidadeParaPixels(GetUnidade(), GetDPI(), PropTopo->GetValor()));
+}
+
+void TComponentePagina::SetLarguraUnidade(long double v)
+{
+    if (v == PropLargura->GetValor())
+        return;
+    PropLargura->SetValor(v < 0 ? 0 : v);
+    Modificado = true;
+    Redesenhar = true;
+    Largura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropLargura->GetValor()), Altura);
+}
+
+void TComponentePagina::SetAlturaUnidade(long double v)
+{
+    if (v == PropAltura->GetValor())
+        return;
+    PropAltura->SetValor(v < 0 ? 0 : v);
+    Modificado = true;
+    Redesenhar = true;
+    Altura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropAltura->GetValor()), Largura);
+}
+
+// --- unit, resolution, colour, parent, name ---
+
+int TComponentePagina::GetUnidade() const
+{
+    return PropUnidade->GetItemIndex();
+}
+
+void TComponentePagina::SetUnidade(int indice)
+{
+    // Only the three units exist; any other index would turn every conversion into 0.
+    if (indice == GetUnidade() || indice < Pixels || indice > Polegadas)
+        return;
+    PropUnidade->SetItemIndex(indice);
+    AtualizaUnidades();
+    Modificado = true;
+}
+
+int TComponentePagina::GetDPI() const
+{
+    return PropDPI->GetValor();
+}
+
+void TComponentePagina::SetDPI(int dpi)
+{
+    // The DPI divides every conversion from pixels and the rescaling factor.
+    if (dpi < 1 || dpi == GetDPI())
+        return;
+    const int antigo = GetDPI();
+    PropDPI->SetValor(dpi);
+    Redesenhar = true;
+    Modificado = true;
+    AtualizaPixels();
+    const long double fator = static_cast<long double>(GetDPI()) / antigo;
+    const bool fisica = GetUnidade() != Pixels;
+    for (TComponentePagina* f : Filhos) {
+        const int unidade = f->GetUnidade();
+        try {
+            // In pixels the child keeps its pixels under its own DPI change; the rescaling below then
+            // moves the whole subtree once.
+            f->SetUnidade(Pixels);
+            f->SetDPI(dpi);
+            if (fisica)
+                f->Escala(fator, fator);
+        } catch (...) {
+            f->SetUnidade(unidade);
+            throw;
+        }
+        f->SetUnidade(unidade);
+    }
+}
+
+TColor TComponentePagina::GetCor() const
+{
+    return PropCor->GetCor();
+}
+
+void TComponentePagina::SetCor(TColor cor)
+{
+    if (cor == GetCor())
+        return;
+    PropCor->SetCor(cor);
+    Modificado = true;
+    Redesenhar = true;
+}
+
+void TComponentePagina::SetPai(TComponentePagina* pai)
+{
+    if (pai == Pai)
+        return;
+    Pai = pai;
+    Modificado = true;
+    Redesenhar = true;
+}
+
+void TComponentePagina::SetNome(const QString& nome)
+{
+    if (nome == GetNome())
+        return;
+    TObjetoBase::SetNome(nome);
+    Modificado = true;
+}
+
+// --- tree ---
+
+int TComponentePagina::IndiceFilho(const TComponentePagina* f) const
+{
+    const auto it = std::find(Filhos.begin(), Filhos.end(), f);
+    return it == Filhos.end() ? -1 : int(it - Filhos.begin());
+}
+
+TPoint TComponentePagina::OrigemClienteAbsoluta() const
+{
+    const TPoint p = GetPosicaoAbsoluta();
+    const TRect c = GetAreaCliente();
+    return TPoint(Soma(p.x(), c.Left), Soma(p.y(), c.Top));
+}
+
+void TComponentePagina::AdicionaFilho(TComponentePagina* f)
+{
+    // A component inside its own subtree would own itself.
+    if (!f || f->Contem(this))
+        return;
+    TComponentePagina* antigo = f->Pai;
+    if (antigo == this) {
+        // Already a child: nothing. A clone that only points here is simply taken in.
+        if (IndiceFilho(f) >= 0)
+            return;
+        antigo = nullptr;
+    }
+    TPoint origemAntiga, origemNova;
+    if (antigo) {
+        // The component stays where it is on the page: from the old parent's client area to the new
+        // one's, whatever the old parent is (margins and frames included).
+        origemAntiga = antigo->OrigemClienteAbsoluta();
+        origemNova = OrigemClienteAbsoluta();
+        antigo->RemoveFilho(f);
+        f->SetEsquerda(Soma(f->Esquerda, origemAntiga.x()));
+        f->SetTopo(Soma(f->Topo, origemAntiga.y()));
+    }
+    Filhos.push_back(f);
+    f->SetPai(this);
+    if (antigo) {
+        f->SetEsquerda(Soma(f->Esquerda, -int64_t(origemNova.x())));
+        f->SetTopo(Soma(f->Topo, -int64_t(origemNova.y())));
+    }
+    f->SetUnidade(GetUnidade());
+    f->SetDPI(GetDPI());
+    Modificado = true;
+}
+
+TComponentePagina* TComponentePagina::AdicionaFilho(std::unique_ptr<TComponentePagina> f)
+{
+    TComponentePagina* p = f.release();
+    if (!p)
+        return nullptr;
+    AdicionaFilho(p);
+    if (IndiceFilho(p) < 0) {
+        // Refused (it would have contained this component): still the caller's, so not leaked.
+        delete p;
+        return nullptr;
+    }
+    return p;
+}
+
+TComponentePagina* TComponentePagina::RemoveFilho(TComponentePagina* f)
+{
+    const int i = IndiceFilho(f);
+    if (i < 0)
+        return nullptr;
+    Filhos.erase(Filhos.begin() + i);
+    Modificado = true;
+    return f;
+}
+
+void TComponentePagina::EnviaParaTras(TComponentePagina* f)
+{
+    const int i = IndiceFilho(f);
+    if (i <= 0)
+        return;
+    Filhos.erase(Filhos.begin() + i);
+    Filhos.insert(Filhos.begin(), f);
+    Modificado = true;
+    Redesenhar = true;
+}
+
+void TComponentePagina::TrazParaFrente(TComponentePagina* f)
+{
+    const int i = IndiceFilho(f);
+    if (i < 0 || i == QuantidadeFilhos() - 1)
+        return;
+    Filhos.erase(Filhos.begin() + i);
+    Filhos.push_back(f);
+    Modificado = true;
+    Redesenhar = true;
+}
+
+bool TComponentePagina::Contem(const TComponentePagina* c) const
+{
+    if (c == this)
+        return true;
+    for (const TComponentePagina* f : Filhos)
+        if (f->Contem(c))
+            return true;
+    return false;
+}
+
+TPoint TComponentePagina::GetPosicaoAbsoluta() const
+{
+    int x = Esquerda;
+    int y = Topo;
+    for (const TComponentePagina* a = Pai; a; a = a->Pai) {
+        const TRect c = a->GetAreaCliente();
+        x = Soma(x, int64_t(a->Esquerda) + c.Left);
+        y = Soma(y, int64_t(a->Topo) + c.Top);
+    }
+    return TPoint(x, y);
+}
+
+int TComponentePagina::GetXCliente() const
+{
+    return Soma(Soma(Esquerda, GetAreaCliente().Left), Pai ? Pai->GetAreaCliente().Left : 0);
+}
+
+int TComponentePagina::GetYCliente() const
+{
+    return Soma(Soma(Topo, GetAreaCliente().Top), Pai ? Pai->GetAreaCliente().Top : 0);
+}
+
+// --- drawing ---
+
+void TComponentePagina::Desenha(TCanvas& canvas, bool desenhaFilhos)
+{
+    if (ModoDesenho() == 2) {
+        DesenhaDireto(canvas);
+        return;
+    }
+    if (PrecisaRedesenhar())
+        Cache = CriaBitmap();
+    if (Cache && !Cache->Empty()) {
+        if (desenhaFilhos)
+            DesenhaFilhos(Cache->Canvas(), false);
+        Cache->Transparent = Transparente();
+        Cache->TransparentColor = GetCorFundo();
+        canvas.StretchDraw(GetRetangulo(), *Cache);
+    }
+    Redesenhar = false;
+}
+
+void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
+{
+    if (Filhos.empty())
+        return;
+    const TRect c = GetAreaCliente();
+    for (TComponentePagina* f : Filhos) {
+        if (f->ModoDesenho() == 2) {
+            f->DesenhaDireto(canvas);
+            continue;
+        }
+        std::unique_ptr<TBitmap> b = f->ObtemBitmap(true, false);
+        // The child's rectangle is in client coordinates: on this canvas it lies shifted by the client
+        // area's corner.
+        const TRect rf = f->GetRetangulo();
+        const TRect r(Soma(rf.Left, c.Left), Soma(rf.Top, c.Top), Soma(rf.Right, c.Left), Soma(rf.Bottom, c.Top));
+        TRect k = r;
+        if (r.Left < c.Left || r.Top < c.Top || r.Right > c.Right || r.Bottom > c.Bottom) {
+            k = TRect(std::max(r.Left, c.Left), std::max(r.Top, c.Top), std::min(r.Right, c.Right),
+                std::min(r.Bottom, c.Bottom));
+            // A child wholly outside the client area shows nothing, not even an outline.
+            if (k.IsEmpty())
+                continue;
+            if (b)
+                RecortaBitmap(b.get(), k.Left - r.Left, r.Right - k.Right, k.Top - r.Top, r.Bottom - k.Bottom);
+        }
+        k = NormalizaRetangulo(k);
+        if (contorno) {
+            canvas.Polyline({TPoint(k.Left, k.Top), TPoint(k.Right, k.Top), TPoint(k.Right, k.Bottom),
+                TPoint(k.Left, k.Bottom), TPoint(k.Left, k.Top)});
+        } else if (b && !b->Empty()) {
+            canvas.Draw(k.Left, k.Top, *b);
+        }
+    }
+}
+
+std::unique_ptr<TBitmap> TComponentePagina::GeraBitmap(int largura, int altura, bool desenhaFilhos, bool suaviza) const
+{
+    std::unique_ptr<TComponentePagina> clone = Clona();
+    clone->Redimensiona(largura, altura);
+    return clone->ObtemBitmap(desenhaFilhos, suaviza);
+}
+
+std::unique_ptr<TBitmap> TComponentePagina::GeraBitmapEscala(
+    bool desenhaFilhos, bool suaviza, long double fatorX, long double fatorY) const
+{
+    return GeraBitmap(Arredonda(Largura * fatorX), Arredonda(Altura * fatorY), desenhaFilhos, suaviza);
+}
+
+// --- sizing ---
+
+void TComponentePagina::Redimensiona(int largura, int altura)
+{
+    if (largura < 0 && altura < 0)
+        return;
+    // An axis of size 0 has no factor: it keeps its size (factor 1).
+    long double fatorX = 1;
+    long double fatorY = 1;
+    if (largura >= 0 && Largura != 0)
+        fatorX = static_cast<long double>(largura) / Largura;
+    if (altura >= 0 && Altura != 0)
+        fatorY = static_cast<long double>(altura) / Altura;
+    if (largura < 0)
+        fatorX = fatorY;
+    if (altura < 0)
+        fatorY = fatorX;
+    Escala(fatorX, fatorY);
+}
+
+// --- persistence ---
+
+void TComponentePagina::LimpaModificado()
+{
+    Modificado = false;
+    for (TComponentePagina* f : Filhos)
+        f->LimpaModificado();
+}

@@ -1,0 +1,222 @@
+#pragma once
+#include "model/propriedades/TObjetoBase.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Geometria.h"
+#include "platform/Registro.h"
+#include <memory>
+#include <vector>
+
+// Base of everything that lies on a comic page (the page itself, pictures, panels, outlines, texts,
+// arrows, balloons).
+//
+// For the writers of the subclasses:
+// - Records: `SalvaArquivo` and `CarregaArquivo22/21/20/11/10` are overridden by calling the base first
+//   (it writes/reads the base block and, for 2.x, the children) and then writing/reading the class's own
+//   data in the same version's layout. The base readers end with Redesenhar set and Modificado cleared;
+//   an override that sets values through the setters must clear Modificado again at its end
+//   (`LimpaModificadoProprio()`). Checks for hostile bytes are in model/RegistrosComponente.h
+//   (`ConfereTamanho`, `ConfereExtensao`, `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`,
+//   `ConfereReal`, `TGuardaAninhamento`); every failure they find raises EVinhetariumFalhaAoCarregar.
+//   What a setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
+//   `LimitaExtensao`), so that every book written reads back.
+// - `NomeClasse()` gives the declared class name ("TBalao"), written before each child record;
+//   `Clona()` is normally `auto c = std::make_unique<TX>(); c->CopiaDe(this, true); return c;`.
+// - Children: the component owns its children and deletes them with itself. `AdicionaFilho(f)` takes
+//   ownership of f (also from f's old parent); `RemoveFilho(f)` hands ownership back to the caller
+//   without deleting or unparenting f. Delete a child only after RemoveFilho.
+// - Flags: pixel setters SetLargura/SetAltura, unit setters SetLarguraUnidade/SetAlturaUnidade, SetCor,
+//   SetPai, SetDPI, EnviaParaTras/TrazParaFrente (when they move something) set Modificado and
+//   Redesenhar. SetEsquerda/SetTopo, SetEsquerdaUnidade/SetTopoUnidade, SetUnidade, SetNome,
+//   AdicionaFilho, RemoveFilho set Modificado only. MarcaRedesenhar and Invalida set Redesenhar only.
+//   Every setter compares first and does nothing for an unchanged value. A subclass setter of a saved
+//   value must set Modificado (and Redesenhar when the rendering changes): `MarcaModificado()`.
+class TComponentePagina : public TObjetoBase {
+public:
+    TComponentePagina();
+    ~TComponentePagina() override;
+
+    // The declared class name, as written before a child's record ("TPagina", "TBalao", ...).
+    virtual QString NomeClasse() const = 0;
+
+    // Identity for the editor's handles: unique for the whole run, never reused, not copied by CopiaDe
+    // or Clona (a clone is another component).
+    uint64_t GetId() const { return m_id; }
+
+    // --- virtual slots ---
+    void OcultaPropriedadesBasicas() override;
+    // 0: drawn from the cache; 2: drawn directly on the target canvas.
+    virtual int ModoDesenho() const = 0;
+    // A new 24-bit Largura x Altura bitmap filled with GetCorFundo; subclasses draw their content on it.
+    virtual std::unique_ptr<TBitmap> CriaBitmap();
+    // True when pixels of GetCorFundo are left unpainted when the cache is drawn.
+    virtual bool Transparente() const = 0;
+    // Drawing of mode-2 components; nothing here.
+    virtual void DesenhaDireto(TCanvas& canvas);
+    // Pixel fields from the unit values (nothing in Pixels). Sets no flag.
+    virtual void AtualizaPixels();
+    // Unit values from the pixel fields, then AjustaCasasDecimais.
+    virtual void AtualizaUnidades();
+    // 0 decimals in Pixels, 2 in any other unit, for the four geometry items.
+    virtual void AjustaCasasDecimais();
+    // Outline view of the editor.
+    virtual void DesenhaContorno(TCanvas& canvas);
+    // Writes the record of the current book version (2.2).
+    virtual void SalvaArquivo(TGravadorArquivo& arquivo);
+    virtual void CarregaArquivo22(TLeitorArquivo& arquivo);
+    virtual void CarregaArquivo21(TLeitorArquivo& arquivo);
+    virtual void CarregaArquivo20(TLeitorArquivo& arquivo);
+    virtual void CarregaArquivo11(TLeitorArquivo& arquivo);
+    virtual void CarregaArquivo10(TLeitorArquivo& arquivo);
+    // A new bitmap copy of the rendering (null when nothing is rendered); the caller owns it.
+    virtual std::unique_ptr<TBitmap> ObtemBitmap(bool desenhaFilhos, bool suaviza);
+    // Copies colour, DPI, unit, geometry in the unit, name and parent pointer of `origem`; with
+    // copiaFilhos, replaces the children by clones of origem's.
+    virtual void CopiaDe(const TComponentePagina* origem, bool copiaFilhos);
+    // Drops the cache of this component and of all descendants.
+    virtual void Invalida();
+    // A new component of the same class with the same settings and cloned children.
+    virtual std::unique_ptr<TComponentePagina> Clona() const = 0;
+    // Scales position and size, then every child.
+    virtual void Escala(long double fatorX, long double fatorY);
+
+    // --- dynamic operations ---
+    // (Esquerda, Topo, Esquerda + Largura, Topo + Altura) in the parent's client coordinates.
+    virtual TRect GetRetangulo() const;
+    // The key colour of the cache.
+    virtual TColor GetCorFundo() const;
+    virtual bool PrecisaRedesenhar() const;
+    // (0, 0, Largura, Altura): children are placed relative to its top-left corner and clipped to it.
+    virtual TRect GetAreaCliente() const;
+
+    // --- geometry in pixels ---
+    int GetEsquerda() const { return Esquerda; }
+    int GetTopo() const { return Topo; }
+    int GetLargura() const { return Largura; }
+    int GetAltura() const { return Altura; }
+    void SetEsquerda(int v);
+    void SetTopo(int v);
+    void SetLargura(int v); // negative gives 0
+    void SetAltura(int v); // negative gives 0
+
+    // --- geometry in the unit ---
+    long double GetEsquerdaUnidade() const;
+    long double GetTopoUnidade() const;
+    long double GetLarguraUnidade() const;
+    long double GetAlturaUnidade() const;
+    void SetEsquerdaUnidade(long double v);
+    void SetTopoUnidade(long double v);
+    void SetLarguraUnidade(long double v); // negative gives 0
+    void SetAlturaUnidade(long double v); // negative gives 0
+
+    // --- unit, resolution, colour, parent, name ---
+    int GetUnidade() const;
+    void SetUnidade(int indice);
+    int GetDPI() const;
+    // Rescales the subtree by new / old DPI when this component is measured in a physical unit. Values
+    // below 1 are refused (ignored).
+    void SetDPI(int dpi);
+    TColor GetCor() const;
+    void SetCor(TColor cor);
+    TComponentePagina* GetPai() const { return Pai; }
+    // Only the pointer: no child list is touched.
+    void SetPai(TComponentePagina* pai);
+    // Marks the component modified when the name changes.
+    void SetNome(const QString& nome) override;
+
+    // --- tree ---
+    int QuantidadeFilhos() const { return int(Filhos.size()); }
+    TComponentePagina* GetFilho(int i) const { return Filhos.at(size_t(i)); }
+    int IndiceFilho(const TComponentePagina* f) const; // -1 when not a child
+    // Takes ownership of f and keeps it where it was on the page: its position is converted from the
+    // old parent's client area to this one's. Gives f this component's unit and DPI. Adding f to
+    // itself or to one of its descendants is ignored.
+    void AdicionaFilho(TComponentePagina* f);
+    TComponentePagina* AdicionaFilho(std::unique_ptr<TComponentePagina> f);
+    // Takes f out of the children; f keeps its parent pointer and the caller owns it. Gives f, or null
+    // when f was not a child (then nothing changes).
+    TComponentePagina* RemoveFilho(TComponentePagina* f);
+    void EnviaParaTras(TComponentePagina* f);
+    void TrazParaFrente(TComponentePagina* f);
+    // True for this component and its descendants.
+    bool Contem(const TComponentePagina* c) const;
+    // Top-left corner in the coordinates of the top-level component's canvas.
+    TPoint GetPosicaoAbsoluta() const;
+    int GetXCliente() const;
+    int GetYCliente() const;
+
+    // --- drawing ---
+    void Desenha(TCanvas& canvas, bool desenhaFilhos);
+    // Content mode (contorno false) draws each child's bitmap clipped to the client area; outline mode
+    // draws the clipped rectangles with the canvas's pen.
+    void DesenhaFilhos(TCanvas& canvas, bool contorno);
+    void MarcaRedesenhar() { Redesenhar = true; }
+    bool GetPrecisaRedesenhar() const { return Redesenhar; }
+    // Rendering of a resized clone; the component is untouched. The caller owns the bitmap.
+    std::unique_ptr<TBitmap> GeraBitmap(int largura, int altura, bool desenhaFilhos, bool suaviza) const;
+    std::unique_ptr<TBitmap> GeraBitmapEscala(
+        bool desenhaFilhos, bool suaviza, long double fatorX, long double fatorY) const;
+    const TBitmap* GetCache() const { return Cache.get(); }
+
+    // --- sizing ---
+    // A negative size takes the other axis's factor; both negative do nothing; an axis whose current
+    // size is 0 keeps its size and position.
+    void Redimensiona(int largura, int altura);
+
+    // --- persistence ---
+    bool GetModificado() const { return Modificado; }
+    // Clears Modificado on this component and all descendants.
+    void LimpaModificado();
+    // Puts back the flag as it was before a save that failed (SalvaArquivo clears it as it writes).
+    void RestauraModificado(bool modificado) { Modificado = modificado; }
+
+    // The items every component has.
+    TPropertyColor* GetPropCor() const { return PropCor; }
+    TPropertyList* GetPropUnidade() const { return PropUnidade; }
+    TPropertyInteger* GetPropDPI() const { return PropDPI; }
+    TPropertyReal* GetPropLargura() const { return PropLargura; }
+    TPropertyReal* GetPropAltura() const { return PropAltura; }
+    TPropertyReal* GetPropEsquerda() const { return PropEsquerda; }
+    TPropertyReal* GetPropTopo() const { return PropTopo; }
+
+protected:
+    // What the readers accept, so that whatever is set is written back in a form that loads again: a
+    // position within the readers' bound, a side no longer than a bitmap of this class may be (with the
+    // other side as it is), or the span a component drawn straight on the canvas may have.
+    int LimitaPosicaoPixels(int64_t v) const;
+    int LimitaLado(int64_t v, int64_t outroLado) const;
+    void MarcaModificado() { Modificado = true; }
+    void LimpaModificadoProprio() { Modificado = false; }
+    // Base block and children of a 2.x record (versao 22, 21 or 20); the children are read with the
+    // same version's reader.
+    void CarregaBase2x(TLeitorArquivo& arquivo, int versao);
+    // The 20-byte block of versions 1.x.
+    void CarregaBase1x(TLeitorArquivo& arquivo);
+    // A width and height read from the base block: a bitmap's size, or for a component drawn straight on
+    // the canvas (mode 2) a span of positions.
+    void ConfereTamanhoLido(int64_t largura, int64_t altura) const;
+    // Frees every child and empties the list.
+    void LiberaFilhos();
+
+    TComponentePagina* Pai = nullptr;
+    std::unique_ptr<TBitmap> Cache;
+    std::vector<TComponentePagina*> Filhos; // owned: deleted by the destructor and LiberaFilhos
+    int Esquerda = 0;
+    int Topo = 0;
+    int Largura = 0;
+    int Altura = 0;
+    TPropertyColor* PropCor;
+    TPropertyList* PropUnidade;
+    TPropertyInteger* PropDPI;
+    TPropertyReal* PropLargura;
+    TPropertyReal* PropAltura;
+    TPropertyReal* PropEsquerda;
+    TPropertyReal* PropTopo;
+    bool Modificado = false;
+    bool Redesenhar = true;
+
+private:
+    const uint64_t m_id;
+    // The origin of the client area in the top-level canvas's coordinates.
+    TPoint OrigemClienteAbsoluta() const;
+};

@@ -1,0 +1,327 @@
+#include "model/componentes/TImagem.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Dialogos.h"
+#include "model/comum/ImagensArquivo.h"
+#include "model/comum/Ocorrencias.h"
+#include "model/componentes/RegistrosComponente.h"
+#include "model/comum/Textos.h"
+#include "platform/Arquivos.h"
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Offsets of the class data.
+namespace Reg22 {
+constexpr int Arquivo = 0; // string[255]
+constexpr int PastaImagem = 256; // string[255]
+constexpr int Transparencia = 512;
+constexpr int CorTransparente = 516;
+} // namespace Reg22
+
+// Versions 2.1, 2.0 and 1.1 (in 1.1 the byte is a Boolean: manual or none).
+namespace Reg21 {
+constexpr int Arquivo = 0; // string[255]
+constexpr int Transparencia = 256;
+constexpr int CorTransparente = 260;
+} // namespace Reg21
+
+constexpr int TamanhoTexto = 255;
+
+QString LeTexto(const TRegistro& registro, int deslocamento)
+{
+    try {
+        return registro.String(deslocamento, TamanhoTexto);
+    } catch (const EFormatoInvalido&) {
+        FalhaAoCarregar();
+    }
+}
+
+// a * b div c (towards zero) without overflowing; the result is kept within int.
+int MultiplicaDivide(int a, int b, int c)
+{
+    const int64_t r = int64_t(a) * b / c;
+    return int(std::clamp<int64_t>(r, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+TImagem::TImagem()
+{
+    PropImagem = new TPropertyButton(this, Textos::PropImagem);
+    PropImagem->OnAltera = [this](const QString& arquivo) { SetArquivo(arquivo); };
+    PropImagem->OnClique = [this](TPropertyItem*) { EscolheImagem(); };
+
+    PropTipoTransparencia = new TPropertyList(this, Textos::PropTipoTransparencia);
+    PropTipoTransparencia->AdicionaItens(
+        {Textos::TransparenciaNenhuma, Textos::TransparenciaAutomatica, Textos::TransparenciaManual});
+    PropTipoTransparencia->SetItemIndex(ttNenhuma);
+    PropTipoTransparencia->OnAltera = [this](int32_t indice) {
+        PropTipoTransparencia->SetItemIndex(indice);
+        Redesenhar = true;
+        MarcaModificado();
+    };
+
+    PropCorTransparente = new TPropertyColor(this, Textos::PropCorTransparente);
+    PropCorTransparente->SetCor(clWhite);
+    PropCorTransparente->OnAltera = [this](TColor cor) { SetCorTransparente(cor); };
+}
+
+TImagem::~TImagem() = default;
+
+// --- rendering ---
+
+std::unique_ptr<TBitmap> TImagem::CriaBitmap()
+{
+    if (GetArquivo().isEmpty() || m_pastaPadrao.isEmpty())
+        return nullptr;
+    const QString caminho = GetCaminhoArquivo();
+    // Books made on Windows name their pictures as they were there ("C:\Fotos\Capa.JPG").
+    QString achado = caminho;
+    if (!FileExists(achado))
+        achado = LocalizaCaminho(caminho);
+    // A picture that is not there is no longer this component's picture: its size and top-left colour
+    // must not linger in the key colour and the size presets.
+    m_figura.reset();
+    if (achado.isEmpty() || !FileExists(achado)) {
+        RegistraOcorrencia(OcorrenciaArquivoAusente, caminho);
+        return nullptr;
+    }
+    m_figura = CarregaImagem(achado);
+    if (m_figura)
+        m_figura->Transparent = false;
+    std::unique_ptr<TBitmap> bitmap = TComponentePagina::CriaBitmap();
+    if (m_figura && !m_figura->Empty() && !bitmap->Empty())
+        bitmap->Canvas().StretchDraw(TRect(0, 0, Largura, Altura), *m_figura);
+    return bitmap;
+}
+
+bool TImagem::FiguraCarregada() const
+{
+    return m_figura && m_figura->Width() >= 1 && m_figura->Height() >= 1;
+}
+
+TColor TImagem::GetCorFundo() const
+{
+    switch (GetTipoTransparencia()) {
+    case ttManual:
+        return GetCorTransparente();
+    case ttAutomatica:
+        if (FiguraCarregada())
+            return m_figura->Pixel(0, 0);
+        break;
+    default:
+        if (FiguraCarregada())
+            return CorTransparentePadrao;
+        break;
+    }
+    return TComponentePagina::GetCorFundo();
+}
+
+void TImagem::Invalida()
+{
+    m_figura.reset();
+    TComponentePagina::Invalida();
+}
+
+// --- settings ---
+
+void TImagem::SetArquivo(const QString& arquivo)
+{
+    PropImagem->SetTexto(ExtraiNomeArquivo(arquivo));
+    Redesenhar = true;
+    MarcaModificado();
+}
+
+QString TImagem::GetArquivo() const
+{
+    return PropImagem->GetTextoBotao();
+}
+
+void TImagem::SetPastaPadrao(const QString& pasta)
+{
+    m_pastaPadrao = pasta;
+    Redesenhar = true;
+    MarcaModificado();
+}
+
+void TImagem::SetPastaImagem(const QString& pasta)
+{
+    m_pastaImagem = pasta;
+    Redesenhar = true;
+    MarcaModificado();
+}
+
+QString TImagem::GetCaminhoArquivo() const
+{
+    return CaminhoArquivo(m_pastaImagem.isEmpty() ? m_pastaPadrao : m_pastaImagem, GetArquivo());
+}
+
+void TImagem::SetTipoTransparencia(int tipo)
+{
+    if (tipo < ttNenhuma || tipo > ttManual)
+        return;
+    PropTipoTransparencia->SetItemIndex(TipoTransparenciaParaIndice(TTipoTransparencia(tipo)));
+    Redesenhar = true;
+    MarcaModificado();
+}
+
+TTipoTransparencia TImagem::GetTipoTransparencia() const
+{
+    return IndiceParaTipoTransparencia(PropTipoTransparencia->GetItemIndex());
+}
+
+void TImagem::SetCorTransparente(TColor cor)
+{
+    PropCorTransparente->SetCor(cor);
+    Redesenhar = true;
+    MarcaModificado();
+}
+
+TColor TImagem::GetCorTransparente() const
+{
+    return PropCorTransparente->GetCor();
+}
+
+void TImagem::EscolheImagem()
+{
+    const auto& seleciona = GanchosDialogo().SelecionaImagem;
+    if (seleciona) {
+        QString arquivo = GetArquivo();
+        QString pasta = m_pastaImagem;
+        // Set directly: the item's OnAltera is not run for a choice made here.
+        if (seleciona(m_pastaPadrao, arquivo, pasta)) {
+            SetArquivo(arquivo);
+            SetPastaImagem(pasta);
+        }
+    }
+    MarcaRedesenhar();
+}
+
+// --- size presets ---
+
+bool TImagem::GaranteFigura()
+{
+    if (PrecisaRedesenhar())
+        CriaBitmap();
+    return FiguraCarregada();
+}
+
+void TImagem::AjustaLargura(int modo)
+{
+    if (modo == 0) {
+        SetLargura(MultiplicaDivide(Altura, 210, 297));
+    } else if (modo == 1) {
+        if (GaranteFigura())
+            SetLargura(MultiplicaDivide(m_figura->Width(), Altura, m_figura->Height()));
+    }
+}
+
+void TImagem::AjustaAltura(int modo)
+{
+    if (modo == 0) {
+        SetAltura(MultiplicaDivide(Largura, 297, 210));
+    } else if (modo == 1) {
+        if (GaranteFigura())
+            SetAltura(MultiplicaDivide(m_figura->Height(), Largura, m_figura->Width()));
+    }
+}
+
+void TImagem::AjustaTamanho(int modo)
+{
+    if (modo == 0) {
+        SetUnidade(Centimetros);
+        SetLarguraUnidade(21.0L);
+        SetAlturaUnidade(29.7L);
+    } else if (modo == 1) {
+        if (GaranteFigura()) {
+            SetLargura(m_figura->Width());
+            SetAltura(m_figura->Height());
+        }
+    }
+}
+
+// --- copy ---
+
+void TImagem::CopiaDe(const TComponentePagina* origem, bool copiaFilhos)
+{
+    TComponentePagina::CopiaDe(origem, copiaFilhos);
+    const auto* imagem = dynamic_cast<const TImagem*>(origem);
+    if (!imagem || imagem == this)
+        return;
+    SetArquivo(imagem->GetArquivo());
+    SetPastaPadrao(imagem->GetPastaPadrao());
+    SetTipoTransparencia(imagem->GetTipoTransparencia());
+    SetCorTransparente(imagem->GetCorTransparente());
+    SetPastaImagem(imagem->GetPastaImagem());
+}
+
+std::unique_ptr<TComponentePagina> TImagem::Clona() const
+{
+    auto clone = std::make_unique<TImagem>();
+    clone->CopiaDe(this, true);
+    return clone;
+}
+
+// --- records ---
+
+void TImagem::SalvaArquivo(TGravadorArquivo& arquivo)
+{
+    TComponentePagina::SalvaArquivo(arquivo);
+    TRegistro dados(TamanhoRegistro22);
+    dados.SetString(Reg22::Arquivo, TamanhoTexto, ExtraiNomeArquivo(GetArquivo()));
+    dados.SetString(Reg22::PastaImagem, TamanhoTexto, m_pastaImagem);
+    dados.SetByte(Reg22::Transparencia, uint8_t(GetTipoTransparencia()));
+    dados.SetInt32(Reg22::CorTransparente, GetCorTransparente());
+    arquivo.Grava(dados);
+}
+
+void TImagem::CarregaDados(TLeitorArquivo& arquivo, int versao)
+{
+    const bool v22 = versao == 22;
+    TRegistro dados(v22 ? TamanhoRegistro22 : TamanhoRegistro21);
+    arquivo.Le(dados);
+    const QString nome = LeTexto(dados, v22 ? Reg22::Arquivo : Reg21::Arquivo);
+    const QString pasta = v22 ? LeTexto(dados, Reg22::PastaImagem) : QString();
+    const uint8_t modo = dados.Byte(v22 ? Reg22::Transparencia : Reg21::Transparencia);
+    const TColor cor = dados.Int32(v22 ? Reg22::CorTransparente : Reg21::CorTransparente);
+
+    SetArquivo(ExtraiNomeArquivo(nome));
+    SetPastaImagem(pasta);
+    if (versao == 11)
+        SetTipoTransparencia(modo != 0 ? ttManual : ttNenhuma);
+    else
+        SetTipoTransparencia(modo <= ttManual ? int(modo) : int(ttNenhuma));
+    SetCorTransparente(cor);
+    Redesenhar = true;
+    LimpaModificadoProprio();
+}
+
+void TImagem::CarregaArquivo22(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo22(arquivo);
+    CarregaDados(arquivo, 22);
+}
+
+void TImagem::CarregaArquivo21(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo21(arquivo);
+    CarregaDados(arquivo, 21);
+}
+
+void TImagem::CarregaArquivo20(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo20(arquivo);
+    CarregaDados(arquivo, 20);
+}
+
+void TImagem::CarregaArquivo11(TLeitorArquivo& arquivo)
+{
+    TComponentePagina::CarregaArquivo11(arquivo);
+    CarregaDados(arquivo, 11);
+}
+
+void TImagem::CarregaArquivo10(TLeitorArquivo& arquivo)
+{
+    TImagem::CarregaArquivo11(arquivo);
+}

@@ -1,0 +1,7 @@
+#include "model/comum/Dialogos.h"
+
+TGanchosDialogo& GanchosDialogo()
+{
+    static TGanchosDialogo ganchos;
+    return ganchos;
+}

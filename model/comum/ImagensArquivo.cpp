@@ -1,0 +1,105 @@
+#include "model/comum/ImagensArquivo.h"
+#include "model/comum/Bitmaps.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Textos.h"
+#include "platform/Arquivos.h"
+#include "platform/Jpeg.h"
+
+namespace {
+
+QString MaiusculasAscii(QString texto)
+{
+    for (QChar& c : texto) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    }
+    return texto;
+}
+
+} // namespace
+
+TExtensao TipoImagem(const QString& arquivo)
+{
+    const QString extensao = MaiusculasAscii(ExtraiExtensao(arquivo));
+    if (extensao == QLatin1String(".BMP"))
+        return exBitmap;
+    if (extensao == QLatin1String(".JPG") || extensao == QLatin1String(".JPEG"))
+        return exJPEG;
+    return exInvalida;
+}
+
+bool ExtensaoImagemValida(const QString& arquivo)
+{
+    return TipoImagem(arquivo) != exInvalida;
+}
+
+QString NomeTipoImagem(const QString& arquivo)
+{
+    switch (TipoImagem(arquivo)) {
+    case exBitmap:
+        return Textos::FormatoBitmap;
+    case exJPEG:
+        return Textos::FormatoJPEG;
+    default:
+        return Textos::FormatoDesconhecido;
+    }
+}
+
+QString ExtensaoFormato(int formato)
+{
+    switch (formato) {
+    case exBitmap:
+        return QStringLiteral(".bmp");
+    case exJPEG:
+        return QStringLiteral(".jpg");
+    default:
+        return QString();
+    }
+}
+
+std::unique_ptr<TBitmap> CarregaImagem(const QString& arquivo)
+{
+    const TExtensao tipo = TipoImagem(arquivo);
+    if (tipo == exInvalida)
+        return nullptr;
+    // Books made on Windows may name their pictures in another letter case than the files on disk.
+    QString caminho = arquivo;
+    if (!FileExists(caminho)) {
+        const QString achado = LocalizaCaminho(arquivo);
+        if (!achado.isEmpty())
+            caminho = achado;
+    }
+    if (tipo == exBitmap) {
+        auto bitmap = CriaBitmap();
+        bitmap->LoadFromFile(caminho);
+        return bitmap;
+    }
+    return BitmapDeJPEG(LeJpeg(caminho));
+}
+
+bool SalvaImagem(const QString& arquivo, const TBitmap& bitmap, int formato)
+{
+    try {
+        const QString nome = ForcaExtensao(arquivo, ExtensaoFormato(formato));
+        if (formato == exBitmap)
+            bitmap.SaveToFile(nome);
+        else if (formato == exJPEG)
+            GravaJpeg(nome, JPEGDeBitmap(bitmap));
+    } catch (...) {
+        // The export dialogs list the pictures that failed; nothing is shown here.
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<TBitmap> BitmapDeJPEG(const QImage& jpeg)
+{
+    auto bitmap = CriaBitmap();
+    bitmap->DefineImagem(jpeg);
+    return bitmap;
+}
+
+QImage JPEGDeBitmap(const TBitmap& bitmap)
+{
+    return bitmap.Imagem();
+}

@@ -1,0 +1,439 @@
+#include "model/livro/THQ.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/ExcecoesVinhetarium.h"
+#include "model/comum/Pastas.h"
+#include "model/componentes/TPagina.h"
+#include "platform/Arquivos.h"
+#include "platform/Registro.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+namespace {
+
+// The file starts with a string[255] header naming the version; only its length byte and characters
+// are compared, the rest of the 256 bytes is reserved.
+constexpr int TamanhoCabecalho = 256;
+
+struct TVersaoArquivo {
+    const char* Cabecalho;
+    int Versao;
+};
+
+constexpr TVersaoArquivo Versoes[] = {
+    {"Vinhetarium ver 1.0 - Arquivo de HQ", 10},
+    {"Vinhetarium ver 1.1 - Arquivo de HQ", 11},
+    {"Vinhetarium ver 2.0 - Arquivo de HQ", 20},
+    {"Vinhetarium ver 2.1 - Arquivo de HQ", 21},
+    {"Vinhetarium ver 2.2 - Arquivo de HQ", 22},
+};
+constexpr const char* CabecalhoAtual = Versoes[4].Cabecalho; // the version written
+
+// Book block of versions 2.x: 404 bytes.
+namespace BlocoHQ {
+constexpr int Tamanho = 404;
+constexpr int Nome = 0; // string[255]
+constexpr int Autor = 256; // string[70]
+constexpr int Genero = 327; // string[70]
+constexpr int Ano = 400;
+} // namespace BlocoHQ
+constexpr int TamanhoNome = 255;
+constexpr int TamanhoAutor = 70;
+
+// The version whose header the bytes begin with; 0 for none. The bytes may be fewer than a whole header.
+int VersaoDoCabecalho(const QByteArray& bytes)
+{
+    for (const TVersaoArquivo& v : Versoes) {
+        const QByteArray texto(v.Cabecalho);
+        if (bytes.size() > texto.size() && uint8_t(bytes[0]) == texto.size() && bytes.mid(1, texto.size()) == texto)
+            return v.Versao;
+    }
+    return 0;
+}
+
+std::unique_ptr<TPagina> ComoPagina(std::unique_ptr<TComponentePagina> componente)
+{
+    return std::unique_ptr<TPagina>(static_cast<TPagina*>(componente.release()));
+}
+
+// The own modified flags of a component tree, kept across a save: the writers clear them as they write,
+// and a save that fails must leave them as they were.
+void GuardaModificados(TComponentePagina* c, std::vector<std::pair<TComponentePagina*, bool>>& guarda)
+{
+    guarda.emplace_back(c, c->GetModificado());
+    for (int i = 0; i < c->QuantidadeFilhos(); ++i)
+        GuardaModificados(c->GetFilho(i), guarda);
+}
+
+} // namespace
+
+THQ::THQ(TSemPasta)
+    : m_modelo(std::make_unique<TPagina>())
+{
+    InicializaRegHqHTML(m_configuracaoHTML);
+    InicializaRecOpcoesImpressao(m_opcoesImpressao);
+}
+
+THQ::THQ()
+    : THQ(TSemPasta {})
+{
+    const QString programa = PastaAplicacao();
+    const QString livros = ProcuraPastaPar(programa, PastasHQs());
+    m_pasta = DirectoryExists(livros) ? livros : programa;
+}
+
+THQ::~THQ()
+{
+    // Last page first, as the pages were built.
+    while (!m_paginas.empty())
+        m_paginas.pop_back();
+}
+
+// --- pages ---
+
+int THQ::IndicePagina(const TPagina* pagina) const
+{
+    for (size_t i = 0; i < m_paginas.size(); ++i)
+        if (m_paginas[i].get() == pagina)
+            return int(i);
+    return -1;
+}
+
+TPagina* THQ::GetPagina(int numero) const
+{
+    if (numero < 1 || numero > QuantidadePaginas())
+        return nullptr;
+    return m_paginas[size_t(numero - 1)].get();
+}
+
+TPagina* THQ::GetPaginaAtual() const
+{
+    return GetPagina(m_paginaAtual);
+}
+
+bool THQ::SetPaginaAtual(int numero)
+{
+    if (numero < 1 || numero > QuantidadePaginas())
+        return false;
+    if (numero != m_paginaAtual)
+        if (TPagina* deixada = GetPaginaAtual())
+            deixada->Invalida(); // only the page shown keeps a rendering
+    m_paginaAtual = numero;
+    return true;
+}
+
+bool THQ::ProximaPagina()
+{
+    return SetPaginaAtual(m_paginaAtual + 1);
+}
+
+bool THQ::PaginaAnterior()
+{
+    return SetPaginaAtual(m_paginaAtual - 1);
+}
+
+bool THQ::PrimeiraPagina()
+{
+    return SetPaginaAtual(1);
+}
+
+bool THQ::UltimaPagina()
+{
+    return SetPaginaAtual(QuantidadePaginas());
+}
+
+TPagina* THQ::NovaPagina()
+{
+    if (TPagina* atual = GetPaginaAtual())
+        atual->Invalida();
+    const int indice = GetPaginaAtual() ? m_paginaAtual : 0;
+    TPagina* nova = m_paginas.insert(m_paginas.begin() + indice, ComoPagina(m_modelo->Clona()))->get();
+    m_paginaAtual = indice + 1;
+    RenumeraPaginas();
+    m_modificado = true;
+    return nova;
+}
+
+TPagina* THQ::InserePagina(std::unique_ptr<TPagina> pagina, int posicao)
+{
+    if (!pagina || posicao < 1 || posicao > QuantidadePaginas() + 1)
+        return nullptr;
+    if (TPagina* atual = GetPaginaAtual())
+        atual->Invalida();
+    TPagina* inserida = m_paginas.insert(m_paginas.begin() + (posicao - 1), std::move(pagina))->get();
+    RenumeraPaginas();
+    m_paginaAtual = posicao;
+    m_modificado = true;
+    return inserida;
+}
+
+void THQ::RemovePagina(TPagina* pagina)
+{
+    const int indice = IndicePagina(pagina);
+    if (indice < 0)
+        return;
+    m_paginas.erase(m_paginas.begin() + indice);
+    if (QuantidadePaginas() < m_paginaAtual)
+        m_paginaAtual = QuantidadePaginas();
+    else if (m_paginaAtual > indice + 1)
+        --m_paginaAtual;
+    m_modificado = true;
+}
+
+void THQ::MovePagina(TPagina* pagina, int posicao)
+{
+    const int indice = IndicePagina(pagina);
+    if (indice < 0 || posicao < 1 || posicao > QuantidadePaginas())
+        return;
+    std::unique_ptr<TPagina> movida = std::move(m_paginas[size_t(indice)]);
+    m_paginas.erase(m_paginas.begin() + indice);
+    m_paginas.insert(m_paginas.begin() + (posicao - 1), std::move(movida));
+    m_modificado = true;
+}
+
+void THQ::RenumeraPaginas()
+{
+    const TPagina* atual = GetPaginaAtual();
+    for (size_t i = 0; i < m_paginas.size(); ++i)
+        m_paginas[i]->SetNumero(int(i) + 1);
+    if (atual)
+        m_paginaAtual = IndicePagina(atual) + 1;
+}
+
+// --- data ---
+
+void THQ::SetNome(const QString& nome)
+{
+    if (nome != m_nome) {
+        m_nome = nome;
+        m_modificado = true;
+    }
+}
+
+void THQ::SetAutor(const QString& autor)
+{
+    if (autor != m_autor) {
+        m_autor = autor;
+        m_modificado = true;
+    }
+}
+
+void THQ::SetGenero(const QString& genero)
+{
+    if (genero != m_genero) {
+        m_genero = genero;
+        m_modificado = true;
+    }
+}
+
+void THQ::SetAno(int ano)
+{
+    if (ano != m_ano) {
+        m_ano = ano;
+        m_modificado = true;
+    }
+}
+
+bool THQ::GetModificado() const
+{
+    if (m_modificado || m_modelo->TComponentePagina::GetModificado())
+        return true;
+    for (const auto& p : m_paginas)
+        if (p->GetModificado())
+            return true;
+    return false;
+}
+
+void THQ::CopiaDados(const THQ& outra)
+{
+    if (&outra == this)
+        return;
+    m_nome = outra.m_nome;
+    m_nomeArquivo = outra.m_nomeArquivo;
+    m_autor = outra.m_autor;
+    m_genero = outra.m_genero;
+    m_ano = outra.m_ano;
+    m_pasta = outra.m_pasta;
+    m_configuracaoHTML = outra.m_configuracaoHTML;
+    m_opcoesImpressao = outra.m_opcoesImpressao;
+    m_modelo->CopiaDe(outra.m_modelo.get(), true);
+    m_modificado = true;
+}
+
+QString THQ::GetPastaImagens() const
+{
+    return ProcuraPastaPar(ExtraiPasta(m_nomeArquivo), PastasImagens());
+}
+
+void THQ::Troca(THQ& outra) noexcept
+{
+    std::swap(m_paginas, outra.m_paginas);
+    std::swap(m_modificado, outra.m_modificado);
+    std::swap(m_paginaAtual, outra.m_paginaAtual);
+    std::swap(m_ano, outra.m_ano);
+    std::swap(m_pasta, outra.m_pasta);
+    std::swap(m_nomeArquivo, outra.m_nomeArquivo);
+    std::swap(m_autor, outra.m_autor);
+    std::swap(m_nome, outra.m_nome);
+    std::swap(m_genero, outra.m_genero);
+    std::swap(m_modelo, outra.m_modelo);
+    std::swap(m_configuracaoHTML, outra.m_configuracaoHTML);
+    std::swap(m_opcoesImpressao, outra.m_opcoesImpressao);
+}
+
+// --- files ---
+
+bool THQ::Salva()
+{
+    // Written beside the old file and renamed over it only once everything is written, so a failure
+    // at any point leaves the old file whole.
+    QSaveFile arquivo(CaminhoArquivo(m_pasta, m_nomeArquivo));
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return false;
+
+    std::vector<std::pair<TComponentePagina*, bool>> modificados;
+    GuardaModificados(m_modelo.get(), modificados);
+    for (const auto& p : m_paginas)
+        GuardaModificados(p.get(), modificados);
+
+    bool gravado = false;
+    try {
+        TGravadorArquivo gravador(arquivo);
+        TRegistro cabecalho(TamanhoCabecalho);
+        cabecalho.SetString(0, TamanhoNome, QString::fromLatin1(CabecalhoAtual));
+        gravador.Grava(cabecalho);
+
+        TRegistro bloco(BlocoHQ::Tamanho);
+        bloco.SetString(BlocoHQ::Nome, TamanhoNome, m_nome);
+        bloco.SetString(BlocoHQ::Autor, TamanhoAutor, m_autor);
+        bloco.SetString(BlocoHQ::Genero, TamanhoAutor, m_genero);
+        bloco.SetInt32(BlocoHQ::Ano, m_ano);
+        gravador.Grava(bloco);
+
+        m_modelo->SalvaArquivo(gravador);
+        SalvaRegHqHTML(gravador, m_configuracaoHTML);
+        SalvaRecOpcoesImpressao(gravador, m_opcoesImpressao);
+        for (const auto& p : m_paginas) {
+            gravador.GravaString(TamanhoNome, p->GetNome());
+            p->SalvaArquivo(gravador);
+        }
+        gravado = arquivo.commit();
+    } catch (const std::exception&) {
+        gravado = false;
+    }
+    if (!gravado) {
+        arquivo.cancelWriting();
+        for (const auto& [componente, modificado] : modificados)
+            componente->RestauraModificado(modificado);
+        return false;
+    }
+    m_modificado = false;
+    m_modelo->LimpaModificado();
+    for (const auto& p : m_paginas)
+        p->LimpaModificado();
+    return true;
+}
+
+void THQ::Carrega(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly))
+        throw EVinhetariumFalhaAoCarregar();
+    if (arquivo.size() == 0)
+        throw EVinhetariumArquivoInvalido(ExtraiNomeArquivo(caminho));
+    const QByteArray cabecalho = arquivo.read(TamanhoCabecalho);
+    const int versao = VersaoDoCabecalho(cabecalho);
+    if (versao == 0)
+        throw EVinhetariumArquivoInvalido(ExtraiNomeArquivo(caminho));
+
+    // Read into a fresh book, taken over only when the whole file was read: a failed load never
+    // leaves a half-read book in use.
+    THQ lida {TSemPasta {}};
+    lida.m_nomeArquivo = caminho;
+    try {
+        if (cabecalho.size() < TamanhoCabecalho)
+            throw EVinhetariumFalhaAoCarregar();
+        TLeitorArquivo leitor(arquivo);
+        switch (versao) {
+        case 10:
+            lida.CarregaVersao10(leitor);
+            break;
+        case 11:
+            lida.CarregaVersao11(leitor);
+            break;
+        default:
+            lida.CarregaVersao2x(leitor, versao);
+            break;
+        }
+    } catch (const EVinhetariumArquivoInvalido&) {
+        throw;
+    } catch (const std::exception&) {
+        // Read errors, damaged fields, unknown classes: all are the one load failure.
+        throw EVinhetariumFalhaAoCarregar();
+    }
+    // Pages are numbered by their place in the book, whatever numbers the file holds.
+    lida.RenumeraPaginas();
+    lida.m_pasta = ExtraiPasta(caminho);
+    lida.m_modificado = false;
+    lida.m_modelo->LimpaModificado();
+    for (const auto& p : lida.m_paginas)
+        p->LimpaModificado();
+    Troca(lida);
+}
+
+TPagina* THQ::NovaPaginaCarga()
+{
+    // A copy of the template without its components: the page's own record brings its components,
+    // which must not be added to any the template might hold.
+    auto pagina = std::make_unique<TPagina>();
+    pagina->CopiaDe(m_modelo.get(), false);
+    if (TPagina* atual = GetPaginaAtual())
+        atual->Invalida();
+    m_paginas.push_back(std::move(pagina));
+    m_paginaAtual = QuantidadePaginas();
+    m_paginas.back()->SetNumero(m_paginaAtual);
+    m_modificado = true;
+    return m_paginas.back().get();
+}
+
+void THQ::CarregaVersao2x(TLeitorArquivo& arquivo, int versao)
+{
+    TRegistro bloco(BlocoHQ::Tamanho);
+    arquivo.Le(bloco);
+    SetNome(bloco.String(BlocoHQ::Nome, TamanhoNome));
+    SetAutor(bloco.String(BlocoHQ::Autor, TamanhoAutor));
+    SetGenero(bloco.String(BlocoHQ::Genero, TamanhoAutor));
+    SetAno(bloco.Int32(BlocoHQ::Ano));
+
+    const QString pastaImagens = GetPastaImagens();
+    auto carregaPagina = [versao, &arquivo](TPagina* pagina) {
+        switch (versao) {
+        case 22:
+            pagina->CarregaArquivo22(arquivo);
+            break;
+        case 21:
+            pagina->CarregaArquivo21(arquivo);
+            break;
+        default:
+            pagina->CarregaArquivo20(arquivo);
+            break;
+        }
+    };
+    m_modelo->SetPastaPadrao(pastaImagens);
+    carregaPagina(m_modelo.get());
+    if (versao == 20)
+        CarregaRegHqHTML20(arquivo, m_configuracaoHTML);
+    else
+        CarregaRegHqHTML(arquivo, m_configuracaoHTML);
+    CarregaRecOpcoesImpressao(arquivo, m_opcoesImpressao);
+
+    // Pages follow to the end of the file, each a name and a page record; there is no count.
+    while (!arquivo.Fim()) {
+        const QString nome = arquivo.LeString(TamanhoNome);
+        TPagina* pagina = NovaPaginaCarga();
+        pagina->SetPastaPadrao(pastaImagens);
+        pagina->SetNome(nome);
+        carregaPagina(pagina);
+    }
+}
