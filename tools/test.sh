@@ -16,7 +16,7 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_TESTS=OFF
-cmake --build build-fuzz -j "$jobs"
+cmake --build build-fuzz -j "$jobs" --target fuzz_todos
 segundos=${VH_FUZZ_SECONDS:-60}
 for alvo in build-fuzz/fuzz/fuzz_*; do
   [ -f "$alvo" ] && [ -x "$alvo" ] || continue
