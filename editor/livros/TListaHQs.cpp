@@ -91,12 +91,18 @@ bool TListaHQs::GravaEntrada(int posicao, const QString& nome, const QString& au
     const QString& caminho)
 {
     const QString secao = NomeSecao(posicao);
+    // Every write of the settings file reaches the disk at once, and moving the list up rewrites up to
+    // fifty keys; a key that already holds its value is left alone, which changes nothing in the file.
+    const auto grava = [&](const QString& chave, const QString& valor) {
+        if (!m_ini.ValueExists(secao, chave) || m_ini.ReadString(secao, chave, QString()) != valor)
+            m_ini.WriteString(secao, chave, valor);
+    };
     try {
-        m_ini.WriteString(secao, ChaveNome, nome);
-        m_ini.WriteString(secao, ChaveAutor, autor);
-        m_ini.WriteString(secao, ChaveGenero, genero);
-        m_ini.WriteInteger(secao, ChaveAno, ano);
-        m_ini.WriteString(secao, ChaveCaminho, caminho);
+        grava(ChaveNome, nome);
+        grava(ChaveAutor, autor);
+        grava(ChaveGenero, genero);
+        grava(ChaveAno, QString::number(ano));
+        grava(ChaveCaminho, caminho);
     } catch (const Exception&) {
         return false;
     }
