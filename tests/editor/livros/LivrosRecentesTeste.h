@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in failure messages as text, not bytes.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 // A settings file and a folder of book files, both the test's own. Books are saved by name: "A" is the
 // book titled A in the file A.hq, "A:a2" the book titled A in a2.hq; "-A" deletes the file A.hq.
