@@ -72,6 +72,8 @@ TConteudoAbrirHQ::TConteudoAbrirHQ(const QString& pastaInicial, QWidget* parent)
     DirectoryListBox1->setRootIsDecorated(false);
     DirectoryListBox1->setItemsExpandable(false);
     DirectoryListBox1->setIndentation(12);
+    // The tree only shows the way down to the folder: folders open with a double click, not by an arrow.
+    DirectoryListBox1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
     DirectoryListBox1->setMinimumSize(220, 240);
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
