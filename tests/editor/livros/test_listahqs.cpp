@@ -1,8 +1,9 @@
 #include "LivrosRecentesTeste.h"
 #include "platform/Win1252.h"
+#include "support/LimiteGravacao.h"
 #include <QDir>
 #include <QFileInfo>
-#include <unistd.h>
+
 
 namespace {
 
@@ -169,26 +170,21 @@ TEST(LivrosRecentes, ArquivoEditadoAMao)
 
 TEST(LivrosRecentes, FalhaAoGravarEngolidaSemLaco)
 {
-    // A settings file that can be read but not written: recording a book of a listed name would remove
-    // that entry, fail, and find it again for ever.
+    // A settings file that can be read but not written: recording a book of a listed name removes that
+    // entry, which fails, and must not find the same entry again for ever.
     TLivrosRecentesTeste t;
     t.Executa(QStringLiteral("A"));
     t.Executa(QStringLiteral("B"));
     const QByteArray antes = LeArquivoTeste(t.Ini().FileName());
-    QFile::setPermissions(t.Pasta(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(t.Ini().FileName(), QFileDevice::ReadOwner);
-    if (QFile(t.Pasta() + QStringLiteral("/sonda")).open(QIODevice::WriteOnly)) {
-        QFile::setPermissions(t.Pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "the permissions do not hold for this user";
-    }
     THQ hq;
-    hq.SetNome(QStringLiteral("A"));
     hq.SetPasta(t.Pasta());
     hq.SetNomeArquivo(QStringLiteral("A.hq"));
-    EXPECT_NO_THROW(t.Lista().AdicionaHQ(hq));
-    hq.SetNome(QStringLiteral("Novo"));
-    EXPECT_NO_THROW(t.Lista().AdicionaHQ(hq));
+    {
+        const TLimiteGravacao limite(16);
+        for (const char* nome : {"A", "Novo"}) {
+            hq.SetNome(QString::fromUtf8(nome));
+            EXPECT_NO_THROW(t.Lista().AdicionaHQ(hq));
+        }
+    }
     EXPECT_EQ(LeArquivoTeste(t.Ini().FileName()), antes);
-    QFile::setPermissions(t.Pasta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(t.Ini().FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
