@@ -35,8 +35,10 @@ struct Linhas {
             bytes += ParaWin1252(linha);
             bytes += "\r\n";
         }
+        // The write is buffered: a full disk shows only when the buffer is flushed, and a commit after a
+        // failed flush would replace the old file with a cut one.
         QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
             throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Unable to write to %1").arg(arquivo));
     }
 

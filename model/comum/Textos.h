@@ -230,4 +230,15 @@ inline const QString HTMLTagProximaPaginaInicio = QStringLiteral("<PROXIMA_PAGIN
 inline const QString HTMLTagPaginaAnteriorFim = QStringLiteral("</PAGINA_ANTERIOR>");
 inline const QString HTMLTagProximaPaginaFim = QStringLiteral("</PROXIMA_PAGINA>");
 
+// --- recent books and opening a book ---
+inline const QString TituloAbrirHQ = QStringLiteral("Abrir HQ");
+inline const QString RotuloListaHistorias = QStringLiteral("Lista de Histórias");
+inline const QString RotuloLocalizacaoHistoria = QStringLiteral("Localização da História");
+inline const QString RotuloAutorHQ = QStringLiteral("Autor");
+inline const QString RotuloAnoHQ = QStringLiteral("Ano");
+inline const QString RotuloGeneroHQ = QStringLiteral("Gênero");
+inline const QString BotaoLocalizarHQ = QStringLiteral("&Localizar...");
+inline const QString DicaLocalizarHQ = QStringLiteral("Localiza uma história não presente na lista");
+inline const QString MascaraArquivoHQ = QStringLiteral("*.hq");
+
 } // namespace Textos

@@ -1,5 +1,6 @@
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/IniFile.h"
+#include "support/LimiteGravacao.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -131,4 +132,18 @@ TEST(IniFile, AFailedWriteRaisesIoError)
     QTemporaryDir pasta;
     TIniFile ini(pasta.filePath(QStringLiteral("nao/existe/v.ini")));
     EXPECT_THROW(ini.WriteInteger(QStringLiteral("A"), QStringLiteral("b"), 1), EInOutError);
+}
+
+TEST(IniFile, AFullDiskLeavesTheOldFileWhole)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    const QByteArray antes = "[A]\r\nx=1\r\ny=2\r\n";
+    Grava(arquivo, antes);
+    TIniFile ini(arquivo);
+    {
+        const TLimiteGravacao limite(8);
+        EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3")), EInOutError);
+    }
+    EXPECT_EQ(Conteudo(arquivo), antes);
 }
