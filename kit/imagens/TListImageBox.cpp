@@ -1,0 +1,66 @@
+#include "kit/imagens/TListImageBox.h"
+#include "kit/imagens/GeometriaImagens.h"
+#include "kit/imagens/TDelegadoListaImagens.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+TListImageBox::TListImageBox(QWidget* pai) : QListWidget(pai)
+{
+    setItemDelegate(new TDelegadoListaImagens(this));
+    setUniformItemSizes(true);
+    SetTamanhoImagem(50);
+}
+
+void TListImageBox::SetTamanhoImagem(int valor)
+{
+    m_tamanho = valor;
+    doItemsLayout();
+}
+
+int TListImageBox::AlturaItem() const
+{
+    return AlturaItemLista(m_tamanho, QFontMetrics(font()).height());
+}
+
+QImage TListImageBox::CriaMiniatura(const TBitmap* grafico, int lado)
+{
+    if (!grafico)
+        return QImage();
+    const QSize tamanho = TamanhoMiniatura(lado, QSize(grafico->Width(), grafico->Height()));
+    TBitmap miniatura(tamanho.width(), tamanho.height());
+    if (miniatura.Empty())
+        return miniatura.Imagem();
+    miniatura.Imagem().fill(Qt::white);
+    miniatura.Canvas().StretchDraw(TRect(0, 0, tamanho.width() - 1, tamanho.height() - 1), *grafico);
+    return miniatura.Imagem();
+}
+
+void TListImageBox::AdicionaImagem(const QString& legenda, const TBitmap* grafico)
+{
+    auto* item = new QListWidgetItem(legenda);
+    item->setData(Qt::DecorationRole, CriaMiniatura(grafico, m_tamanho));
+    addItem(item);
+}
+
+void TListImageBox::TrocaImagem(int indice, const TBitmap* grafico)
+{
+    if (QListWidgetItem* i = item(indice))
+        i->setData(Qt::DecorationRole, CriaMiniatura(grafico, m_tamanho));
+}
+
+void TListImageBox::TrocaTexto(int indice, const QString& legenda)
+{
+    if (QListWidgetItem* i = item(indice))
+        i->setText(legenda);
+}
+
+QImage TListImageBox::Miniatura(int indice) const
+{
+    const QListWidgetItem* i = item(indice);
+    return i ? i->data(Qt::DecorationRole).value<QImage>() : QImage();
+}
+
+void TListImageBox::RemoveImagem(int indice)
+{
+    delete takeItem(indice);
+}
