@@ -8,6 +8,8 @@ TListImageBox::TListImageBox(QWidget* pai) : QListWidget(pai)
 {
     setItemDelegate(new TDelegadoListaImagens(this));
     setUniformItemSizes(true);
+    // Items take the list's width; a caption wider than that is clipped, as in a plain list box.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetTamanhoImagem(50);
 }
 

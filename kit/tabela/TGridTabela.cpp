@@ -25,8 +25,8 @@ long double LeNumeroCelula(const QString& celula)
 }
 }
 
-TGridTabela::TGridTabela(QTableWidget* grade)
-    : QObject(grade), m_grade(grade), m_delegadoAnterior(grade->itemDelegate()),
+TGridTabela::TGridTabela(QTableWidget* grade, QObject* dono)
+    : QObject(dono), m_grade(grade), m_delegadoAnterior(grade->itemDelegate()),
       m_delegado(new TDelegadoGridTabela(this)), m_gatilhosAnteriores(int(grade->editTriggers())),
       m_comportamentoAnterior(grade->selectionBehavior()), m_modoAnterior(grade->selectionMode()),
       m_cabecalhoVerticalAnterior(grade->verticalHeader()->isVisible()),
@@ -64,6 +64,8 @@ TGridTabela::TGridTabela(QTableWidget* grade)
 
 TGridTabela::~TGridTabela()
 {
+    if (!m_grade)
+        return;
     if (m_lote)
         FinalizaAtualizacao();
     m_grade->removeEventFilter(this);

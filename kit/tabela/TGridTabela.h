@@ -2,11 +2,12 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QTableWidget>
 #include <QVariant>
 #include <vector>
 
-class QTableWidget;
 class QAbstractItemDelegate;
 
 // Turns a QTableWidget into a small table: columns are addressed by a stable id (their position when
@@ -26,10 +27,12 @@ public:
     static const QString CheckMarcado; // 11 blanks
     static const QString CheckLimpo;   // 17 blanks
 
-    explicit TGridTabela(QTableWidget* grade);
+    // The controller is not a child of the grid: a child would be destroyed only after the grid had
+    // stopped being a table. Give it the dialog as owner, or keep it in a member.
+    explicit TGridTabela(QTableWidget* grade, QObject* dono = nullptr);
     ~TGridTabela() override;
 
-    QTableWidget* Grade() const { return m_grade; }
+    QTableWidget* Grade() const { return m_grade.data(); }
 
     // --- columns ---
     void DefineColunas(const QStringList& titulos);
@@ -105,7 +108,9 @@ private:
     void AplicaDefineObjeto(int n, const QVariant& objeto);
     void LimpaLinhaGrade(int linhaGrade);
 
-    QTableWidget* m_grade;
+    // Guarded: when the grid goes first (an owner deleting its children in creation order), there is
+    // nothing left to give back.
+    QPointer<QTableWidget> m_grade;
     QAbstractItemDelegate* m_delegadoAnterior;
     QAbstractItemDelegate* m_delegado;
     int m_gatilhosAnteriores;

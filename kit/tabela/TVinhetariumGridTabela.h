@@ -5,7 +5,7 @@
 class TVinhetariumGridTabela : public TGridTabela {
     Q_OBJECT
 public:
-    explicit TVinhetariumGridTabela(QTableWidget* grade) : TGridTabela(grade)
+    explicit TVinhetariumGridTabela(QTableWidget* grade, QObject* dono = nullptr) : TGridTabela(grade, dono)
     {
         AtivaIndicador(false);
         CorLinha1 = Qt::white;

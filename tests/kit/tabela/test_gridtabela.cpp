@@ -270,3 +270,33 @@ TEST(TabelaDesenho, CaixaETique)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog deletes its children in creation order; the table must survive either order.
+TEST(TabelaDono, GradeDestruidaAntesDoControlador)
+{
+    auto* dialogo = new QWidget;
+    auto* grade = new QTableWidget(dialogo);
+    auto* t = new TGridTabela(grade, dialogo);
+    t->DefineColunas({QStringLiteral("A")});
+    t->AdicionaLinha({QStringLiteral("a")});
+    t->AdicionaLinha({QStringLiteral("b")});
+    dialogo->show();
+    grade->setCurrentCell(1, 0);
+    delete dialogo;
+    SUCCEED();
+}
+
+TEST(TabelaDono, ControladorDestruidoAntes)
+{
+    QTableWidget grade;
+    auto* t = new TGridTabela(&grade);
+    t->DefineColunas({QStringLiteral("A")});
+    t->AdicionaLinha({QStringLiteral("a")});
+    delete t;
+    grade.show();
+    EXPECT_EQ(grade.item(0, 0)->text(), QStringLiteral("a"));
+}
+
+} // namespace
