@@ -60,7 +60,13 @@ bool TBoundLabelVinhetarium::eventFilter(QObject* objeto, QEvent* evento)
             if (m_edit->parentWidget())
                 show();
             break;
-        case QEvent::Show: setVisible(true); Posiciona(); break;
+        case QEvent::Show:
+            // Never as a window of its own: only beside an edit that has a parent.
+            if (parentWidget()) {
+                setVisible(true);
+                Posiciona();
+            }
+            break;
         case QEvent::Hide: setVisible(false); break;
         case QEvent::EnabledChange: setEnabled(m_edit->isEnabled()); break;
         case QEvent::LayoutDirectionChange: setLayoutDirection(m_edit->layoutDirection()); break;

@@ -3,6 +3,7 @@
 #include "kit/imagens/TDelegadoListaImagens.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include <QFontInfo>
 
 TListImageBox::TListImageBox(QWidget* pai) : QListWidget(pai)
 {
@@ -21,7 +22,8 @@ void TListImageBox::SetTamanhoImagem(int valor)
 
 int TListImageBox::AlturaItem() const
 {
-    return AlturaItemLista(m_tamanho, QFontMetrics(font()).height());
+    // The character height is the font's em size in pixels, as a font height of -13 means 13.
+    return AlturaItemLista(m_tamanho, QFontInfo(font()).pixelSize());
 }
 
 QImage TListImageBox::CriaMiniatura(const TBitmap* grafico, int lado)

@@ -44,7 +44,9 @@ void TPreviaImagem::CarregaArquivo(const QString& arquivo)
     if (!QFileInfo::exists(arquivo))
         return;
     const std::unique_ptr<TBitmap> bitmap = CarregaImagem(arquivo);
-    m_imagem = bitmap ? bitmap->Imagem() : QImage();
+    if (!bitmap)
+        return; // not a picture file the program reads
+    m_imagem = bitmap->Imagem();
     m_titulo = QFileInfo(arquivo).fileName();
     m_desenha = true;
     if (VisualizaPrevia())

@@ -73,3 +73,6 @@ private:
     bool m_popUp = true;
     bool m_desenha = false;
 };
+
+// The name the window layouts use for the preview; it adds nothing.
+using TVinhetariumPreviaImagem = TPreviaImagem;

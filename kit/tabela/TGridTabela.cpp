@@ -54,6 +54,7 @@ TGridTabela::TGridTabela(QTableWidget* grade, QObject* dono)
         if (!m_lote)
             AtualizaIndicador();
     });
+    m_gradeFiltrada = m_grade;
     m_grade->installEventFilter(this);
     if (m_grade->rowCount() < 1)
         m_grade->setRowCount(1);
@@ -345,7 +346,9 @@ void TGridTabela::AlternaCheck(int linha, int coluna)
 
 bool TGridTabela::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_grade && evento->type() == QEvent::KeyPress && m_edicao && m_preenchida) {
+    // The event type is checked before the grid is touched: the grid's own destructor still sends events
+    // through this filter, when it is no longer a table.
+    if (evento->type() == QEvent::KeyPress && m_edicao && m_preenchida && objeto == m_gradeFiltrada) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         const int coluna = m_grade->currentColumn();
         if ((tecla == Qt::Key_Space || tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && coluna >= 0

@@ -111,6 +111,7 @@ private:
     // Guarded: when the grid goes first (an owner deleting its children in creation order), there is
     // nothing left to give back.
     QPointer<QTableWidget> m_grade;
+    const QObject* m_gradeFiltrada = nullptr; // compared only, never used
     QAbstractItemDelegate* m_delegadoAnterior;
     QAbstractItemDelegate* m_delegado;
     int m_gatilhosAnteriores;

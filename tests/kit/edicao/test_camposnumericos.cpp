@@ -54,7 +54,11 @@ TEST(CampoInteiro, ColarLimpaOTextoEOsAtalhosFuncionam)
     EXPECT_EQ(j.edit->cursorPosition(), 3);
 
     // copy and cut reach the edit too
+    QApplication::clipboard()->clear();
     j.edit->selectAll();
+    QTest::keyClick(j.edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));
+    QApplication::clipboard()->clear();
     QTest::keyClick(j.edit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(j.edit->text(), QString());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("123"));

@@ -5,6 +5,8 @@
 #include "kit/imagens/TPreviaImagem.h"
 #include "platform/Bitmap.h"
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,7 +100,7 @@ TEST(ListaImagens, AlturaDosItensESelecao)
     f.setPixelSize(13);
     lista.setFont(f);
     lista.SetTamanhoImagem(50);
-    EXPECT_EQ(lista.AlturaItem(), 50 + QFontMetrics(f).height() + 10);
+    EXPECT_EQ(lista.AlturaItem(), 73);
     TBitmap g(8, 8);
     for (int i = 0; i < 3; ++i)
         lista.AdicionaImagem(QString::number(i), &g);
@@ -201,12 +203,31 @@ TEST_F(PreviaTeste, SemPopUpCliqueDuploNaoAbre)
     EXPECT_EQ(p.JanelaVisualizacao(), nullptr);
 }
 
-TEST_F(PreviaTeste, ArquivoAusenteNaoMudaNada)
+TEST_F(PreviaTeste, CarregaArquivo)
 {
     TPreviaImagem p;
     p.MostraImagem(Imagem(20, 20), QStringLiteral("x"));
     p.CarregaArquivo(QStringLiteral("/nao/existe.bmp"));
     EXPECT_EQ(p.Imagem().size(), QSize(20, 20));
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("foto.bmp"));
+    TBitmap b(7, 5);
+    b.SaveToFile(arquivo);
+    p.CarregaArquivo(arquivo);
+    EXPECT_EQ(p.Imagem().size(), QSize(7, 5));
+    p.AbreVisualizacao();
+    ASSERT_NE(p.JanelaVisualizacao(), nullptr);
+    EXPECT_EQ(p.JanelaVisualizacao()->windowTitle(), QStringLiteral("foto.bmp"));
+
+    // a damaged file raises the reading error to the caller
+    const QString ruim = pasta.filePath(QStringLiteral("ruim.bmp"));
+    QFile f(ruim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("nada disso");
+    f.close();
+    EXPECT_ANY_THROW(p.CarregaArquivo(ruim));
+    EXPECT_EQ(p.Imagem().size(), QSize(7, 5));
 }
 
 } // namespace
