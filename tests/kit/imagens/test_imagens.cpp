@@ -192,7 +192,24 @@ TEST_F(PreviaTeste, VisualizacaoTemCopiaPropriaEFechaComAPrevia)
     EXPECT_EQ(TJanelaVisualizacao::TamanhoCliente({5000, 100}, {1280, 800}), QSize(1280, 800));
 }
 
-TEST_F(PreviaTeste, SemPopUpCliqueDuploNaoAbre)
+TEST_F(PreviaTeste, BotaoDireitoAbreOMenu)
+{
+    TPreviaImagem p;
+    p.resize(200, 150);
+    p.show();
+    p.MostraImagem(Imagem(20, 20), QStringLiteral("x"));
+    QTest::mouseClick(p.Moldura(), Qt::RightButton, {}, p.AreaPintura().center());
+    ASSERT_NE(p.Menu(), nullptr);
+    EXPECT_TRUE(p.Menu()->isVisible());
+    p.Menu()->hide();
+    p.Menu()->actions().first()->trigger();
+    ASSERT_NE(p.JanelaVisualizacao(), nullptr);
+    EXPECT_TRUE(p.JanelaVisualizacao()->isVisible());
+    p.SetTextoMenu(QStringLiteral("&Abre"));
+    EXPECT_EQ(p.Menu()->actions().first()->text(), QStringLiteral("&Abre"));
+}
+
+TEST_F(PreviaTeste, SemPopUpNadaAbre)
 {
     TPreviaImagem p;
     p.resize(200, 150);
@@ -201,6 +218,8 @@ TEST_F(PreviaTeste, SemPopUpCliqueDuploNaoAbre)
     p.SetPopUpImagem(false);
     QTest::mouseDClick(p.Moldura(), Qt::LeftButton, {}, p.AreaPintura().center());
     EXPECT_EQ(p.JanelaVisualizacao(), nullptr);
+    QTest::mouseClick(p.Moldura(), Qt::RightButton, {}, p.AreaPintura().center());
+    EXPECT_FALSE(p.Menu()->isVisible());
 }
 
 TEST_F(PreviaTeste, CarregaArquivo)
