@@ -160,6 +160,7 @@ void TControlador::Inicializa()
     m_usaGrade = ini.GetUsaGrade();
     m_usaRegua = ini.GetUsaRegua();
     m_principal.MarcaAcao(TAcao::acConfiguraRegua, m_usaRegua);
+    AtualizaTitulo();
     m_recortarColar = std::make_unique<TRecortarColar>();
     m_recortarColar->AoMudar = [this] { AtualizaRecortarColar(); };
 }
