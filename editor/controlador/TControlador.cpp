@@ -221,6 +221,7 @@ bool TControlador::ConfirmaFecharHQ(bool fechar)
             EscondePagina();
             LiberaLivro();
             DesabilitaTudo();
+            AtualizaTitulo(); // never a caption naming a book that is gone
         }
         return pode;
     });
