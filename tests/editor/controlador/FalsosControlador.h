@@ -18,6 +18,12 @@
 #include <optional>
 #include <vector>
 
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 // Scripted answers for every question the controller asks; an unscripted question is cancelled. Every
 // call is recorded.
 struct TInteracaoFalsa : TInteracaoUsuario {
