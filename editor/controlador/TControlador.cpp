@@ -179,7 +179,8 @@ void TControlador::SalvaConfiguracoes()
 
 QString TControlador::PastaImagens() const
 {
-    return m_hq ? m_hq->GetPastaImagens() : QString();
+    // The book's folder, not its file's: a new book has no file yet.
+    return m_hq ? ProcuraPastaPar(m_hq->GetPasta(), PastasImagens()) : QString();
 }
 
 // --- the book and its undo slot ---

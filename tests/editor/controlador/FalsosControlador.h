@@ -152,6 +152,7 @@ struct TVistaFalsa : TVistaPagina {
     int ValorGrade = 0;
     long double Zoom = 1.0L;
     long double ZoomMaximoVista = 100.0L; // a surface may limit the zoom further
+    int Carregamentos = 0;
     int Atualizacoes = 0;
     int Redesenhos = 0;
     int Focos = 0;
@@ -166,6 +167,7 @@ struct TVistaFalsa : TVistaPagina {
         if (pagina != Pagina)
             Selecao = TAlcaComponente();
         Pagina = pagina;
+        ++Carregamentos;
     }
     void DescarregaPagina() override
     {
