@@ -80,7 +80,9 @@ TControlador::TControlador(TInterfacePrincipal& principal, TVistaPagina& vista, 
 
 TControlador::~TControlador()
 {
-    LiberaLivro();
+    // The windows may be gone by now: only the book and its undo slot are freed, the slot first.
+    m_pilha.reset();
+    m_hq.reset();
 }
 
 // --- command boundary ---

@@ -10,6 +10,7 @@
 #include "model/componentes/TTexto.h"
 #include <gtest/gtest.h>
 #include "model/livro/THQ.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -162,8 +163,14 @@ struct TVistaFalsa : TVistaPagina {
     std::vector<TComponentePagina*> NoInspetor;
     std::vector<std::pair<int, bool>> Teclas; // key, pressed
 
+    int Falhas = 0; // the next loads that fail
+
     void CarregaPagina(TPagina* pagina) override
     {
+        if (Falhas > 0) {
+            --Falhas;
+            throw Exception(QStringLiteral("falha ao mostrar"));
+        }
         if (pagina != Pagina)
             Selecao = TAlcaComponente();
         Pagina = pagina;

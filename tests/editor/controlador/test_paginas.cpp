@@ -228,4 +228,26 @@ TEST(Paginas, PaginaMostradaRecebeAsConfiguracoes)
     EXPECT_GE(a.Vista.Focos, 1);
 }
 
+// What a command throws is shown, and the editor is brought back to a state derived from the book.
+TEST(Paginas, ExcecaoNoMeioDoComandoDeixaEstadoCoerente)
+{
+    TAmbienteControlador a;
+    THQ& hq = a.NovoLivro(2);
+    a.Vista.Falhas = 1;
+    a.Controlador.NovaPagina();
+    EXPECT_TRUE(a.Interacao.TextosPerguntas().contains(QStringLiteral("falha ao mostrar")));
+    EXPECT_EQ(hq.QuantidadePaginas(), 3);
+    EXPECT_EQ(a.Vista.Pagina, hq.GetPaginaAtual());
+    EXPECT_TRUE(a.Vista.Visivel);
+    EXPECT_TRUE(a.Principal.Habilitada(TAcao::acConfiguraPagina));
+    EXPECT_TRUE(a.Principal.Habilitada(TAcao::acDesfazer));
+    EXPECT_EQ(a.Principal.Titulo, QStringLiteral("Vinhetarium 2.3 - Aventuras - Página 2 [2/3]"));
+
+    // failing twice (the command and the recovery): still no crash, and the next command works
+    a.Vista.Falhas = 2;
+    a.Controlador.ProximaPagina();
+    a.Controlador.PrimeiraPagina();
+    EXPECT_EQ(a.Vista.Pagina, hq.GetPagina(1));
+}
+
 } // namespace
