@@ -189,6 +189,18 @@ void BM_AbreHQControlador(benchmark::State& estado)
     PorPagina(estado);
 }
 
+// What showing the first page costs by itself (the stand-in surface renders it once per opening).
+void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
+{
+    THQ hq;
+    hq.Carrega(Livro().Arquivo());
+    for (auto _ : estado) {
+        hq.GetPagina(1)->Invalida();
+        std::unique_ptr<TBitmap> imagem = hq.GetPagina(1)->ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(imagem.get());
+    }
+}
+
 void BM_SalvaHQModelo(benchmark::State& estado)
 {
     THQ hq;
@@ -216,6 +228,7 @@ void BM_SalvaHQControlador(benchmark::State& estado)
 
 BENCHMARK(BM_CarregaHQModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AbreHQControlador)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderizaPrimeiraPagina)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SalvaHQModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SalvaHQControlador)->Unit(benchmark::kMillisecond)->UseRealTime();
 
