@@ -2,6 +2,7 @@
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TPilhaOperacoes.h"
 #include "editor/controlador/TRecortarColar.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "platform/Canvas.h"
 #include <QString>
 #include <QStringList>
@@ -189,3 +190,23 @@ private:
     bool m_acoesHQ = false;
     bool m_acoesPagina = false;
 };
+
+template <class F> void TControlador::Comando(F&& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        MostraErro(e.Message());
+        Reconcilia();
+    } catch (const std::exception& e) {
+        MostraErro(QString::fromLocal8Bit(e.what()));
+        Reconcilia();
+    }
+}
+
+template <class F> bool TControlador::ComandoBool(F&& f)
+{
+    bool resultado = false;
+    Comando([&] { resultado = f(); });
+    return resultado;
+}

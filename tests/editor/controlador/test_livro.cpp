@@ -136,9 +136,9 @@ TEST_P(PerguntaSalvar, DecideSeFechaESalva)
     EXPECT_EQ(a.Controlador.HQ() == nullptr, c.Fechado);
     EXPECT_EQ(QFileInfo::exists(arquivo), c.Gravado);
     EXPECT_EQ(a.Interacao.TextosPerguntas().count(Textos::PerguntaSalvarHQ), c.PerguntasSalvar);
-    if (c.Fechado)
+    if (c.Fechado) {
         ConfereSemLivro(a);
-    else {
+    } else {
         // still open, still modified, still shown
         ASSERT_NE(a.Controlador.HQ(), nullptr);
         EXPECT_TRUE(a.Controlador.HQ()->GetModificado());
@@ -146,8 +146,9 @@ TEST_P(PerguntaSalvar, DecideSeFechaESalva)
         EXPECT_TRUE(a.Vista.Visivel);
         EXPECT_TRUE(a.Principal.Habilitada(TAcao::acSalvar));
     }
-    if (c.Escolha == Resposta::SimFalhaGravar)
+    if (c.Escolha == Resposta::SimFalhaGravar) {
         EXPECT_TRUE(a.Interacao.TextosPerguntas().contains(Textos::FalhaSalvarHQ));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controlador, PerguntaSalvar,
