@@ -17,6 +17,8 @@ public:
     bool GetUsaGrade() const;
     // Shown modally with a fixed border; true when closed with OK.
     bool Executa();
+    // The designed client size: the controls are placed by hand, with no layout to ask.
+    QSize sizeHint() const override { return {193, 226}; }
 
     QSpinBox* EdValorGrid() const { return m_edValorGrid; }
     QCheckBox* ChUsaGrid() const { return m_chUsaGrid; }
