@@ -279,6 +279,13 @@ struct TAmbienteControlador {
     }
 };
 
+// Moves a child into another parent, as attaching to a panel does (the new parent takes ownership).
+inline void MudaDePai(TComponentePagina* filho, TComponentePagina* novoPai)
+{
+    std::unique_ptr<TComponentePagina> solto(filho->GetPai()->RemoveFilho(filho));
+    novoPai->AdicionaFilho(std::move(solto));
+}
+
 // The page's children as "name@x,y" in order, to compare page contents.
 inline QStringList Conteudo(const TComponentePagina* c)
 {

@@ -54,7 +54,7 @@ struct Cenario : TAmbienteControlador {
         Painel->SetAltura(80);
         TImagem* imagem = p->AdicionaImagem();
         imagem->SetEsquerda(50);
-        Painel->AdicionaFilho(imagem);
+        MudaDePai(imagem, Painel);
         Balao = p->AdicionaBalao();
         Balao->SetEsquerda(200);
         Balao->SetTopo(10);

@@ -40,7 +40,7 @@ TEST(RecortarColar, ColadoTomaODPIDaPaginaComOsFilhos)
     origem.SetDPI(72);
     TQuadrinho* painel = origem.AdicionaQuadrinho();
     TImagem* imagem = origem.AdicionaImagem();
-    painel->AdicionaFilho(imagem);
+    MudaDePai(imagem, painel);
     ASSERT_EQ(imagem->GetDPI(), 72);
 
     TRecortarColar area;
@@ -86,7 +86,7 @@ TEST(Edicao, ImagemColadaEmOutroLivroUsaAPastaDele)
     THQ& primeiro = a.NovoLivro(1);
     TQuadrinho* painel = primeiro.GetPagina(1)->AdicionaQuadrinho();
     TImagem* dentro = primeiro.GetPagina(1)->AdicionaImagem();
-    painel->AdicionaFilho(dentro);
+    MudaDePai(dentro, painel);
     TImagem* solta = primeiro.GetPagina(1)->AdicionaImagem();
     a.Controlador.ObjetoEscolhido(solta);
     a.Controlador.Copia();
@@ -113,7 +113,7 @@ TEST(Edicao, ImagemColadaEmOutroLivroUsaAPastaDele)
     TQuadrinho* outroPainel = a.Controlador.HQ()->GetPagina(1)->AdicionaQuadrinho();
     outroPainel->SetPastaPadrao(QStringLiteral("/longe"));
     TImagem* outraImagem = a.Controlador.HQ()->GetPagina(1)->AdicionaImagem();
-    outroPainel->AdicionaFilho(outraImagem);
+    MudaDePai(outraImagem, outroPainel);
     outraImagem->SetPastaPadrao(QStringLiteral("/longe"));
     a.Controlador.ObjetoEscolhido(outroPainel);
     a.Controlador.Copia();
