@@ -241,4 +241,22 @@ inline const QString BotaoLocalizarHQ = QStringLiteral("&Localizar...");
 inline const QString DicaLocalizarHQ = QStringLiteral("Localiza uma história não presente na lista");
 inline const QString MascaraArquivoHQ = QStringLiteral("*.hq");
 
+// --- controller: book, page, view and editing commands ---
+inline const QString PerguntaSalvarHQ = QStringLiteral("Sua história foi modificada. Deseja salvar a história atual?");
+inline const QString TituloSalvarHQComo = QStringLiteral("Salvar HQ Como...");
+inline const QString RotuloNomeHQ = QStringLiteral("Digite o nome de sua história");
+inline const QString FalhaSalvarHQ = QStringLiteral("Falha ao salvar a HQ em disco. Verifique se o arquivo está marcado como \"Somente Leitura\" e se você possui permissão para gravar no disco atual.");
+// A typed book file name that cannot name a file inside the book's folder (%s the name).
+inline const QString NomeArquivoHQInvalido = QStringLiteral("O nome \"%s\" não pode ser usado como nome de arquivo da história.");
+// Saving over another book's file (%s the file name).
+inline const QString ConfirmaSobrescreverHQ = QStringLiteral("O arquivo %s já existe. Deseja substituí-lo?");
+inline const QString RotuloIrParaPagina = QStringLiteral("Ir Para Página...");
+inline const QString ConfirmaExcluirPagina = QStringLiteral("Confirma excluir a página atual?");
+// The status bar's pointer position (%1 x, %2 y).
+inline const QString PosicaoPonteiro = QStringLiteral("X=%1, Y=%2");
+// The grid dialog.
+inline const QString TituloConfiguraGrade = QStringLiteral("Configura Grade");
+inline const QString RotuloValorGrade = QStringLiteral("Valor da Grade");
+inline const QString LegendaUsaGrade = QStringLiteral("&Usa Grade");
+
 } // namespace Textos

@@ -1,0 +1,238 @@
+// Opening the 200-page book of bench_hq through the controller until its first page is shown (rendered
+// by a stand-in for the page surface), and saving it through the controller, next to the model's own
+// load and save of the same file: what the controller adds (folders, undo slot, actions, caption).
+#include "bench/SuporteBench.h"
+#include "editor/controlador/TControlador.h"
+#include "editor/controlador/TInteracaoUsuario.h"
+#include "editor/controlador/TInterfacePrincipal.h"
+#include "editor/controlador/TJanelasFerramenta.h"
+#include "editor/controlador/TVistaPagina.h"
+#include "model/componentes/TBalao.h"
+#include "model/componentes/TImagem.h"
+#include "model/componentes/TPagina.h"
+#include "model/componentes/TQuadrinho.h"
+#include "model/componentes/TSeta.h"
+#include "model/componentes/TTexto.h"
+#include "model/livro/THQ.h"
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Paginas = 200;
+constexpr int ComponentesPorPagina = 30;
+
+// The windows, doing nothing but what showing a page costs: the page's rendering.
+struct Janelas : TInterfacePrincipal, TVistaPagina, TJanelasFerramenta, TInteracaoUsuario {
+    TPagina* Pagina = nullptr;
+    long double Zoom = 1.0L;
+
+    void HabilitaAcao(TAcao, bool) override { }
+    void MarcaAcao(TAcao, bool) override { }
+    void DefineTitulo(const QString&) override { }
+    void DefineMensagem(const QString&, const QImage*, std::function<void()>) override { }
+    void DefinePosicao(const QString&) override { }
+    void ExibeBarraEstatus(bool) override { }
+    bool TemControleAtivo() const override { return false; }
+
+    void CarregaPagina(TPagina* p) override
+    {
+        Pagina = p;
+        std::unique_ptr<TBitmap> imagem = p->ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(imagem.get());
+    }
+    void DescarregaPagina() override
+    {
+        if (Pagina)
+            Pagina->Invalida();
+        Pagina = nullptr;
+    }
+    TPagina* PaginaMostrada() const override { return Pagina; }
+    void Exibe(bool) override { }
+    void Foca() override { }
+    void SetUsaRegua(bool) override { }
+    void SetUsaGrade(bool) override { }
+    void SetValorGrade(int) override { }
+    void SetZoom(long double z) override { Zoom = z; }
+    long double GetZoom() const override { return Zoom; }
+    void Atualiza() override { }
+    void Redesenha() override { }
+    TComponentePagina* ComponenteSelecionado() const override { return nullptr; }
+    void SelecionaComponente(TComponentePagina*) override { }
+    void EsqueceSelecao() override { }
+    void SetFerramenta(TFerramentaSelecionada) override { }
+    void InsereComponente() override { }
+    void AtualizaInspetor() override { }
+    void RegistraNoInspetor(TComponentePagina*) override { }
+    void TeclaPressionada(int, Qt::KeyboardModifiers) override { }
+    void TeclaSolta(int, Qt::KeyboardModifiers) override { }
+
+    void PressionaCursor() override { }
+    bool ConsomeDuploClique() override { return false; }
+    void MostraZoom(int) override { }
+    void HabilitaZoom(bool) override { }
+    int ProximoZoom(int p, bool) override { return p; }
+    TColor GetCorBorda() const override { return 0; }
+    void SetCorBorda(TColor) override { }
+    TColor GetCorPreenchimento() const override { return 0; }
+    void SetCorPreenchimento(TColor) override { }
+    int GetEspessuraBorda() const override { return 1; }
+    void SetEspessuraBorda(int) override { }
+    void AtualizaValoresInspetor() override { }
+
+    int Pergunta(const QString&, TMsgDlgType, TMsgDlgButtons) override { return mrNo; }
+    bool PerguntaTexto(const QString&, const QString&, const TConjuntoCaracteres&, const TConjuntoCaracteres&, int,
+        bool, QString&) override
+    {
+        return false;
+    }
+    bool EscolheCor(TColor&) override { return false; }
+    bool ConfiguraGrade(int&, bool&) override { return false; }
+    bool EscolheArquivoHQ(QString&) override { return false; }
+};
+
+// The same book as bench_hq: 200 pages of 30 components (panels, pictures, texts, arrows and balloons).
+struct Cenario {
+    QTemporaryDir pasta;
+    QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
+
+    Cenario()
+    {
+        THQ hq;
+        hq.SetNome(QStringLiteral("Medição"));
+        hq.SetPasta(pasta.path());
+        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
+        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
+        for (int p = 0; p < Paginas; ++p) {
+            TPagina* pagina = hq.NovaPagina();
+            pagina->SetLargura(800);
+            pagina->SetAltura(1100);
+            for (int c = 0; c < ComponentesPorPagina; ++c) {
+                TComponentePagina* componente = nullptr;
+                switch (c % 5) {
+                case 0: {
+                    TQuadrinho* q = pagina->AdicionaQuadrinho();
+                    q->SetImagem(QStringLiteral("cena.jpg"));
+                    componente = q;
+                    break;
+                }
+                case 1: {
+                    TImagem* i = pagina->AdicionaImagem();
+                    i->SetArquivo(QStringLiteral("foto.jpg"));
+                    componente = i;
+                    break;
+                }
+                case 2: {
+                    TTexto* t = pagina->AdicionaTexto();
+                    t->SetTexto(linhas);
+                    componente = t;
+                    break;
+                }
+                case 3:
+                    componente = pagina->AdicionaSeta();
+                    break;
+                default: {
+                    TBalao* b = pagina->AdicionaBalao();
+                    b->SetTexto(linhas);
+                    componente = b;
+                    break;
+                }
+                }
+                componente->SetEsquerda((c % 6) * 120);
+                componente->SetTopo((c / 6) * 200);
+                componente->SetLargura(110);
+                componente->SetAltura(180);
+            }
+        }
+        hq.Salva();
+    }
+};
+
+Cenario& Livro()
+{
+    static Cenario cenario;
+    return cenario;
+}
+
+struct Editor {
+    Janelas janelas;
+    TControlador controlador {janelas, janelas, janelas, janelas};
+    Editor() { controlador.DefineCaminhoArquivoIni(QDir(Livro().pasta.path()).filePath(QStringLiteral("v.ini"))); }
+};
+
+void PorPagina(benchmark::State& estado)
+{
+    estado.counters["por_pagina"]
+        = benchmark::Counter(Paginas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The model alone, for comparison in the same run.
+void BM_CarregaHQModelo(benchmark::State& estado)
+{
+    const QString arquivo = Livro().Arquivo();
+    for (auto _ : estado) {
+        THQ lido;
+        lido.Carrega(arquivo);
+        benchmark::DoNotOptimize(lido.QuantidadePaginas());
+    }
+    PorPagina(estado);
+}
+
+void BM_AbreHQControlador(benchmark::State& estado)
+{
+    const QString arquivo = Livro().Arquivo();
+    Editor editor;
+    for (auto _ : estado)
+        if (!editor.controlador.AbreArquivoHQ(arquivo) || !editor.janelas.Pagina)
+            estado.SkipWithError("open failed");
+    PorPagina(estado);
+}
+
+// What showing the first page costs by itself (the stand-in surface renders it once per opening).
+void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
+{
+    THQ hq;
+    hq.Carrega(Livro().Arquivo());
+    for (auto _ : estado) {
+        hq.GetPagina(1)->Invalida();
+        std::unique_ptr<TBitmap> imagem = hq.GetPagina(1)->ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(imagem.get());
+    }
+}
+
+void BM_SalvaHQModelo(benchmark::State& estado)
+{
+    THQ hq;
+    hq.Carrega(Livro().Arquivo());
+    for (auto _ : estado)
+        if (!hq.Salva())
+            estado.SkipWithError("save failed");
+    PorPagina(estado);
+}
+
+void BM_SalvaHQControlador(benchmark::State& estado)
+{
+    Editor editor;
+    if (!editor.controlador.AbreArquivoHQ(Livro().Arquivo())) {
+        estado.SkipWithError("open failed");
+        return;
+    }
+    for (auto _ : estado)
+        if (!editor.controlador.SalvaHQ())
+            estado.SkipWithError("save failed");
+    PorPagina(estado);
+}
+
+} // namespace
+
+BENCHMARK(BM_CarregaHQModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AbreHQControlador)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderizaPrimeiraPagina)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SalvaHQModelo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SalvaHQControlador)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return ExecutaBenchmarks(argc, argv);
+}

@@ -1,0 +1,8 @@
+#include "editor/controlador/TInterfacePrincipal.h"
+#include <QWidget>
+
+void PintaImediatamente(QWidget& widget)
+{
+    // repaint() paints synchronously; processEvents() would also deliver queued clicks and keys.
+    widget.repaint();
+}

@@ -1,0 +1,44 @@
+#include "editor/controlador/TInteracaoPadrao.h"
+#include "editor/dialogos/TfrmConfiguraGrid.h"
+#include "model/comum/Mensagens.h"
+#include <QFileDialog>
+
+int TInteracaoPadrao::Pergunta(const QString& texto, TMsgDlgType tipo, TMsgDlgButtons botoes)
+{
+    return MostraDialogo(texto, tipo, botoes);
+}
+
+bool TInteracaoPadrao::PerguntaTexto(const QString& rotulo, const QString& titulo,
+    const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos, int tamanhoMaximo, bool permiteVazio,
+    QString& texto)
+{
+    return PerguntaConfirmacao(rotulo, titulo, permitidos, proibidos, tamanhoMaximo, permiteVazio, texto);
+}
+
+bool TInteracaoPadrao::EscolheCor(TColor& cor)
+{
+    const auto& gancho = GanchosDialogo().EscolheCor;
+    return gancho && gancho(cor);
+}
+
+bool TInteracaoPadrao::ConfiguraGrade(int& valor, bool& usa)
+{
+    TfrmConfiguraGrid dialogo;
+    dialogo.SetValorGrade(valor);
+    dialogo.SetUsaGrade(usa);
+    if (!dialogo.Executa())
+        return false;
+    valor = dialogo.GetValorGrade();
+    usa = dialogo.GetUsaGrade();
+    return true;
+}
+
+bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
+{
+    const QString escolhido =
+        QFileDialog::getOpenFileName(nullptr, TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
+    if (escolhido.isEmpty())
+        return false;
+    caminho = escolhido;
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "model/componentes/TAlcaComponente.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class THQ;
+class TComponentePagina;
+class TPagina;
+
+// Kinds of undoable operation; undoing one turns it into its inverse, so redoing is undoing again.
+enum TTipoOperacao : uint8_t {
+    toAlteracao = 0, // any state of a component or page (with its children)
+    toPosicao = 1, // position of a moved component (and the tail of a balloon)
+    toExclusao = 2, // a component deleted
+    toInclusaoPagina = 3, // a page added to the book
+    toExclusaoPagina = 4, // a page deleted
+    toInclusao = 5, // a component added
+};
+
+// The editor's one-step undo of the open book. It keeps the touched component by its handle, never by
+// pointer, and checks the handle against the book before offering or doing anything: a component that
+// was deleted elsewhere, replaced by an undo or freed is simply not undone. A property change is
+// recorded in two steps: a pending snapshot when editing may begin, committed when a change is made.
+// Snapshots are owned deep copies with no parent.
+class TPilhaOperacoes {
+public:
+    explicit TPilhaOperacoes(THQ& hq);
+    ~TPilhaOperacoes();
+    TPilhaOperacoes(const TPilhaOperacoes&) = delete;
+    TPilhaOperacoes& operator=(const TPilhaOperacoes&) = delete;
+
+    // Runs before a page leaves the book, so whatever shows it lets go first.
+    std::function<void(TPagina*)> AoLiberarPagina;
+    // Runs whenever what undo and redo offer may have changed.
+    std::function<void()> AoMudarEstado;
+
+    // Code 0 registers a pending snapshot (the recorded operation is unchanged); any other code records
+    // the operation at once. Pages only for codes 3 and 4; a null component records nothing.
+    void RegistraOperacao(TComponentePagina* componente, TTipoOperacao tipo);
+    // The pending snapshot becomes the recorded operation (once per registration); an undone operation
+    // becomes undoable again.
+    void ConfirmaOperacao();
+    void Desfaz();
+    void Refaz();
+    bool HabilitaDesfazer() const;
+    bool HabilitaRefazer() const;
+
+    // For tests and the controller's checks.
+    bool GetVazia() const { return m_vazia; }
+    bool GetDesfeito() const { return m_desfeito; }
+    TTipoOperacao GetTipo() const { return m_tipo; }
+    bool TemPendente() const { return m_copiaPendente != nullptr; }
+
+private:
+    // The operation's target still lies in the book, so acting on it is safe.
+    bool AlvoValido() const;
+    // Undoes the recorded operation; the target was checked.
+    void Aplica();
+    TPagina* PaginaDoLivro(const TAlcaComponente& alca) const;
+    void Avisa();
+
+    THQ& m_hq;
+    // Pending (always code 0).
+    TAlcaComponente m_componentePendente;
+    std::unique_ptr<TComponentePagina> m_copiaPendente;
+    // Recorded.
+    TTipoOperacao m_tipo = toAlteracao;
+    TAlcaComponente m_componente;
+    TAlcaComponente m_pai; // parent of a deleted component (code 2), where it goes back
+    std::unique_ptr<TComponentePagina> m_copia;
+    bool m_desfeito = false;
+    bool m_vazia = true;
+    bool m_confirmado = false;
+};
