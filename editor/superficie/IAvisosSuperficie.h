@@ -13,6 +13,9 @@ public:
     virtual void MostraPosicao(int x, int y) = 0;
     virtual void MostraMensagem(const QString& texto) = 0;
     virtual void LimpaMensagem() = 0;
+    // The load-error message: shown with the error picture, and a double click on it lists the errors
+    // (TStatusCarga::LinhasErros).
+    virtual void MostraErrosCarga(const QString& texto) = 0;
     // Inspector: the selection changed (empty handle for none), a component was added to or is about
     // to leave the page, the shown values must be read again.
     virtual void SelecaoAlterada(const TAlcaComponente& selecao) = 0;

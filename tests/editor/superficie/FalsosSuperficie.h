@@ -109,6 +109,7 @@ public:
     void MostraPosicao(int x, int y) override { Posicao = QPoint(x, y); }
     void MostraMensagem(const QString& t) override { Mensagem = t; }
     void LimpaMensagem() override { Mensagem.clear(); }
+    void MostraErrosCarga(const QString& t) override { Mensagem = QStringLiteral("[erros] ") + t; }
     void SelecaoAlterada(const TAlcaComponente& s) override { Selecao = s; }
     void ComponenteIncluido(TComponentePagina&) override { ++Incluidos; }
     void ComponenteRemovido(TComponentePagina&) override { ++Removidos; }

@@ -2,6 +2,7 @@
 #include "editor/superficie/TArrastoMargem.h"
 #include "editor/superficie/TGradeAjuste.h"
 #include "editor/superficie/TRegua.h"
+#include "editor/superficie/TStatusCarga.h"
 #include "editor/superficie/TVistaPagina.h"
 #include "model/comum/Unidades.h"
 #include "model/componentes/TQuadrinho.h"
@@ -211,6 +212,24 @@ TEST(ArrastoMargem, ArrastaESoltaDefineAMargem)
     a.Pressiona(true, 200, 0);
     EXPECT_FALSE(a.Solta(250, 0));
     EXPECT_EQ(s.Pagina->GetMargemEsquerda(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatusCarga, IndicadorELinhasDasOcorrencias)
+{
+    TAvisosFalsos avisos;
+    avisos.Mensagem = TStatusCarga::TextoCarregando();
+    TStatusCarga::Mostra(avisos, {});
+    EXPECT_TRUE(avisos.Mensagem.isEmpty());
+    const QStringList ocorrencias { "001C:\\Fotos\\capa.jpg", "002Comic Sans MS", "abc" };
+    TStatusCarga::Mostra(avisos, ocorrencias);
+    EXPECT_EQ(avisos.Mensagem, "[erros] Houve erros ao carregar a página");
+    EXPECT_EQ(TStatusCarga::LinhasErros(ocorrencias),
+        QStringList({ "O arquivo C:\\Fotos\\capa.jpg não foi encontrado ou não pôde ser carregado.",
+            "A fonte Comic Sans MS não está instalada.", "abc" }));
 }
 
 } // namespace

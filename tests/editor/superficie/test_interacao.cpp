@@ -253,8 +253,9 @@ TEST(Insercao, TamanhosDaPaletaNaPosicaoDaSelecao)
         ASSERT_TRUE(novo);
         EXPECT_EQ(QPoint(novo->GetEsquerda(), novo->GetTopo()), QPoint(50, 50));
         // A text sizes itself to its content (automatic size is on).
-        if (c.Tamanho.x() >= 0)
+        if (c.Tamanho.x() >= 0) {
             EXPECT_EQ(QPoint(novo->GetLargura(), novo->GetAltura()), c.Tamanho);
+        }
         EXPECT_EQ(s.Superficie.GetSelecao(), novo);
         EXPECT_EQ(s.Pilha.Registros.back().Codigo, 5);
     }
