@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -127,7 +128,11 @@ struct Cenario {
         janela = std::make_unique<TfrmPagina>(pilha, grade, mudos, mudos, mudos);
         janela->resize(1280, 900);
         janela->show();
+        // The window must be exposed, or a repaint paints nothing.
+        for (int i = 0; i < 20 && !janela->windowHandle()->isExposed(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
         janela->CarregaPagina(&pagina);
+        QApplication::processEvents();
     }
 
     void Mouse(QEvent::Type tipo, QPoint p)
@@ -164,10 +169,11 @@ void BM_ArrastoAteOQuadro(benchmark::State& estado)
     const QPoint p = c.NoAlvo();
     c.Mouse(QEvent::MouseButtonPress, p);
     c.Mouse(QEvent::MouseMove, p + QPoint(30, 30));
+    QApplication::processEvents();
     int i = 0;
     for (auto _ : estado) {
         c.Mouse(QEvent::MouseMove, p + QPoint(30 + (i++ % 2) * 25, 30));
-        c.janela->GetAreaEdicao()->repaint();
+        QApplication::processEvents(); // the update the move asked for, painted
     }
     c.janela->GetNucleo().TeclaPressionada(Qt::Key_Escape, false);
     c.Mouse(QEvent::MouseButtonRelease, p);
@@ -186,7 +192,7 @@ void BM_SoltarBalao(benchmark::State& estado)
         c.Mouse(QEvent::MouseMove, p + d);
         estado.ResumeTiming();
         c.Mouse(QEvent::MouseButtonRelease, p + d);
-        c.janela->GetAreaEdicao()->repaint();
+        QApplication::processEvents();
     }
 }
 
@@ -198,10 +204,10 @@ void BM_MudancaDeZoom(benchmark::State& estado)
     for (auto _ : estado) {
         estado.PauseTiming();
         c.janela->SetZoom(outro);
-        c.janela->GetAreaEdicao()->repaint();
+        QApplication::processEvents();
         estado.ResumeTiming();
         c.janela->SetZoom(zoom);
-        c.janela->GetAreaEdicao()->repaint();
+        QApplication::processEvents();
     }
 }
 

@@ -116,9 +116,43 @@ void TAreaEdicao::paintEvent(QPaintEvent* e)
         DesenhaPontilhado(p, *r);
 }
 
+namespace {
+
+// The outline of a rectangle as four thin bands (one pixel of slack on each side).
+QRegion Bordas(const TRect& r)
+{
+    const QRect q(r.Left - 1, r.Top - 1, std::max(0, r.Width()) + 2, std::max(0, r.Height()) + 2);
+    QRegion g;
+    g += QRect(q.left(), q.top(), q.width(), 3);
+    g += QRect(q.left(), q.bottom() - 2, q.width(), 3);
+    g += QRect(q.left(), q.top(), 3, q.height());
+    g += QRect(q.right() - 2, q.top(), 3, q.height());
+    return g;
+}
+
+} // namespace
+
+QRegion TAreaEdicao::Sobreposicao() const
+{
+    QRegion g;
+    if (const auto a = m_nucleo.GetAlcas()) {
+        for (const TRect& r : { a->SuperiorEsquerda, a->SuperiorDireita, a->InferiorEsquerda, a->InferiorDireita,
+                 a->SetaInicio, a->SetaFim })
+            if (!r.IsEmpty())
+                g += QRect(r.Left - 1, r.Top - 1, r.Width() + 2, r.Height() + 2);
+    }
+    for (const auto* r : { &m_nucleo.GetRetanguloArrasto(), &m_nucleo.GetRetanguloTeclado(),
+             &m_nucleo.GetArrastoMargem().GetLinha() })
+        if (*r)
+            g += Bordas(**r);
+    return g;
+}
+
 void TAreaEdicao::Alterado()
 {
-    update();
+    const QRegion agora = Sobreposicao();
+    update(agora.united(m_sobreposicao));
+    m_sobreposicao = agora;
     if (AoAlterar)
         AoAlterar();
 }

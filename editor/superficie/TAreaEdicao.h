@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,8 @@ public:
     void AjustaTamanho();
     // Forgets the picture: nothing is drawn until the next Renderiza.
     void Esquece();
+    // Repaints where the overlays were and are (after a change the area did not see: a key, a tick).
+    void AtualizaSobreposicao() { Alterado(); }
     bool GetRenderizada() const { return m_renderizada; }
     const QImage& GetImagem() const { return m_imagem; }
     // Run after each event handed to the surface (the page window updates cursor, timer and rulers).
@@ -35,10 +38,14 @@ protected:
 
 private:
     void Alterado();
+    // Where the overlays that move lie now: handles, rubber band, keyboard rectangle, margin line. An
+    // event repaints only the old and the new places, never the whole page.
+    QRegion Sobreposicao() const;
     void Zoom();
 
     TInteracaoSuperficie& m_nucleo;
     QImage m_original;
     QImage m_imagem;
     bool m_renderizada = false;
+    QRegion m_sobreposicao;
 };

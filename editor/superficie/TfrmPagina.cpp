@@ -72,7 +72,7 @@ TfrmPagina::TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesC
     const auto renderizada = [this] { return m_area->GetRenderizada(); };
     for (TReguaPagina* r : { m_reguaAcima, m_reguaLado }) {
         r->PaginaRenderizada = renderizada;
-        r->AoMoverLinha = [this] { m_area->update(); };
+        r->AoMoverLinha = [this] { m_area->AtualizaSobreposicao(); };
         r->AoSoltarMargem = [this] { Atualiza(); };
     }
     m_area->AoAlterar = [this] { AposEvento(); };
@@ -82,6 +82,7 @@ TfrmPagina::TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesC
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_nucleo.TickTeclado();
+        m_area->AtualizaSobreposicao();
         AposEvento();
     });
 }
@@ -155,10 +156,15 @@ void TfrmPagina::PaginaAlterada(bool reorganiza)
     m_avisos.PaginaAlterada(reorganiza);
 }
 
+void TfrmPagina::SelecaoAlterada(const TAlcaComponente& s)
+{
+    m_area->AtualizaSobreposicao();
+    m_avisos.SelecaoAlterada(s);
+}
+
 void TfrmPagina::AposEvento()
 {
     m_area->setCursor(FormaCursor(m_nucleo.GetCursor()));
-    m_area->update();
     const int intervalo = m_nucleo.GetIntervaloTeclado();
     if (intervalo == 0)
         m_timer.stop();
@@ -175,6 +181,7 @@ void TfrmPagina::AtualizaReguas()
 void TfrmPagina::keyPressEvent(QKeyEvent* e)
 {
     m_nucleo.TeclaPressionada(e->key(), e->modifiers() & Qt::ShiftModifier);
+    m_area->AtualizaSobreposicao();
     AposEvento();
 }
 
@@ -182,5 +189,6 @@ void TfrmPagina::keyReleaseEvent(QKeyEvent* e)
 {
     // A held key sends auto-repeated releases: only the real one applies the nudge.
     m_nucleo.TeclaSolta(e->key(), e->isAutoRepeat());
+    m_area->AtualizaSobreposicao();
     AposEvento();
 }

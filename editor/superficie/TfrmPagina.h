@@ -46,7 +46,7 @@ private:
     void MostraMensagem(const QString& t) override { m_avisos.MostraMensagem(t); }
     void LimpaMensagem() override { m_avisos.LimpaMensagem(); }
     void MostraErrosCarga(const QString& t) override { m_avisos.MostraErrosCarga(t); }
-    void SelecaoAlterada(const TAlcaComponente& s) override { m_avisos.SelecaoAlterada(s); }
+    void SelecaoAlterada(const TAlcaComponente& s) override;
     void ComponenteIncluido(TComponentePagina& c) override { m_avisos.ComponenteIncluido(c); }
     void ComponenteRemovido(TComponentePagina& c) override { m_avisos.ComponenteRemovido(c); }
     void AtualizaValores() override { m_avisos.AtualizaValores(); }
