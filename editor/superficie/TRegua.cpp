@@ -3,6 +3,7 @@
 #include "model/comum/Unidades.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arredondamento.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,14 +40,14 @@ TDesenhoRegua TRegua::Desenha(const TVistaPagina& vista, bool horizontal, int ro
     if (!pagina)
         return r;
     const long double zoom = vista.GetZoom();
-    const int inicio = horizontal ? pagina->GetMargemEsquerda() : pagina->GetMargemSuperior();
-    const int fim = horizontal ? pagina->GetLargura() - pagina->GetMargemDireita()
-                               : pagina->GetAltura() - pagina->GetMargemInferior();
-    const auto naRegua = [&](long double p) { return Arredonda(p * zoom - rolagem); };
+    const int64_t inicio = horizontal ? pagina->GetMargemEsquerda() : pagina->GetMargemSuperior();
+    const int64_t fim = horizontal ? int64_t(pagina->GetLargura()) - pagina->GetMargemDireita()
+                                   : int64_t(pagina->GetAltura()) - pagina->GetMargemInferior();
+    const auto naRegua = [&](long double p) { return LimitaCoordenada(Arredonda64(p * zoom - rolagem)); };
     const int a = naRegua(inicio), b = naRegua(fim);
     r.Corpo = horizontal ? TRect(a, 2, b, 25) : TRect(2, a, 25, b);
 
-    const TPassos passos = PassosPara(fim - inicio, zoom);
+    const TPassos passos = PassosPara(SaturaInt(fim - inicio), zoom);
     r.TamanhoFonte = passos.Fonte;
     if (passos.Rotulo == 0)
         return r;
@@ -56,20 +57,24 @@ TDesenhoRegua TRegua::Desenha(const TVistaPagina& vista, bool horizontal, int ro
     QString ultimoRotulo;
     int ultimaMarca = -1;
     bool algumaMarca = false;
-    for (int p = inicio; p <= fim; ++p) {
+    // Only the visible pixels are walked: the ones before them would all be skipped and change no state,
+    // and a page with absurd margins must not cost a walk over its whole range.
+    const int64_t primeiro = std::max<int64_t>(inicio, int64_t(std::floor(rolagem / zoom)) - 2);
+    const int64_t ultimo = std::min<int64_t>(fim, int64_t(std::ceil((int64_t(rolagem) + extensao) / zoom)) + 2);
+    for (int64_t p = primeiro; p <= ultimo; ++p) {
         const int64_t naTela = Arredonda64(p * zoom);
         if (naTela < rolagem || naTela > int64_t(rolagem) + extensao)
             continue;
         const int s = naRegua(p);
         int comprimento = 5;
-        const int d = p - inicio;
+        const int64_t d = p - inicio;
         const bool menor = d % passos.Menor == 0;
         QString rotulo;
         if (unidade == Pixels) {
             if (d > 0 && d % passos.Rotulo == 0)
                 rotulo = QString::number(d);
         } else if ((unidade == Centimetros || unidade == Polegadas) && d > 0) {
-            const long double v = PixelsParaUnidade(d, unidade, dpi);
+            const long double v = PixelsParaUnidade(SaturaInt(d), unidade, dpi);
             if (Arredonda(v) != ultimoInteiro)
                 ultimoInteiro = Arredonda(v);
             // Only the first pixel of a whole unit is labelled, and each value once: at low DPI several

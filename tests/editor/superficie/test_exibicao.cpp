@@ -144,6 +144,16 @@ TEST(Regua, IntervaloCurtoComZoomBaixoSoTemOCorpo)
     EXPECT_TRUE(r.Rotulos.isEmpty());
 }
 
+TEST(Regua, MargensAbsurdasNaoPercorremTodoOIntervalo)
+{
+    TCenarioSuperficie s;
+    s.Pagina->SetMargemEsquerda(-1000000000);
+    s.Pagina->SetMargemDireita(-1000000000);
+    const TDesenhoRegua r = TRegua::Desenha(s.Superficie.GetVista(), true, 0, 400);
+    EXPECT_FALSE(r.Marcas.isEmpty());
+    EXPECT_LE(r.Marcas.size(), 401);
+}
+
 TEST(Regua, CentimetrosRotulaCadaCincoUmaVez)
 {
     TCenarioSuperficie s;
