@@ -468,3 +468,29 @@ TEST(PropriedadeAlterada, ConfirmaERedesenhaConformeODono)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Status, PosicaoMostradaConformeOModo)
+{
+    TCenarioComComponentes s(2.0L);
+    // Idle: page pixels from the margins' corner, within the usable area; nothing without rulers.
+    s.Superficie.Move(s.E(240, 220));
+    EXPECT_EQ(s.Avisos.Posicao, QPoint(100, 100));
+    s.Superficie.Move(s.E(2000, 2000));
+    EXPECT_EQ(s.Avisos.Posicao, QPoint(350, 550));
+    s.Superficie.GetVista().SetUsaRegua(false);
+    s.Superficie.Move(s.E(240, 220));
+    EXPECT_EQ(s.Avisos.Posicao, QPoint(350, 550));
+    s.Superficie.GetVista().SetUsaRegua(true);
+    // A press on a handle shows the corner being moved, in the parent's pixels.
+    s.Clica(150, 130);
+    ASSERT_EQ(s.Superficie.GetSelecao(), s.Quadrinho);
+    s.Superficie.Pressiona(s.E(340, 120)); // top-right handle
+    EXPECT_EQ(s.Avisos.Posicao, QPoint(150, 50));
+    s.Superficie.Move(s.E(360, 100));
+    EXPECT_EQ(s.Avisos.Posicao, QPoint(160, 40)); // the point in page pixels from the margins
+    s.Superficie.Solta(s.E(360, 100));
+}
+
+} // namespace
