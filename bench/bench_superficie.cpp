@@ -1,0 +1,231 @@
+// The page surface on an A4 page at 300 DPI (2480 x 3508) with 12 panels holding JPEG pictures and 30
+// balloons, at 100 % and 25 %: a mouse move during a balloon drag up to the repainted frame, dropping the
+// balloon (undo snapshot, the model re-rendering what changed, the repaint), and a change of zoom.
+#include "editor/superficie/IAvisosSuperficie.h"
+#include "editor/superficie/IDialogosSuperficie.h"
+#include "editor/superficie/IPadroesComponente.h"
+#include "editor/superficie/IPilhaDesfazer.h"
+#include "editor/superficie/TAreaEdicao.h"
+#include "editor/superficie/TGradeAjuste.h"
+#include "editor/superficie/TfrmPagina.h"
+#include "model/comum/ImagensArquivo.h"
+#include "model/componentes/TBalao.h"
+#include "model/componentes/TPagina.h"
+#include "model/componentes/TQuadrinho.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int LarguraPagina = 2480;
+constexpr int AlturaPagina = 3508;
+constexpr int Margem = 118;
+constexpr int Colunas = 3;
+constexpr int Linhas = 4;
+constexpr int Espaco = 24;
+
+std::unique_ptr<TBitmap> Figura(int largura, int altura, int semente)
+{
+    auto b = std::make_unique<TBitmap>(largura, altura);
+    for (int y = 0; y < altura; ++y) {
+        QRgb* linha = b->ScanLine(y);
+        for (int x = 0; x < largura; ++x)
+            linha[x] = qRgb((x * 255 / largura + semente * 20) & 0xFF, (y * 255 / altura) & 0xFF,
+                ((x / 16 + y / 16 + semente) % 2) ? 200 : 40);
+    }
+    return b;
+}
+
+// The undo slot takes a snapshot as the real one does; the rest answers nothing.
+class TPilhaBench : public IPilhaDesfazer {
+public:
+    std::unique_ptr<TComponentePagina> Copia;
+    void RegistraOperacao(TComponentePagina* c, uint8_t) override { Copia = c->Clona(); }
+    void ConfirmaOperacao() override { }
+};
+
+class TMudos : public IPadroesComponente, public IDialogosSuperficie, public IAvisosSuperficie {
+public:
+    int GetFormatoBalao() const override { return 1; }
+    int GetFormatoQuadrinho() const override { return 0; }
+    void PressionaFerramenta(TFerramentaSelecionada) override { }
+    QString GetNomeFonte() const override { return QStringLiteral("Arial"); }
+    int GetTamanhoFonte() const override { return 8; }
+    TFontStyles GetEstiloFonte() const override { return 0; }
+    TColor GetCorFonte() const override { return 0; }
+    int GetAlinhamento() const override { return 2; }
+    void CarregaFonte(const TFont&) override { }
+    void DefineAlinhamento(int) override { }
+    TColor GetCorBorda() const override { return 0; }
+    TColor GetCorPreenchimento() const override { return 0xFFFFFF; }
+    int GetEspessuraBorda() const override { return 1; }
+    void CarregaCores(TColor, TColor, int) override { }
+    void EditaComponente(TComponentePagina&) override { }
+    bool EditaTextoNovo(TTexto&) override { return false; }
+    bool EscolheImagem(QString&, QString&) override { return false; }
+    void MostraMenu(TComponentePagina&, bool, const QPoint&) override { }
+    void MostraPosicao(int, int) override { }
+    void MostraMensagem(const QString&) override { }
+    void LimpaMensagem() override { }
+    void MostraErrosCarga(const QString&) override { }
+    void SelecaoAlterada(const TAlcaComponente&) override { }
+    void ComponenteIncluido(TComponentePagina&) override { }
+    void ComponenteRemovido(TComponentePagina&) override { }
+    void AtualizaValores() override { }
+    void PaginaAlterada(bool) override { }
+};
+
+struct Cenario {
+    QTemporaryDir pasta;
+    TPagina pagina;
+    TBalao* alvo = nullptr;
+    TPilhaBench pilha;
+    TGradeAjuste grade { 20, true };
+    TMudos mudos;
+    std::unique_ptr<TfrmPagina> janela;
+
+    Cenario()
+    {
+        const QString raiz = pasta.path() + "/";
+        for (int i = 0; i < Colunas * Linhas; ++i)
+            SalvaImagem(raiz + QStringLiteral("foto%1.jpg").arg(i), *Figura(1200, 900, i), exJPEG);
+        pagina.SetPastaPadrao(raiz);
+        pagina.SetLargura(LarguraPagina);
+        pagina.SetAltura(AlturaPagina);
+        pagina.SetMargemDireita(Margem);
+        pagina.SetMargemEsquerda(Margem);
+        pagina.SetMargemSuperior(Margem);
+        pagina.SetMargemInferior(Margem);
+        const int w = (pagina.LarguraUtil() - Espaco * (Colunas - 1)) / Colunas;
+        const int h = (pagina.AlturaUtil() - Espaco * (Linhas - 1)) / Linhas;
+        for (int i = 0; i < Colunas * Linhas; ++i) {
+            TQuadrinho* q = pagina.AdicionaQuadrinho();
+            q->SetEsquerda((i % Colunas) * (w + Espaco));
+            q->SetTopo((i / Colunas) * (h + Espaco));
+            q->SetLargura(w);
+            q->SetAltura(h);
+            q->SetEspessuraBorda(3);
+            q->SetImagem(QStringLiteral("foto%1.jpg").arg(i));
+        }
+        for (int i = 0; i < 30; ++i) {
+            TBalao* b = pagina.AdicionaBalao();
+            b->SetEsquerda(60 + (i % 5) * 440);
+            b->SetTopo(80 + (i / 5) * 540);
+            b->SetLargura(360);
+            b->SetAltura(200);
+            b->SetUsaSeta(true);
+            b->SetXFimSeta(120);
+            b->SetYFimSeta(180);
+            b->SetTamanhoFonte(24);
+            b->SetTexto({ QStringLiteral("Balão %1").arg(i + 1), QStringLiteral("com duas linhas") });
+            if (i == 0)
+                alvo = b;
+        }
+        janela = std::make_unique<TfrmPagina>(pilha, grade, mudos, mudos, mudos);
+        janela->resize(1280, 900);
+        janela->show();
+        // The window must be exposed, or a repaint paints nothing.
+        for (int i = 0; i < 20 && !janela->windowHandle()->isExposed(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        janela->CarregaPagina(&pagina);
+        QApplication::processEvents();
+    }
+
+    void Mouse(QEvent::Type tipo, QPoint p)
+    {
+        QWidget* w = janela->GetAreaEdicao();
+        const bool move = tipo == QEvent::MouseMove;
+        QMouseEvent e(tipo, p, w->mapToGlobal(p), move ? Qt::NoButton : Qt::LeftButton,
+            tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    // A point inside the target balloon, in edit-area pixels at the current zoom.
+    QPoint NoAlvo() const
+    {
+        const TRect r = janela->GetNucleo().GetVista().RetanguloNaTela(*alvo);
+        return QPoint(r.Left + r.Width() / 3, r.Top + r.Height() / 3);
+    }
+};
+
+Cenario& C()
+{
+    static Cenario c;
+    return c;
+}
+
+long double ZoomDe(const benchmark::State& estado)
+{
+    return estado.range(0) / 100.0L;
+}
+
+void BM_ArrastoAteOQuadro(benchmark::State& estado)
+{
+    Cenario& c = C();
+    c.janela->SetZoom(ZoomDe(estado));
+    const QPoint p = c.NoAlvo();
+    c.Mouse(QEvent::MouseButtonPress, p);
+    c.Mouse(QEvent::MouseMove, p + QPoint(30, 30));
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : estado) {
+        c.Mouse(QEvent::MouseMove, p + QPoint(30 + (i++ % 2) * 25, 30));
+        QApplication::processEvents(); // the update the move asked for, painted
+    }
+    c.janela->GetNucleo().TeclaPressionada(Qt::Key_Escape, false);
+    c.Mouse(QEvent::MouseButtonRelease, p);
+}
+
+void BM_SoltarBalao(benchmark::State& estado)
+{
+    Cenario& c = C();
+    c.janela->SetZoom(ZoomDe(estado));
+    int i = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const QPoint p = c.NoAlvo();
+        const QPoint d((i++ % 2) ? -40 : 40, 0);
+        c.Mouse(QEvent::MouseButtonPress, p);
+        c.Mouse(QEvent::MouseMove, p + d);
+        estado.ResumeTiming();
+        c.Mouse(QEvent::MouseButtonRelease, p + d);
+        QApplication::processEvents();
+    }
+}
+
+void BM_MudancaDeZoom(benchmark::State& estado)
+{
+    Cenario& c = C();
+    const long double zoom = ZoomDe(estado);
+    const long double outro = zoom == 1.0L ? 0.5L : 1.0L;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        c.janela->SetZoom(outro);
+        QApplication::processEvents();
+        estado.ResumeTiming();
+        c.janela->SetZoom(zoom);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ArrastoAteOQuadro)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoltarBalao)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MudancaDeZoom)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "editor/superficie/TArrastoMargem.h"
+#include "editor/superficie/TVistaPagina.h"
+#include "model/componentes/TPagina.h"
+#include "platform/Arredondamento.h"
+#include <cstdlib>
+
+TArrastoMargem::TModo TArrastoMargem::ZonaEm(bool horizontal, int coordenada, int rolagem) const
+{
+    const TPagina* p = m_vista.GetPagina();
+    if (!p)
+        return Nenhum;
+    const auto dentro = [&](int64_t borda) {
+        const int64_t pos = int64_t(m_vista.ParaTela(borda)) - rolagem;
+        return std::llabs(int64_t(coordenada) - pos) < 3;
+    };
+    if (horizontal) {
+        if (dentro(p->GetMargemEsquerda()))
+            return Esquerda;
+        if (dentro(int64_t(p->GetLargura()) - p->GetMargemDireita()))
+            return Direita;
+    } else {
+        if (dentro(p->GetMargemSuperior()))
+            return Superior;
+        if (dentro(int64_t(p->GetAltura()) - p->GetMargemInferior()))
+            return Inferior;
+    }
+    return Nenhum;
+}
+
+TCursorSuperficie TArrastoMargem::CursorSobre(bool horizontal, int coordenada, int rolagem) const
+{
+    if (ZonaEm(horizontal, coordenada, rolagem) == Nenhum)
+        return TCursorSuperficie::Padrao;
+    return horizontal ? TCursorSuperficie::DivideHorizontal : TCursorSuperficie::DivideVertical;
+}
+
+void TArrastoMargem::Pressiona(bool horizontal, int coordenada, int rolagem)
+{
+    m_modo = ZonaEm(horizontal, coordenada, rolagem);
+    m_linha.reset();
+}
+
+void TArrastoMargem::Move(bool horizontal, int coordenada, int rolagem)
+{
+    const bool doTopo = m_modo == Esquerda || m_modo == Direita;
+    const bool doLado = m_modo == Superior || m_modo == Inferior;
+    if ((horizontal && !doTopo) || (!horizontal && !doLado))
+        return;
+    const int c = SomaSaturada(rolagem, coordenada);
+    m_linha = horizontal ? TRect(c, 0, SomaSaturada(c, 2), m_vista.AlturaNaTela())
+                         : TRect(0, c, m_vista.LarguraNaTela(), SomaSaturada(c, 2));
+}
+
+bool TArrastoMargem::Solta(int coordenada, int rolagem)
+{
+    const TModo modo = m_modo;
+    Cancela();
+    TPagina* p = m_vista.GetPagina();
+    if (modo == Nenhum || !p)
+        return false;
+    const int c = SomaSaturada(rolagem, coordenada);
+    const long double zoom = m_vista.GetZoom();
+    switch (modo) {
+    case Esquerda:
+        p->SetMargemEsquerda(c < 0 ? 0 : m_vista.ParaPagina(c));
+        break;
+    case Direita:
+        p->SetMargemDireita(c > m_vista.LarguraNaTela() ? 0 : Arredonda(p->GetLargura() - c / zoom));
+        break;
+    case Superior:
+        p->SetMargemSuperior(c < 0 ? 0 : m_vista.ParaPagina(c));
+        break;
+    case Inferior:
+        p->SetMargemInferior(c > m_vista.AlturaNaTela() ? 0 : Arredonda(p->GetAltura() - c / zoom));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void TArrastoMargem::Cancela()
+{
+    m_modo = Nenhum;
+    m_linha.reset();
+}

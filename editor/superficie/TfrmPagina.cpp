@@ -1,0 +1,194 @@
+#include "editor/superficie/TfrmPagina.h"
+#include "editor/superficie/TAreaEdicao.h"
+#include "editor/superficie/TReguaPagina.h"
+#include "editor/superficie/TStatusCarga.h"
+#include "model/comum/Ocorrencias.h"
+#include "model/componentes/TPagina.h"
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+Qt::CursorShape FormaCursor(TCursorSuperficie c)
+{
+    switch (c) {
+    case TCursorSuperficie::Cruz:
+        return Qt::CrossCursor;
+    case TCursorSuperficie::DimensionaNOSE:
+        return Qt::SizeFDiagCursor;
+    case TCursorSuperficie::DimensionaNESO:
+        return Qt::SizeBDiagCursor;
+    case TCursorSuperficie::Mover:
+        return Qt::SizeAllCursor;
+    case TCursorSuperficie::Arrastar:
+        return Qt::ClosedHandCursor;
+    case TCursorSuperficie::DivideHorizontal:
+        return Qt::SplitHCursor;
+    case TCursorSuperficie::DivideVertical:
+        return Qt::SplitVCursor;
+    case TCursorSuperficie::Padrao:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+} // namespace
+
+TfrmPagina::TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesComponente& padroes,
+    IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos, QWidget* pai)
+    : QWidget(pai)
+    , m_avisos(avisos)
+    , m_nucleo(pilha, grade, padroes, dialogos, *this)
+{
+    setWindowTitle(QStringLiteral("Página"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_rolagem = new QScrollArea(this);
+    m_rolagem->setFocusPolicy(Qt::NoFocus);
+    m_rolagem->setFrameShape(QFrame::NoFrame);
+    m_rolagem->setBackgroundRole(QPalette::Dark);
+    m_area = new TAreaEdicao(m_nucleo);
+    m_rolagem->setWidget(m_area);
+    m_rolagem->setWidgetResizable(false);
+    m_rolagem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_reguaAcima = new TReguaPagina(true, m_nucleo, *m_rolagem, this);
+    m_reguaLado = new TReguaPagina(false, m_nucleo, *m_rolagem, this);
+    m_espacador = new QWidget(this);
+    m_espacador->setFixedSize(32, 32);
+    m_espacador->setAutoFillBackground(true);
+    QPalette azul = m_espacador->palette();
+    azul.setColor(QPalette::Window, QColor(0, 0, 128));
+    m_espacador->setPalette(azul);
+
+    auto* grade_ = new QGridLayout(this);
+    grade_->setContentsMargins(0, 0, 0, 0);
+    grade_->setSpacing(0);
+    grade_->addWidget(m_espacador, 0, 0);
+    grade_->addWidget(m_reguaAcima, 0, 1);
+    grade_->addWidget(m_reguaLado, 1, 0);
+    grade_->addWidget(m_rolagem, 1, 1);
+
+    const auto renderizada = [this] { return m_area->GetRenderizada(); };
+    for (TReguaPagina* r : { m_reguaAcima, m_reguaLado }) {
+        r->PaginaRenderizada = renderizada;
+        r->AoMoverLinha = [this] { m_area->AtualizaSobreposicao(); };
+        r->AoSoltarMargem = [this] { Atualiza(); };
+    }
+    m_area->AoAlterar = [this] { AposEvento(); };
+    m_area->AoPressionar = [this] { setFocus(Qt::MouseFocusReason); };
+    connect(m_rolagem->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AtualizaReguas(); });
+    connect(m_rolagem->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { AtualizaReguas(); });
+    m_timer.setSingleShot(false);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_nucleo.TickTeclado();
+        m_area->AtualizaSobreposicao();
+        AposEvento();
+    });
+}
+
+void TfrmPagina::CarregaPagina(TPagina* pagina)
+{
+    if (m_nucleo.GetPagina() && m_nucleo.GetPagina() != pagina)
+        DescarregaPagina();
+    m_nucleo.CarregaPagina(pagina);
+    m_rolagem->horizontalScrollBar()->setValue(0);
+    m_rolagem->verticalScrollBar()->setValue(0);
+    if (pagina)
+        setWindowTitle(pagina->GetNomeFormatado());
+    Atualiza();
+}
+
+void TfrmPagina::DescarregaPagina()
+{
+    m_nucleo.DescarregaPagina();
+    m_area->Esquece();
+    AposEvento();
+}
+
+void TfrmPagina::Atualiza()
+{
+    m_avisos.MostraMensagem(TStatusCarga::TextoCarregando());
+    m_area->Renderiza();
+    m_nucleo.ReiniciaEdicao();
+    AtualizaReguas();
+    TStatusCarga::Mostra(m_avisos, ListaOcorrencias());
+}
+
+void TfrmPagina::Redesenha()
+{
+    m_area->Renderiza();
+}
+
+void TfrmPagina::ReorganizaPagina()
+{
+    const int h = m_rolagem->horizontalScrollBar()->value();
+    const int v = m_rolagem->verticalScrollBar()->value();
+    if (TPagina* p = m_nucleo.GetPagina())
+        p->MarcaRedesenhar();
+    m_area->Renderiza();
+    m_rolagem->horizontalScrollBar()->setValue(h);
+    m_rolagem->verticalScrollBar()->setValue(v);
+    AtualizaReguas();
+}
+
+void TfrmPagina::SetZoom(long double zoom)
+{
+    m_nucleo.GetVista().SetZoom(zoom);
+    m_area->AjustaTamanho();
+    AtualizaReguas();
+}
+
+void TfrmPagina::SetUsaRegua(bool usa)
+{
+    m_nucleo.GetVista().SetUsaRegua(usa);
+    m_reguaAcima->setVisible(usa);
+    m_reguaLado->setVisible(usa);
+    m_espacador->setVisible(usa);
+}
+
+void TfrmPagina::PaginaAlterada(bool reorganiza)
+{
+    if (reorganiza)
+        ReorganizaPagina();
+    else
+        Redesenha();
+    m_avisos.PaginaAlterada(reorganiza);
+}
+
+void TfrmPagina::SelecaoAlterada(const TAlcaComponente& s)
+{
+    m_area->AtualizaSobreposicao();
+    m_avisos.SelecaoAlterada(s);
+}
+
+void TfrmPagina::AposEvento()
+{
+    m_area->setCursor(FormaCursor(m_nucleo.GetCursor()));
+    const int intervalo = m_nucleo.GetIntervaloTeclado();
+    if (intervalo == 0)
+        m_timer.stop();
+    else if (!m_timer.isActive() || m_timer.interval() != intervalo)
+        m_timer.start(intervalo);
+}
+
+void TfrmPagina::AtualizaReguas()
+{
+    m_reguaAcima->update();
+    m_reguaLado->update();
+}
+
+void TfrmPagina::keyPressEvent(QKeyEvent* e)
+{
+    m_nucleo.TeclaPressionada(e->key(), e->modifiers() & Qt::ShiftModifier);
+    m_area->AtualizaSobreposicao();
+    AposEvento();
+}
+
+void TfrmPagina::keyReleaseEvent(QKeyEvent* e)
+{
+    // A held key sends auto-repeated releases: only the real one applies the nudge.
+    m_nucleo.TeclaSolta(e->key(), e->isAutoRepeat());
+    m_area->AtualizaSobreposicao();
+    AposEvento();
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "editor/superficie/IAvisosSuperficie.h"
+#include "editor/superficie/TInteracaoSuperficie.h"
+#include <QTimer>
+#include <QWidget>
+
+class QScrollArea;
+class TAreaEdicao;
+class TPagina;
+class TReguaPagina;
+
+// The page window: the edit area in a scroll area with the two rulers. A thin shell: it turns Qt's
+// events into calls on the surface core, runs the nudge timer at the interval the core asks for, and
+// renders the page again when the core says the page changed. The controller's notices pass through it.
+class TfrmPagina : public QWidget, private IAvisosSuperficie {
+    Q_OBJECT
+public:
+    TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesComponente& padroes,
+        IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos, QWidget* pai = nullptr);
+
+    TInteracaoSuperficie& GetNucleo() { return m_nucleo; }
+    TAreaEdicao* GetAreaEdicao() const { return m_area; }
+    TReguaPagina* GetReguaAcima() const { return m_reguaAcima; }
+    TReguaPagina* GetReguaLado() const { return m_reguaLado; }
+    QScrollArea* GetRolagem() const { return m_rolagem; }
+    const QTimer& GetTimerTeclado() const { return m_timer; }
+
+    void CarregaPagina(TPagina* pagina);
+    void DescarregaPagina();
+    // Full refresh: status text, render, edit state reset, load-error indicator.
+    void Atualiza();
+    // After a component changed: render again.
+    void Redesenha();
+    // After the page's size or margins changed: lay out and render again, keeping the scroll position.
+    void ReorganizaPagina();
+    void SetZoom(long double zoom);
+    void SetUsaRegua(bool usa);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    // The notices of the core: PaginaAlterada renders here, the rest goes to the controller.
+    void MostraPosicao(int x, int y) override { m_avisos.MostraPosicao(x, y); }
+    void MostraMensagem(const QString& t) override { m_avisos.MostraMensagem(t); }
+    void LimpaMensagem() override { m_avisos.LimpaMensagem(); }
+    void MostraErrosCarga(const QString& t) override { m_avisos.MostraErrosCarga(t); }
+    void SelecaoAlterada(const TAlcaComponente& s) override;
+    void ComponenteIncluido(TComponentePagina& c) override { m_avisos.ComponenteIncluido(c); }
+    void ComponenteRemovido(TComponentePagina& c) override { m_avisos.ComponenteRemovido(c); }
+    void AtualizaValores() override { m_avisos.AtualizaValores(); }
+    void PaginaAlterada(bool reorganiza) override;
+
+    void AposEvento();
+    void AtualizaReguas();
+
+    IAvisosSuperficie& m_avisos;
+    TInteracaoSuperficie m_nucleo;
+    QScrollArea* m_rolagem;
+    TAreaEdicao* m_area;
+    TReguaPagina* m_reguaAcima;
+    TReguaPagina* m_reguaLado;
+    QWidget* m_espacador;
+    QTimer m_timer;
+};

@@ -1,0 +1,165 @@
+#pragma once
+#include "editor/superficie/IAvisosSuperficie.h"
+#include "editor/superficie/IDialogosSuperficie.h"
+#include "editor/superficie/IPadroesComponente.h"
+#include "editor/superficie/IPilhaDesfazer.h"
+#include "editor/superficie/TGradeAjuste.h"
+#include "editor/superficie/TInteracaoSuperficie.h"
+#include "model/componentes/TAlcaComponente.h"
+#include "model/componentes/TPagina.h"
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Fakes of the world around the surface, recording what it was asked.
+
+struct TRegistroFalso {
+    uint8_t Codigo = 0;
+    uint64_t Id = 0;
+    bool NaArvore = false; // the component lay in the page's tree when recorded
+    int Esquerda = 0, Topo = 0, Largura = 0, Altura = 0;
+};
+
+class TPilhaFalsa : public IPilhaDesfazer {
+public:
+    const TPagina* Pagina = nullptr;
+    std::vector<TRegistroFalso> Registros;
+    int Confirmacoes = 0;
+    void RegistraOperacao(TComponentePagina* c, uint8_t codigo) override
+    {
+        Registros.push_back({ codigo, c->GetId(), Pagina && Pagina->Contem(c), c->GetEsquerda(), c->GetTopo(),
+            c->GetLargura(), c->GetAltura() });
+    }
+    void ConfirmaOperacao() override { ++Confirmacoes; }
+    // The codes other than the pending selections.
+    std::vector<int> Codigos() const
+    {
+        std::vector<int> r;
+        for (const auto& x : Registros)
+            r.push_back(x.Codigo);
+        return r;
+    }
+};
+
+class TPadroesFalsos : public IPadroesComponente {
+public:
+    int FormatoBalao = 3, FormatoQuadrinho = 2;
+    QString NomeFonte = QStringLiteral("Courier New");
+    int TamanhoFonte = 14;
+    TFontStyles Estilo = fsBold;
+    TColor CorFonte = 0x0000FF;
+    int Alinhamento = 1;
+    TColor CorBorda = 0x00FF00, CorPreenchimento = 0xEEEEEE;
+    int Espessura = 3;
+    std::vector<TFerramentaSelecionada> Pressionadas;
+    std::vector<TFont> FontesCarregadas;
+    int CoresCarregadas = 0;
+
+    int GetFormatoBalao() const override { return FormatoBalao; }
+    int GetFormatoQuadrinho() const override { return FormatoQuadrinho; }
+    void PressionaFerramenta(TFerramentaSelecionada f) override { Pressionadas.push_back(f); }
+    QString GetNomeFonte() const override { return NomeFonte; }
+    int GetTamanhoFonte() const override { return TamanhoFonte; }
+    TFontStyles GetEstiloFonte() const override { return Estilo; }
+    TColor GetCorFonte() const override { return CorFonte; }
+    int GetAlinhamento() const override { return Alinhamento; }
+    void CarregaFonte(const TFont& f) override { FontesCarregadas.push_back(f); }
+    void DefineAlinhamento(int) override { }
+    TColor GetCorBorda() const override { return CorBorda; }
+    TColor GetCorPreenchimento() const override { return CorPreenchimento; }
+    int GetEspessuraBorda() const override { return Espessura; }
+    void CarregaCores(TColor, TColor, int) override { ++CoresCarregadas; }
+};
+
+class TDialogosFalsos : public IDialogosSuperficie {
+public:
+    bool AceitaTexto = true;
+    bool AceitaImagem = true;
+    QString Arquivo = QStringLiteral("capa.jpg"), Pasta = QStringLiteral("/tmp/fotos");
+    std::vector<uint64_t> Editados;
+    int TextosAbertos = 0, ImagensEscolhidas = 0, Menus = 0;
+    bool UltimoMenuPagina = false;
+
+    void EditaComponente(TComponentePagina& c) override { Editados.push_back(c.GetId()); }
+    bool EditaTextoNovo(TTexto&) override
+    {
+        ++TextosAbertos;
+        return AceitaTexto;
+    }
+    bool EscolheImagem(QString& arquivo, QString& pasta) override
+    {
+        ++ImagensEscolhidas;
+        arquivo = Arquivo;
+        pasta = Pasta;
+        return AceitaImagem;
+    }
+    void MostraMenu(TComponentePagina&, bool pagina, const QPoint&) override
+    {
+        ++Menus;
+        UltimoMenuPagina = pagina;
+    }
+};
+
+class TAvisosFalsos : public IAvisosSuperficie {
+public:
+    QPoint Posicao { -1, -1 };
+    QString Mensagem;
+    TAlcaComponente Selecao;
+    int Incluidos = 0, Removidos = 0, Valores = 0, Redesenhos = 0, Reorganizacoes = 0;
+    void MostraPosicao(int x, int y) override { Posicao = QPoint(x, y); }
+    void MostraMensagem(const QString& t) override { Mensagem = t; }
+    void LimpaMensagem() override { Mensagem.clear(); }
+    void MostraErrosCarga(const QString& t) override { Mensagem = QStringLiteral("[erros] ") + t; }
+    void SelecaoAlterada(const TAlcaComponente& s) override { Selecao = s; }
+    void ComponenteIncluido(TComponentePagina&) override { ++Incluidos; }
+    void ComponenteRemovido(TComponentePagina&) override { ++Removidos; }
+    void AtualizaValores() override { ++Valores; }
+    void PaginaAlterada(bool reorganiza) override { ++(reorganiza ? Reorganizacoes : Redesenhos); }
+};
+
+// A page of 400 x 600 pixels with margins 20 (left), 10 (top), 30 (right), 40 (bottom) and the surface
+// showing it.
+struct TCenarioSuperficie {
+    TPilhaFalsa Pilha;
+    TGradeAjuste Grade;
+    TPadroesFalsos Padroes;
+    TDialogosFalsos Dialogos;
+    TAvisosFalsos Avisos;
+    std::unique_ptr<TPagina> Pagina = std::make_unique<TPagina>();
+    TInteracaoSuperficie Superficie { Pilha, Grade, Padroes, Dialogos, Avisos };
+
+    explicit TCenarioSuperficie(long double zoom = 1.0L)
+    {
+        Pagina->SetLargura(400);
+        Pagina->SetAltura(600);
+        Pagina->SetMargemEsquerda(20);
+        Pagina->SetMargemSuperior(10);
+        Pagina->SetMargemDireita(30);
+        Pagina->SetMargemInferior(40);
+        Pilha.Pagina = Pagina.get();
+        Superficie.GetVista().SetZoom(zoom);
+        Superficie.CarregaPagina(Pagina.get());
+    }
+    template <class T> T* Adiciona(TComponentePagina* pai, int esquerda, int topo, int largura, int altura)
+    {
+        T* c = static_cast<T*>(pai->AdicionaFilho(std::make_unique<T>()));
+        c->SetEsquerda(esquerda);
+        c->SetTopo(topo);
+        c->SetLargura(largura);
+        c->SetAltura(altura);
+        return c;
+    }
+    TEventoSuperficie E(int x, int y, Qt::MouseButton b = Qt::LeftButton) const { return Superficie.Evento(QPoint(x, y), b); }
+    void Clica(int x, int y)
+    {
+        Superficie.Pressiona(E(x, y));
+        Superficie.Solta(E(x, y));
+    }
+    void Arrasta(QPoint de, QPoint para)
+    {
+        Superficie.Pressiona(E(de.x(), de.y()));
+        Superficie.Move(E((de.x() + para.x()) / 2, (de.y() + para.y()) / 2));
+        Superficie.Move(E(para.x(), para.y()));
+        Superficie.Solta(E(para.x(), para.y()));
+    }
+};
