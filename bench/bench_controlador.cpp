@@ -6,7 +6,7 @@
 #include "editor/controlador/TInteracaoUsuario.h"
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "editor/controlador/TJanelasFerramenta.h"
-#include "editor/controlador/TVistaPagina.h"
+#include "editor/controlador/TInterfacePagina.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"
@@ -24,7 +24,7 @@ constexpr int Paginas = 200;
 constexpr int ComponentesPorPagina = 30;
 
 // The windows, doing nothing but what showing a page costs: the page's rendering.
-struct Janelas : TInterfacePrincipal, TVistaPagina, TJanelasFerramenta, TInteracaoUsuario {
+struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoUsuario {
     TPagina* Pagina = nullptr;
     long double Zoom = 1.0L;
 

@@ -4,7 +4,7 @@
 #include "editor/controlador/TInteracaoUsuario.h"
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "editor/controlador/TJanelasFerramenta.h"
-#include "editor/controlador/TVistaPagina.h"
+#include "editor/controlador/TInterfacePagina.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/ExcecoesVinhetarium.h"
 #include "model/comum/Mensagens.h"
@@ -63,7 +63,7 @@ QString CaminhoAbsoluto(const QString& caminho)
 
 } // namespace
 
-TControlador::TControlador(TInterfacePrincipal& principal, TVistaPagina& vista, TJanelasFerramenta& ferramentas,
+TControlador::TControlador(TInterfacePrincipal& principal, TInterfacePagina& vista, TJanelasFerramenta& ferramentas,
     TInteracaoUsuario& interacao, THQsRecentes* recentes)
     : m_principal(principal)
     , m_vista(vista)

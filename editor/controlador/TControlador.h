@@ -16,7 +16,7 @@ class TPagina;
 class TInteracaoUsuario;
 class TInterfacePrincipal;
 class TJanelasFerramenta;
-class TVistaPagina;
+class TInterfacePagina;
 class THQsRecentes;
 
 // The one road by which the editor changes the open book: book, page, view and editing commands, the
@@ -28,7 +28,7 @@ class THQsRecentes;
 // again from the book), so no command leaves the program half-changed.
 class TControlador {
 public:
-    TControlador(TInterfacePrincipal& principal, TVistaPagina& vista, TJanelasFerramenta& ferramentas,
+    TControlador(TInterfacePrincipal& principal, TInterfacePagina& vista, TJanelasFerramenta& ferramentas,
         TInteracaoUsuario& interacao, THQsRecentes* recentes = nullptr);
     ~TControlador();
     TControlador(const TControlador&) = delete;
@@ -171,7 +171,7 @@ private:
     template <class Acao> void AplicaNaSelecao(Acao acao);
 
     TInterfacePrincipal& m_principal;
-    TVistaPagina& m_vista;
+    TInterfacePagina& m_vista;
     TJanelasFerramenta& m_ferramentas;
     TInteracaoUsuario& m_interacao;
     THQsRecentes* m_recentes;

@@ -2,7 +2,7 @@
 #include "editor/controlador/TInteracaoUsuario.h"
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "editor/controlador/TJanelasFerramenta.h"
-#include "editor/controlador/TVistaPagina.h"
+#include "editor/controlador/TInterfacePagina.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TQuadrinho.h"

@@ -4,7 +4,7 @@
 #include "editor/controlador/TInteracaoUsuario.h"
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "editor/controlador/TJanelasFerramenta.h"
-#include "editor/controlador/TVistaPagina.h"
+#include "editor/controlador/TInterfacePagina.h"
 #include "model/componentes/TAlcaComponente.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TTexto.h"
@@ -144,7 +144,7 @@ struct TPrincipalFalsa : TInterfacePrincipal {
 };
 
 // The page surface: keeps its selection as a handle resolved against its page, as the real one does.
-struct TVistaFalsa : TVistaPagina {
+struct TVistaFalsa : TInterfacePagina {
     TPagina* Pagina = nullptr;
     TAlcaComponente Selecao;
     bool Visivel = false;

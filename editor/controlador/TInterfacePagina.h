@@ -10,9 +10,9 @@ enum TFerramentaSelecionada { feCursor = 0, feBalao = 1, feQuadrinho = 2, feText
 // What the controller needs of the page editing surface. The surface never writes to the book on its
 // own: it shows a page, keeps the selection (as a handle, resolved against its page) and asks the
 // controller for every change.
-class TVistaPagina {
+class TInterfacePagina {
 public:
-    virtual ~TVistaPagina() = default;
+    virtual ~TInterfacePagina() = default;
     // Shows the page; giving the page already shown keeps the selection.
     virtual void CarregaPagina(TPagina* pagina) = 0;
     // Lets go of the page and the selection (before the page is freed or hidden).
