@@ -110,7 +110,7 @@ std::vector<TDefinicaoGlifo> Cria()
         p.Retangulo(84, 12, 36, 36, AzulCeu, Qt::black);
         p.Retangulo(128, 8, 48, 44, Qt::white, Qt::black);
         Imagem(p, 132, 12, 40, 36);
-        p.Texto(0, 64, 182, 32, QStringLiteral("Vinhetarium"), 26, Marinho);
+        p.Texto(0, 66, 182, 30, QStringLiteral("Vinhetarium"), 23, Marinho);
     });
     glifo("ImMiniLupa", 16, 16, 1, [](P& p, int, int) { p.Lupa(1, 1, 9); });
     glifo("ImLixoXP", 16, 16, 1, [](P& p, int, int) { Lixeira(p, 1, 1, QColor(120, 170, 230)); });

@@ -40,6 +40,24 @@ QRect PosicionaNaTela(const QRect& janela, const QList<QRect>& telas)
     return r;
 }
 
+QRect AreaTrabalhoDaJanela(const QRect& janela, const QList<QRect>& telas)
+{
+    const QRect* melhor = nullptr;
+    qint64 maiorArea = 0;
+    qint64 menorDistancia = std::numeric_limits<qint64>::max();
+    for (const QRect& tela : telas) {
+        const QRect comum = tela & janela;
+        const qint64 area = comum.isEmpty() ? 0 : qint64(comum.width()) * comum.height();
+        const qint64 d = Distancia(janela, tela);
+        if (area > maiorArea || (maiorArea == 0 && area == 0 && d < menorDistancia)) {
+            melhor = &tela;
+            maiorArea = area;
+            menorDistancia = d;
+        }
+    }
+    return melhor ? *melhor : janela;
+}
+
 QList<QRect> AreasDasTelas()
 {
     QList<QRect> areas;

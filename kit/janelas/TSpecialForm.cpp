@@ -182,10 +182,31 @@ void TSpecialForm::FocaFormulario()
 void TSpecialForm::SetFormBorder(bool borda)
 {
     m_bordaDesktop = borda;
+    AtualizaBandeiras();
+}
+
+void TSpecialForm::SetBotoesDesktop(Qt::WindowFlags botoes)
+{
+    m_botoesDesktop = botoes;
+    AtualizaBandeiras();
+}
+
+void TSpecialForm::AtualizaBandeiras()
+{
     if (!isWindow())
         return; // inside a dock the dock owns the frame
+    const Qt::WindowFlags botoes = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::FramelessWindowHint;
+    Qt::WindowFlags f = windowFlags() & ~botoes;
+    // Button hints would make the desktop draw a frame again, so a frameless window asks for none.
+    if (m_bordaDesktop)
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | m_botoesDesktop;
+    else
+        f |= Qt::FramelessWindowHint;
+    if (f == windowFlags())
+        return;
     const bool visivel = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, !borda);
+    setWindowFlags(f);
     if (visivel)
         show();
 }

@@ -66,6 +66,8 @@ public:
 
     bool FormBorder() const { return m_bordaDesktop; }
     void SetFormBorder(bool borda);
+    // The buttons the desktop's frame offers (close, minimize, maximize hints) while it shows.
+    void SetBotoesDesktop(Qt::WindowFlags botoes);
 
     // Whether the user may resize the window from its edges (frameless windows only).
     bool Redimensionavel() const { return m_redimensionavel; }
@@ -99,11 +101,14 @@ protected:
 
 private:
     Qt::Edges BordasEm(const QPoint& ponto) const;
+    void AtualizaBandeiras();
     void CriaMenuBandeja();
 
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_corpo = nullptr;
     QPointer<QMenu> m_menuBandeja;
+    Qt::WindowFlags m_botoesDesktop = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     TSpecialFormFocusType m_tipoFoco = ftClassic;
     int m_alturaLembrada = 0;
     int m_alturaInicial = 0;

@@ -8,7 +8,6 @@
 #include "platform/Cores.h"
 #include "platform/IniFile.h"
 #include <QEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TVinhetariumFormPrincipal::TVinhetariumFormPrincipal(QWidget* dono, const TMedidasTitulo& medidas)
@@ -62,20 +61,13 @@ void TVinhetariumFormPrincipal::DefineTitulo(const QString& titulo)
 void TVinhetariumFormPrincipal::DefineIconesBorda(TBorderIcons icones)
 {
     m_barra->DefineIconesBorda(icones);
-    if (!isWindow())
-        return;
     // The desktop frame of look 1 offers the same buttons.
-    Qt::WindowFlags f = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    f.setFlag(Qt::WindowSystemMenuHint, icones & biSystemMenu);
-    f.setFlag(Qt::WindowCloseButtonHint, icones & biSystemMenu);
-    f.setFlag(Qt::WindowMinimizeButtonHint, icones & biMinimize);
-    f.setFlag(Qt::WindowMaximizeButtonHint, icones & biMaximize);
-    if (f != windowFlags()) {
-        const bool visivel = isVisible();
-        setWindowFlags(f);
-        if (visivel)
-            show();
-    }
+    Qt::WindowFlags botoes;
+    botoes.setFlag(Qt::WindowSystemMenuHint, icones & biSystemMenu);
+    botoes.setFlag(Qt::WindowCloseButtonHint, icones & biSystemMenu);
+    botoes.setFlag(Qt::WindowMinimizeButtonHint, icones & biMinimize);
+    botoes.setFlag(Qt::WindowMaximizeButtonHint, icones & biMaximize);
+    SetBotoesDesktop(botoes);
 }
 
 void TVinhetariumFormPrincipal::ExibeBotaoBandeja(bool exibe)
@@ -154,8 +146,7 @@ void TVinhetariumFormPrincipal::Maximiza()
     SetRedimensionavel(false);
     m_barra->SetArrastoPermitido(false);
     // The work area of the screen the window is on now, not the primary one.
-    QScreen* tela = screen();
-    const QRect area = tela ? tela->availableGeometry() : QRect(pos(), size());
+    const QRect area = AreaTrabalhoDaJanela(frameGeometry(), AreasDasTelas());
     const QSize moldura = frameGeometry().size() - size();
     const QSize tamanho = area.size() - moldura;
     setFixedSize(tamanho);
