@@ -91,7 +91,8 @@ void TSpecialForm::SalvaConfiguracao(TIniFile& ini) const
     ini.WriteInteger(secao, QStringLiteral("Left"), x());
     ini.WriteInteger(secao, QStringLiteral("Top"), y());
     ini.WriteInteger(secao, QStringLiteral("Width"), width());
-    ini.WriteInteger(secao, QStringLiteral("Height"), height());
+    // A rolled-up window keeps the height it opens to, so it does not come back squeezed to its title.
+    ini.WriteInteger(secao, QStringLiteral("Height"), m_areaAberta ? height() : m_alturaLembrada);
     ini.WriteInteger(secao, QStringLiteral("WindowState"), isMinimized() ? 2 : isMaximized() ? 1 : 0);
 }
 

@@ -170,6 +170,9 @@ void TVinhetariumFormPrincipal::Restaura()
 
 void TVinhetariumFormPrincipal::CarregaConfiguracao(const TIniFile& ini)
 {
+    // The saved size must not be held back by the lock of an own maximize still in force.
+    setMinimumSize(m_minimo);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     TSpecialForm::CarregaConfiguracao(ini);
     const QString secao = SecaoIni();
     const QRect atual(pos(), size());

@@ -1,0 +1,26 @@
+#pragma once
+#include "kit/aparencia/Aparencia.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+// Sets the window look for one test and puts the old one back.
+class TLookTeste {
+public:
+    explicit TLookTeste(int tipo)
+        : m_anterior(TipoFormulario)
+    {
+        TipoFormulario = tipo;
+    }
+    ~TLookTeste() { TipoFormulario = m_anterior; }
+
+private:
+    int m_anterior;
+};
+
+// A mouse event sent straight to a widget, with the buttons held during it.
+inline void EnviaMouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), botao, botoes, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
