@@ -84,6 +84,7 @@ void TBarraTitulo::ExibeBotaoBandeja(bool exibe)
 {
     m_bandeja = exibe;
     pnTrayIcon->setVisible(exibe);
+    Arruma();
 }
 
 void TBarraTitulo::Arruma()

@@ -24,3 +24,11 @@ inline void EnviaMouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton 
     QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), botao, botoes, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
+
+// Lets events run until the window is the active one (false if it never becomes active).
+inline bool EsperaAtiva(QWidget* w)
+{
+    for (int i = 0; i < 500 && !w->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return w->isActiveWindow();
+}
