@@ -119,6 +119,17 @@ QColor TBarraTitulo::CorFundo() const
     return ParaQColor(m_ativa ? clBlue : clSilver);
 }
 
+QSize TBarraTitulo::sizeHint() const
+{
+    // Room for the roll-up button, a little title and the close button.
+    return QSize(m_medidas.posicaoTitulo.x() + 40 + m_medidas.larguraBotao + m_medidas.margemDireita, m_medidas.altura);
+}
+
+QSize TBarraTitulo::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void TBarraTitulo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

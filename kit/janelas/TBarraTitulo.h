@@ -43,6 +43,8 @@ public:
     void SetAtiva(bool ativa);
     bool Ativa() const { return m_ativa; }
     QColor CorFundo() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // Dragging the bar moves the window only while this is on (not while own-maximized).
     void SetArrastoPermitido(bool permitido) { m_arrastoPermitido = permitido; }
 

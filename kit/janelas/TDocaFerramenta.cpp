@@ -17,6 +17,7 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     // The window's own title bar stays hidden inside the dock; the dock shows its own.
     janela->SetDocado(true);
+    janela->setMinimumSize(0, 0);
     setWidget(janela);
     janela->show();
     m_barra = new TBarraTitulo(TMedidasTitulo::Ferramenta(), this);
@@ -34,9 +35,12 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
     connect(this, &QDockWidget::topLevelChanged, this, [this] {
         AtualizaTitulo();
         Arruma(isFloating() ? Qt::NoDockWidgetArea : Qt::TopDockWidgetArea);
+        if (isFloating())
+            resize(minimumSizeHint().expandedTo(sizeHint()));
     });
     connect(this, &QDockWidget::dockLocationChanged, this, &TDocaFerramenta::Arruma);
     AtualizaTitulo();
+    Arruma(Qt::TopDockWidgetArea);
 }
 
 void TDocaFerramenta::AtualizaTitulo()
@@ -55,6 +59,8 @@ void TDocaFerramenta::AtualizaTitulo()
 
 void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
 {
+    // In a dock the strip alone decides the size, not the least size of a free window.
+    m_janela->setMinimumSize(0, 0);
     if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
         m_janela->ArrumaVertical();
     else

@@ -186,6 +186,8 @@ void TVinhetariumFormFerramenta::ArrumaHorizontal()
     m_painel->resize(x, 25);
     DefineLarguraCliente(x + 10);
     DefineAlturaCliente(m_painel->height() + 10);
+    m_tamanhoArrumado = QSize(x + 10 + 2 * BorderWidth(), height());
+    updateGeometry();
 }
 
 void TVinhetariumFormFerramenta::ArrumaVertical()
@@ -199,6 +201,18 @@ void TVinhetariumFormFerramenta::ArrumaVertical()
         m_itens[i]->move(0, AlturaBotao() * i);
         m_itens[i]->show();
     }
+    m_tamanhoArrumado = QSize(m_painel->width() + 10, height());
+    updateGeometry();
+}
+
+QSize TVinhetariumFormFerramenta::sizeHint() const
+{
+    return m_tamanhoArrumado.isValid() ? m_tamanhoArrumado : TVinhetariumFormPrincipal::sizeHint();
+}
+
+QSize TVinhetariumFormFerramenta::minimumSizeHint() const
+{
+    return m_tamanhoArrumado.isValid() ? m_tamanhoArrumado : TVinhetariumFormPrincipal::minimumSizeHint();
 }
 
 void TVinhetariumFormFerramenta::closeEvent(QCloseEvent* evento)

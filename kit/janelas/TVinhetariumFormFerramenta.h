@@ -44,6 +44,10 @@ public:
     void ArrumaHorizontal();
     void ArrumaVertical();
 
+    // The size the last layout of the strip gave the window: what a dock holding it should give it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     TPainelMoldura* pnPrincipal = nullptr;
     TPainelMoldura* PainelBotoes() const { return m_painel; }
     const QList<QWidget*>& Itens() const { return m_itens; }
@@ -63,5 +67,6 @@ private:
     TPainelMoldura* m_painel = nullptr;
     QList<QWidget*> m_itens;
     QPointer<QAction> m_acaoExibir;
+    QSize m_tamanhoArrumado;
     bool m_vertical = false;
 };
