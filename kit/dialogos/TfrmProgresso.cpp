@@ -5,6 +5,7 @@
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
 #include "kit/janelas/TextosJanelas.h"
 #include "platform/Cores.h"
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,6 +114,22 @@ void TfrmProgresso::ProcessaEventos()
 void TfrmProgresso::AtualizaMensagem(const QString& texto)
 {
     lbMensagem->setText(texto);
+}
+
+void TfrmProgresso::reject()
+{
+    if (RodapeVisivel())
+        btCancelaClick();
+}
+
+void TfrmProgresso::closeEvent(QCloseEvent* evento)
+{
+    if (evento->spontaneous()) {
+        reject();
+        evento->ignore();
+        return;
+    }
+    evento->accept();
 }
 
 void TfrmProgresso::btCancelaClick()

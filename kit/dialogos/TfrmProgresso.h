@@ -41,8 +41,14 @@ public:
     TTermometro* TermometroParcial = nullptr;
     QPushButton* btCancela = nullptr;
 
+    // Escape is Cancel: it raises the flag while Cancel shows, and never closes the window under the
+    // work.
+    void reject() override;
+
 protected:
     void FormCreate() override;
+    // The desktop's close (Alt+F4) counts as Cancel too; the caller's close() closes.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void AjustaAltura();

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -143,7 +145,15 @@ TEST_F(Confirmacao, TextoQueChegaPorOutrosCaminhosEJulgadoInteiro)
                 QApplication::clipboard()->setText(QStringLiteral("capa:1"));
                 e->paste();
             }},
-        {"solto", [](QLineEdit* e) { e->insert(QStringLiteral("capa:1")); }},
+        {"solto",
+            [](QLineEdit* e) {
+                QMimeData dados;
+                dados.setText(QStringLiteral("capa:1"));
+                QDragEnterEvent entra(QPoint(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(e, &entra);
+                QDropEvent solta(QPointF(2, 2), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(e, &solta);
+            }},
         {"metodo de entrada",
             [](QLineEdit* e) {
                 QInputMethodEvent im;

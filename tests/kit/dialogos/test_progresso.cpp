@@ -7,6 +7,7 @@
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Mensagens.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +59,13 @@ TEST(Progresso, TituloMaximosEIncrementos)
     EXPECT_EQ(total.TermometroTotal->PercentDone(), 37);
     total.Completa();
     EXPECT_EQ(total.TermometroTotal->Progress(), 8);
+    // Escape is Cancel where Cancel shows.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&total, &esc);
+    EXPECT_TRUE(total.Cancelado);
+    TfrmProgresso semCancela(nullptr, 8, QString(), false, false, false, 0);
+    QApplication::sendEvent(&semCancela, &esc);
+    EXPECT_FALSE(semCancela.Cancelado);
 
     TfrmProgresso parcial(nullptr, 5, QStringLiteral("Exportando"), true, true, true, 50);
     EXPECT_EQ(parcial.windowTitle(), QStringLiteral("Exportando"));
@@ -84,6 +92,7 @@ TEST(Progresso, CancelaParaOLacoNaProximaConferencia)
     EXPECT_EQ(QApplication::activeModalWidget(), &p);
     EXPECT_TRUE(p.BarraTitulo()->pnFechar->isHidden());
     EXPECT_TRUE(p.btCancela->isEnabled());
+    EXPECT_FALSE(p.Cancelado);
     QTimer::singleShot(0, p.btCancela, &QPushButton::click);
     int passos = 0;
     while (passos < 100) {
@@ -94,10 +103,13 @@ TEST(Progresso, CancelaParaOLacoNaProximaConferencia)
     }
     EXPECT_TRUE(p.Cancelado);
     EXPECT_LT(passos, 100);
-    // The window neither closes nor resets the flag.
+    // The window neither closes nor resets the flag; Escape does not close it either.
     EXPECT_TRUE(p.isVisible());
     p.Incrementa(1);
     EXPECT_TRUE(p.Cancelado);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&p, &esc);
+    EXPECT_TRUE(p.isVisible());
     p.close();
     EXPECT_NE(QApplication::activeModalWidget(), &p);
     Q_UNUSED(ok);
