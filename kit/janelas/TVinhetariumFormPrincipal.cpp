@@ -225,6 +225,12 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
     TSpecialForm::changeEvent(evento);
 }
 
+void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)
+{
+    TSpecialForm::showEvent(evento);
+    m_barra->SetAtiva(isActiveWindow());
+}
+
 void TVinhetariumFormPrincipal::pnFecharClick()
 {
     close();

@@ -57,6 +57,8 @@ protected:
     // The look of the window; derived windows extend it.
     virtual void AplicaEstilo();
     void changeEvent(QEvent* evento) override;
+    // A window shown without being activated starts with the inactive colour.
+    void showEvent(QShowEvent* evento) override;
 
     void pnFecharClick();
     void pnMaximizarClick();
