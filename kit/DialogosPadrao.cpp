@@ -1,4 +1,6 @@
 #include "DialogosPadrao.h"
+#include "kit/dialogos/TfrmConfirmacao.h"
+#include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
 #include "model/comum/Mensagens.h"
 #include "platform/Win1252.h"
 #include <QApplication>
@@ -86,62 +88,23 @@ QWidget* JanelaAtiva()
     return QApplication::activeWindow();
 }
 
-// Refuses typed characters that the question does not accept; editing keys pass.
-class TFiltroCaracteres : public QObject {
-public:
-    TFiltroCaracteres(const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos, QObject* pai)
-        : QObject(pai)
-        , m_permitidos(permitidos)
-        , m_proibidos(proibidos)
-    {
-    }
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            const QString texto = static_cast<QKeyEvent*>(evento)->text();
-            for (QChar c : texto) {
-                if (c.unicode() >= 0x20 && !CaractereAceito(c, m_permitidos, m_proibidos))
-                    return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    TConjuntoCaracteres m_permitidos;
-    TConjuntoCaracteres m_proibidos;
-};
-
 bool ExecutaPergunta(const QString& rotulo, const QString& titulo, const TConjuntoCaracteres& permitidos,
     const TConjuntoCaracteres& proibidos, int tamanhoMaximo, bool permiteVazio, QString& texto)
 {
     auto dialogo = CriaDialogoPergunta(rotulo, titulo, permitidos, proibidos, tamanhoMaximo, permiteVazio, texto);
-    if (dialogo->exec() != QDialog::Accepted)
+    if (dialogo->exec() != mrOk)
         return false;
-    texto = dialogo->findChild<QLineEdit*>(QStringLiteral("edConfirmacao"))->text();
+    texto = static_cast<TfrmConfirmacao*>(dialogo.get())->Texto();
     return true;
 }
 
 bool ExecutaMemo(QStringList& linhas)
 {
-    QDialog dialogo(JanelaAtiva());
-    dialogo.setWindowTitle(TituloAplicacao());
-    auto* layout = new QVBoxLayout(&dialogo);
-    auto* editor = new QPlainTextEdit(&dialogo);
-    editor->setPlainText(linhas.join(u'\n'));
-    layout->addWidget(editor);
-    auto* botoes = new QDialogButtonBox(&dialogo);
-    botoes->addButton(LegendasBotoes(Botao(mbOK)).value(0), QDialogButtonBox::AcceptRole);
-    botoes->addButton(LegendasBotoes(Botao(mbCancel)).value(0), QDialogButtonBox::RejectRole);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    layout->addWidget(botoes);
-    dialogo.resize(420, 300);
-    if (dialogo.exec() != QDialog::Accepted)
+    TVinhetariumMemoEdit editor;
+    editor.Linhas = linhas;
+    if (!editor.Executa())
         return false;
-    const QString texto = editor->toPlainText();
-    linhas = texto.isEmpty() ? QStringList() : texto.split(u'\n');
+    linhas = editor.Linhas;
     return true;
 }
 
@@ -230,47 +193,18 @@ int ExecutaCaixaMensagem(QMessageBox& caixa)
     return resultado.isValid() ? resultado.toInt() : mrCancel;
 }
 
-bool CaractereAceito(QChar c, const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos)
-{
-    const int codigo = ByteWin1252(c.unicode());
-    if (codigo >= 0 && proibidos.test(size_t(codigo)))
-        return false;
-    if (permitidos.none())
-        return true;
-    if (codigo == 8 || codigo == 13 || codigo == 23)
-        return true;
-    return codigo >= 0 && permitidos.test(size_t(codigo));
-}
-
 std::unique_ptr<QDialog> CriaDialogoPergunta(const QString& rotulo, const QString& titulo,
     const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos, int tamanhoMaximo, bool permiteVazio,
     const QString& texto)
 {
-    auto dialogo = std::make_unique<QDialog>(JanelaAtiva());
-    dialogo->setWindowTitle(titulo);
-    auto* layout = new QVBoxLayout(dialogo.get());
-    auto* legenda = new QLabel(rotulo, dialogo.get());
-    layout->addWidget(legenda);
-    auto* edicao = new QLineEdit(dialogo.get());
-    edicao->setObjectName(QStringLiteral("edConfirmacao"));
-    if (tamanhoMaximo > 0)
-        edicao->setMaxLength(tamanhoMaximo);
-    edicao->setText(texto);
-    edicao->installEventFilter(new TFiltroCaracteres(permitidos, proibidos, edicao));
-    legenda->setBuddy(edicao);
-    layout->addWidget(edicao);
-    auto* botoes = new QDialogButtonBox(dialogo.get());
-    QPushButton* ok = botoes->addButton(LegendasBotoes(Botao(mbOK)).value(0), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btOk"));
-    ok->setDefault(true);
-    botoes->addButton(LegendasBotoes(Botao(mbCancel)).value(0), QDialogButtonBox::RejectRole);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, dialogo.get(), &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, dialogo.get(), &QDialog::reject);
-    layout->addWidget(botoes);
-    auto habilita
-        = [ok, permiteVazio](const QString& atual) { ok->setEnabled(permiteVazio || !atual.trimmed().isEmpty()); };
-    QObject::connect(edicao, &QLineEdit::textChanged, ok, habilita);
-    habilita(edicao->text());
+    auto dialogo = std::make_unique<TfrmConfirmacao>();
+    dialogo->Inicializa();
+    dialogo->DefineTexto(texto);
+    dialogo->DefineTamanhoMaximo(tamanhoMaximo);
+    dialogo->DefinePermitidos(permitidos);
+    dialogo->DefineProibidos(proibidos);
+    dialogo->DefinePermiteVazio(permiteVazio);
+    dialogo->Prepara(rotulo, titulo);
     return dialogo;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/dialogos/ValidacaoTexto.h"
 #include "model/comum/Dialogos.h"
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,9 @@ class QDialog;
 class QFont;
 class QMessageBox;
 
-// The plain dialogs the application installs into the model's hooks at start-up: the message dialog, a
-// one-line input, a multi-line text editor, the shared colour dialog, a font dialog and the desktop's
-// "open". The full dialogs of the window kit replace some of them later.
+// The dialogs the application installs into the model's hooks at start-up: the message dialog, the
+// one-line input and the multi-line text editor of the window kit, the shared colour dialog, a font
+// dialog and the desktop's "open".
 void InstalaDialogosPadrao();
 
 // The message box of a kind with the buttons of the set, in the order of TMsgDlgBtn, captioned in order
@@ -22,14 +23,9 @@ std::unique_ptr<QMessageBox> CriaCaixaMensagem(
 // Runs the box modally and gives the modal result of the button pressed (mrCancel when closed).
 int ExecutaCaixaMensagem(QMessageBox& caixa);
 
-// Whether a character may be typed into the one-line input: refused when forbidden, or when an allowed
-// set is given and it is not in it (backspace, return and Ctrl+W always pass). Characters outside
-// Windows-1252 count as not allowed when an allowed set is given.
-bool CaractereAceito(QChar c, const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos);
-
-// The one-line input, built apart from running it: a label, the edit "edConfirmacao" filtering typed
-// characters by CaractereAceito and limited to `tamanhoMaximo` (0: no limit), OK "btOk" enabled while
-// empty input is allowed or the trimmed text is not empty, and Cancel.
+// The one-line input (TfrmConfirmacao), built and prepared apart from running it: the edit
+// "edConfirmacao" filtering characters by CaractereAceito and limited to `tamanhoMaximo` (0: no limit),
+// OK "btOk" enabled while the text may be confirmed (TextoConfirmavel), and Cancel.
 std::unique_ptr<QDialog> CriaDialogoPergunta(const QString& rotulo, const QString& titulo,
     const TConjuntoCaracteres& permitidos, const TConjuntoCaracteres& proibidos, int tamanhoMaximo, bool permiteVazio,
     const QString& texto);

@@ -1,0 +1,28 @@
+#pragma once
+#include "TVinhetariumFormBase.h"
+
+class QHBoxLayout;
+
+// A dialog: the framed content area with a footer strip (pnRodape) below it, only the close and
+// minimize title buttons, a fixed border, Escape and the close box answer mrCancel. exec() gives the
+// modal result (mrOk, mrCancel, ...).
+class TVinhetariumFormDialogo : public TVinhetariumFormBase {
+    Q_OBJECT
+public:
+    explicit TVinhetariumFormDialogo(QWidget* dono = nullptr);
+
+    TPainelMoldura* pnRodape = nullptr;
+    // The footer's row: a stretch, then whatever the derived dialogs add (buttons stand at the right;
+    // insert at 0 to stand at the left).
+    QHBoxLayout* LayoutRodape() const { return m_rodape; }
+
+    void reject() override;
+
+protected:
+    void FormCreate() override;
+    void AplicaEstilo() override;
+    bool BordaDimensionavel() const override { return false; }
+
+private:
+    QHBoxLayout* m_rodape = nullptr;
+};
