@@ -243,6 +243,10 @@ void PreenchePoligono(QImage& imagem, const TRect& limite, const QPolygonF& pont
                 continue;
             if (!linha)
                 linha = linhas.Linha(y);
+            if (modo == pmCopy) {
+                std::fill(linha + x0, linha + x1 + 1, cor | 0xFF000000);
+                continue;
+            }
             for (int x = x0; x <= x1; ++x)
                 linha[x] = TTracoFino::Combina(linha[x], cor, modo);
         }
