@@ -380,7 +380,7 @@ void TCanvas::PolyBezier(const QVector<TPoint>& pontos)
 
 // The shapes below cover the pixels Left..Right-1 and Top..Bottom-1: a 1-pixel outline runs on the
 // first and last of them and the brush fills what lies inside it; with the clear pen the brush covers
-// them all. A wide pen is centred on that outline.
+// them all. A wide pen is centred on that outline, and the brush fills up to the line it is centred on.
 void TCanvas::Rectangle(const TRect& r0)
 {
     const TRect r = Normaliza(r0);

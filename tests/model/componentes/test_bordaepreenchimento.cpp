@@ -26,9 +26,9 @@ struct Tamanho {
 
 const Tamanho Tamanhos[] = {{5, 5}, {6, 9}, {7, 7}, {8, 5}, {9, 16}, {10, 10}, {11, 23}, {13, 12}, {16, 16},
     {17, 40}, {20, 7}, {23, 31}, {31, 23}, {32, 32}, {40, 17}, {47, 60}, {50, 50}, {64, 33}, {77, 20}, {99, 101},
-    {100, 60}, {120, 47}};
+    {100, 60}, {120, 47}, {161, 97}};
 
-const int Espessuras[] = {0, 1, 2, 3, 4, 6};
+const int Espessuras[] = {0, 1, 2, 3, 4, 5, 8};
 
 enum Estilo { Solida = 0, Tracejada = 1, Pontilhada = 2, TracoPonto = 3, TracoPontoPonto = 4, SemBorda = 5 };
 
@@ -204,8 +204,10 @@ TEST(BordaEPreenchimento, Baloes)
                 b.SetTexto({});
                 b.SetUsaSeta(seta);
                 b.SetTipoSeta(tsTradicional);
-                b.SetXFimSeta(t.largura);
-                b.SetYFimSeta(t.altura);
+                // Down and right beyond the box, or up and left, by the size's parity.
+                const int sentido = (t.largura + t.altura) % 2 == 0 ? 1 : -1;
+                b.SetXFimSeta(sentido * t.largura);
+                b.SetYFimSeta(sentido * t.altura);
                 return Resultado {b.ObtemBitmap(false, false), b.GetCorFundo()};
             });
     }

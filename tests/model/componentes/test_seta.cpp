@@ -487,9 +487,10 @@ TEST(Seta, BitmapDaSetaSozinhaEAMesmaDesenhadaInteira)
                 const TColor p = pagina->Pixel(x, y);
                 if (!r.Contains(x, y)) {
                     // Only a one-pixel pen's far corner may lie on the rectangle's open edge.
-                    if (p != Fundo && c.tipo != tsPensamento && c.tipo != tsDirecional)
+                    if (p != Fundo && c.tipo != tsPensamento && c.tipo != tsDirecional) {
                         EXPECT_TRUE(c.espessura == 1 && (x == r.Right || y == r.Bottom))
                             << c.tipo << " painted outside at " << x << "," << y;
+                    }
                     continue;
                 }
                 const TColor q = b->Pixel(x - r.Left, y - r.Top);
