@@ -32,23 +32,33 @@ const int Espessuras[] = {0, 1, 2, 3, 4, 5, 8};
 
 enum Estilo { Solida = 0, Tracejada = 1, Pontilhada = 2, TracoPonto = 3, TracoPontoPonto = 4, SemBorda = 5 };
 
+// A pixel's colour without the padding byte, as the bitmaps hold it; tests run over every pixel of
+// thousands of renderings, so they read the rows straight.
+inline QRgb Rgb(QRgb p)
+{
+    return p & 0x00FFFFFF;
+}
+
 // The first pixel that breaks the rule, described; empty when none does. Inside pixels are those of
 // neither the outside colour nor the border colour.
-std::string ProcuraVazamento(const TBitmap& b, TColor fora, TColor borda)
+std::string ProcuraVazamento(const TBitmap& b, TColor corFora, TColor corBorda)
 {
     const int w = b.Width(), h = b.Height();
+    const QRgb fora = Rgb(ParaQRgb(corFora)), borda = Rgb(ParaQRgb(corBorda));
     for (int y = 0; y < h; ++y) {
+        const QRgb* linha = b.ScanLine(y);
+        const QRgb* acima = y > 0 ? b.ScanLine(y - 1) : nullptr;
+        const QRgb* abaixo = y + 1 < h ? b.ScanLine(y + 1) : nullptr;
         for (int x = 0; x < w; ++x) {
-            const TColor c = b.Pixel(x, y);
+            const QRgb c = Rgb(linha[x]);
             if (c == fora || c == borda)
                 continue;
-            for (auto [dx, dy] : {std::pair {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                const int vx = x + dx, vy = y + dy;
-                if (vx < 0 || vy < 0 || vx >= w || vy >= h || b.Pixel(vx, vy) == fora) {
-                    std::ostringstream s;
-                    s << "inside pixel (" << x << "," << y << ") touches the outside at (" << vx << "," << vy << ")";
-                    return s.str();
-                }
+            const bool toca = x == 0 || x == w - 1 || !acima || !abaixo || Rgb(linha[x - 1]) == fora
+                || Rgb(linha[x + 1]) == fora || Rgb(acima[x]) == fora || Rgb(abaixo[x]) == fora;
+            if (toca) {
+                std::ostringstream s;
+                s << "inside pixel (" << x << "," << y << ") touches the outside or the edge";
+                return s.str();
             }
         }
     }
@@ -59,13 +69,17 @@ std::string ProcuraVazamento(const TBitmap& b, TColor fora, TColor borda)
 // border only recolours border pixels: the same pixels outside, the same colour where the solid one is
 // inside. Without a border (`semBorda`) the shape shows inside every pixel the solid one shows inside and
 // nowhere outside it (a shape of open strokes, with nothing inside, shows nothing at all).
-std::string ComparaGeometria(const TBitmap& solida, const TBitmap& outra, TColor fora, TColor borda, bool semBorda)
+std::string ComparaGeometria(
+    const TBitmap& solida, const TBitmap& outra, TColor corFora, TColor corBorda, bool semBorda)
 {
     if (solida.Width() != outra.Width() || solida.Height() != outra.Height())
         return "sizes differ";
+    const QRgb fora = Rgb(ParaQRgb(corFora)), borda = Rgb(ParaQRgb(corBorda));
     for (int y = 0; y < solida.Height(); ++y) {
+        const QRgb* ls = solida.ScanLine(y);
+        const QRgb* lo = outra.ScanLine(y);
         for (int x = 0; x < solida.Width(); ++x) {
-            const TColor s = solida.Pixel(x, y), o = outra.Pixel(x, y);
+            const QRgb s = Rgb(ls[x]), o = Rgb(lo[x]);
             const bool dentro = s != fora && s != borda;
             const bool falha = semBorda ? ((s == fora && o != fora) || (dentro && o != s) || o == borda)
                                         : ((s == fora) != (o == fora) || (dentro && o != s));
