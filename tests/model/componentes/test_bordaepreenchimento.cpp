@@ -201,28 +201,41 @@ TEST(BordaEPreenchimento, Quadrinhos)
     EXPECT_TRUE(ListaOcorrencias().isEmpty());
 }
 
+namespace {
+
+void VerificaBaloes(bool seta)
+{
+    VerificaTodos(seta ? "balloon with tail" : "balloon", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+        [seta](int forma, Tamanho t, int espessura, int estilo) {
+            TBalao b;
+            DesenhoPersonalizado(b.GetPoligonoPersonalizado());
+            b.SetFormato(forma);
+            b.SetLargura(t.largura);
+            b.SetAltura(t.altura);
+            b.SetCor(Preenchimento);
+            b.SetCorBorda(Borda);
+            b.SetEspessura(espessura);
+            b.SetTipoBordaIndice(estilo);
+            b.SetTexto({});
+            b.SetUsaSeta(seta);
+            b.SetTipoSeta(tsTradicional);
+            // Down and right beyond the box, or up and left, by the size's parity.
+            const int sentido = (t.largura + t.altura) % 2 == 0 ? 1 : -1;
+            b.SetXFimSeta(sentido * t.largura);
+            b.SetYFimSeta(sentido * t.altura);
+            return Resultado {b.ObtemBitmap(false, false), b.GetCorFundo()};
+        });
+}
+
+} // namespace
+
 TEST(BordaEPreenchimento, Baloes)
 {
-    for (bool seta : {false, true}) {
-        VerificaTodos(seta ? "balloon with tail" : "balloon", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-            [seta](int forma, Tamanho t, int espessura, int estilo) {
-                TBalao b;
-                DesenhoPersonalizado(b.GetPoligonoPersonalizado());
-                b.SetFormato(forma);
-                b.SetLargura(t.largura);
-                b.SetAltura(t.altura);
-                b.SetCor(Preenchimento);
-                b.SetCorBorda(Borda);
-                b.SetEspessura(espessura);
-                b.SetTipoBordaIndice(estilo);
-                b.SetTexto({});
-                b.SetUsaSeta(seta);
-                b.SetTipoSeta(tsTradicional);
-                // Down and right beyond the box, or up and left, by the size's parity.
-                const int sentido = (t.largura + t.altura) % 2 == 0 ? 1 : -1;
-                b.SetXFimSeta(sentido * t.largura);
-                b.SetYFimSeta(sentido * t.altura);
-                return Resultado {b.ObtemBitmap(false, false), b.GetCorFundo()};
-            });
-    }
+    VerificaBaloes(false);
+}
+
+// Where the tail's inside crosses the outline's border it opens into the balloon: inside meets inside.
+TEST(BordaEPreenchimento, BaloesComSeta)
+{
+    VerificaBaloes(true);
 }
