@@ -12,7 +12,8 @@
 // outside, the border colour, the fill or picture inside), no inside pixel touches the outside or the
 // bitmap's edge through a side, in outlines, panels and balloons, for every shape, border width and
 // style, over many sizes. A dashed or dotted style only recolours border pixels of the solid one-pixel
-// shape, and "Sem Borda" covers the same pixels as that shape.
+// shape, and "Sem Borda" fills what that shape covers and nothing beyond it. Panels show a picture of
+// one colour, which must stay inside the frame as the fill does.
 
 namespace {
 
