@@ -236,7 +236,10 @@ int AjustaBordaJanela(QDialog& janela, bool bordaFixa)
 {
     if (bordaFixa) {
         janela.setSizeGripEnabled(false);
-        janela.setFixedSize(janela.size().isValid() && janela.isVisible() ? janela.size() : janela.sizeHint());
+        // A shown window keeps its size; one not shown yet takes what its layout asks for, and one
+        // without a layout (no size hint) the size it was given.
+        const QSize dica = janela.sizeHint();
+        janela.setFixedSize(janela.isVisible() || !dica.isValid() ? janela.size() : dica);
     } else {
         janela.setMinimumSize(0, 0);
         janela.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

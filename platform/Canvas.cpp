@@ -253,22 +253,47 @@ void TracaAberto(const Impl& d, const TPen& pen, const TBrush& brush, Pontos pon
     desenhaQt(pc.p);
 }
 
-// A closed shape filled with the brush by Qt (`desenhaQt`). Qt outlines it too on other devices; on
-// images our own code strokes the outline through the points `pontos` gives, after the fill.
+// The points a pen strokes a path through: a thin pen's are rounded to pixels, a wide pen's are kept.
+QPolygonF PontosDaCaneta(const TPen& pen, const QPolygonF& pontos)
+{
+    if (!CanetaFina(pen))
+        return pontos;
+    QPolygonF arredondados;
+    arredondados.reserve(pontos.size());
+    for (const QPointF& p : pontos)
+        arredondados.append(QPointF(Arredonda(p.x()), Arredonda(p.y())));
+    return arredondados;
+}
+
+// A closed shape: on images the brush fills and the pen strokes one polygon (the points `pontos` gives),
+// the fill sampled at the points the pen passes through, so fill and outline meet as the old canvas's
+// single shape call made them meet. With the clear pen the brush covers what the shape covers with a
+// one-pixel pen, as the clear pen's rectangles and ellipses do. On other devices Qt fills and outlines
+// (`desenhaQt`).
 template <typename Impl, typename Pontos, typename DesenhaQt>
 void PintaFechado(const Impl& d, const TPen& pen, const TBrush& brush, Pontos pontos, DesenhaQt desenhaQt)
 {
-    QImage* img = d.ImagemTraco(pen);
-    {
-        PintorCanvas pc(d, pen, brush);
-        if (!pc.ativo)
-            return;
-        pc.p.setPen(img ? QPen(Qt::NoPen) : CanetaQt(pen));
-        pc.p.setBrush(PincelQt(brush));
-        desenhaQt(pc.p);
+    if (QImage* img = d.Img(); img && !img->isNull()) {
+        TPen caneta = pen;
+        if (!CanetaVisivel(pen)) {
+            if (brush.Style != bsSolid)
+                return;
+            caneta.Style = psSolid;
+            caneta.Width = 1;
+            caneta.Color = brush.Color;
+        }
+        const QPolygonF caminho = PontosDaCaneta(caneta, pontos());
+        if (brush.Style == bsSolid)
+            PreenchePoligono(*img, d.Limite(), caminho, ParaQRgb(brush.Color), pen.Mode);
+        TracaCaminho(d, *img, caneta, brush, caminho, true);
+        return;
     }
-    if (img)
-        TracaCaminho(d, *img, pen, brush, pontos(), true);
+    PintorCanvas pc(d, pen, brush);
+    if (!pc.ativo)
+        return;
+    pc.p.setPen(CanetaQt(pen));
+    pc.p.setBrush(PincelQt(brush));
+    desenhaQt(pc.p);
 }
 
 } // namespace
@@ -355,7 +380,7 @@ void TCanvas::PolyBezier(const QVector<TPoint>& pontos)
 
 // The shapes below cover the pixels Left..Right-1 and Top..Bottom-1: a 1-pixel outline runs on the
 // first and last of them and the brush fills what lies inside it; with the clear pen the brush covers
-// them all. A wide pen is centred on that outline.
+// them all. A wide pen is centred on that outline, and the brush fills up to the line it is centred on.
 void TCanvas::Rectangle(const TRect& r0)
 {
     const TRect r = Normaliza(r0);
@@ -403,6 +428,14 @@ void TCanvas::Ellipse(const TRect& r0)
         return;
     QImage* img = d->Img();
     TElipsePixels e;
+    if (CanetaVisivel(Pen) && !CanetaFina(Pen) && d->ImagemTraco(Pen)) {
+        // A wide pen is centred on the exact ellipse, and the brush fills the same curve.
+        QPainterPath caminho;
+        caminho.addEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+        PintaFechado(
+            *d, Pen, Brush, [&] { return Achata(caminho); }, [](QPainter&) {});
+        return;
+    }
     if (img && !img->isNull() && CalculaElipse(r, e)) {
         const TRect limite = d->Limite();
         const bool contornoFino = CanetaVisivel(Pen) && CanetaFina(Pen);
@@ -428,10 +461,6 @@ void TCanvas::Ellipse(const TRect& r0)
             for (const TPoint& p : e.contorno)
                 t.Ponto(p.x(), p.y());
             t.Termina();
-        } else if (CanetaVisivel(Pen)) {
-            QPainterPath caminho;
-            caminho.addEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-            TracaCaminho(*d, *img, Pen, Brush, Achata(caminho), true);
         }
         return;
     }
@@ -451,7 +480,9 @@ void TCanvas::RoundRect(const TRect& r0, int largura, int altura)
     const TRect r = Normaliza(r0);
     if (r.IsEmpty())
         return;
-    const bool caneta = CanetaVisivel(Pen);
+    // On images the clear pen's shape covers the pixels of the bordered one (PintaFechado); Qt's own
+    // fill on other devices covers the whole rectangle.
+    const bool caneta = CanetaVisivel(Pen) || d->Img();
     const QRectF caixa = caneta ? QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1) : QRectF(r.ParaQRect());
     const qreal rx = std::clamp(std::abs(qreal(largura)) / 2.0, 0.0, caixa.width() / 2.0);
     const qreal ry = std::clamp(std::abs(qreal(altura)) / 2.0, 0.0, caixa.height() / 2.0);

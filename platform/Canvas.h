@@ -75,7 +75,10 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y); // the end point is not painted, as on the old canvas
     void Polyline(const QVector<TPoint>& pontos);
-    void Polygon(const QVector<TPoint>& pontos); // filled with the brush, outlined with the pen
+    // Filled with the brush (even-odd), outlined with the pen through the same points: the fill covers
+    // the pixels whose own point lies inside, so it meets a thin outline with no gap and no overlap
+    // beyond it. With the clear pen the brush covers what the outline and its fill would.
+    void Polygon(const QVector<TPoint>& pontos);
     void PolyBezier(const QVector<TPoint>& pontos); // 1 + 3n points
     void Rectangle(const TRect& r);
     void Rectangle(int l, int t, int r, int b) { Rectangle(TRect(l, t, r, b)); }

@@ -210,6 +210,49 @@ void TTracoLargo::Termina()
     m_pendentes.clear();
 }
 
+void PreenchePoligono(QImage& imagem, const TRect& limite, const QPolygonF& pontos, QRgb cor, TPenMode modo)
+{
+    const qsizetype n = pontos.size();
+    if (n < 3 || limite.IsEmpty())
+        return;
+    double yMin = pontos[0].y(), yMax = yMin;
+    for (const QPointF& p : pontos) {
+        yMin = std::min(yMin, p.y());
+        yMax = std::max(yMax, p.y());
+    }
+    const int y0 = int(std::max<double>(std::ceil(yMin), limite.Top));
+    const int y1 = int(std::min<double>(std::floor(yMax), limite.Bottom - 1.0));
+    TLinhasImagem linhas(imagem);
+    std::vector<double> cortes;
+    for (int y = y0; y <= y1; ++y) {
+        // Where the row's line crosses the edges; an edge counts from its upper end up to, not including,
+        // its lower one, so a vertex between two edges is crossed once and horizontal edges never.
+        cortes.clear();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF& a = pontos[i];
+            const QPointF& b = pontos[(i + 1) % n];
+            if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y()))
+                cortes.push_back(a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        }
+        std::sort(cortes.begin(), cortes.end());
+        QRgb* linha = nullptr;
+        for (size_t k = 0; k + 1 < cortes.size(); k += 2) {
+            const int x0 = int(std::max<double>(std::ceil(cortes[k] - 1e-9), limite.Left));
+            const int x1 = int(std::min<double>(std::floor(cortes[k + 1] + 1e-9), limite.Right - 1.0));
+            if (x0 > x1)
+                continue;
+            if (!linha)
+                linha = linhas.Linha(y);
+            if (modo == pmCopy) {
+                std::fill(linha + x0, linha + x1 + 1, cor | 0xFF000000);
+                continue;
+            }
+            for (int x = x0; x <= x1; ++x)
+                linha[x] = TTracoFino::Combina(linha[x], cor, modo);
+        }
+    }
+}
+
 bool CalculaElipse(const TRect& r, TElipsePixels& saida)
 {
     constexpr qint64 LadoMaximo = 65536; // keeps every term of the error below 2^53

@@ -91,6 +91,12 @@ private:
     std::vector<qint64> m_pendentes;
 };
 
+// Fills the pixels whose own point (x, y) lies inside the polygon (even-odd rule) or on its edge, with
+// `cor` combined by the pen mode; only pixels inside `limite` change. Pixels are sampled at the very
+// points the pens draw through, so a pen stroked over the same polygon covers the fill's edge exactly:
+// no fill pixel beyond a thin outline, no gap between them.
+void PreenchePoligono(QImage& imagem, const TRect& limite, const QPolygonF& pontos, QRgb cor, TPenMode modo);
+
 // The pixels of the ellipse inscribed in r (Left..Right-1 by Top..Bottom-1), by an integer algorithm
 // (Zingl's rectangle-bounded ellipse), so the shape is symmetric and touches all four sides of r.
 struct TElipsePixels {

@@ -278,10 +278,8 @@ TRect TPoligono::RetanguloDesenho() const
         const int h = LarguraCaneta() / 2;
         r = TRect(h, h, Largura - h, Altura - h);
     }
-    if (GetTipoBorda() == psClear) {
-        r.Right += 1;
-        r.Bottom += 1;
-    }
+    // Without a border the rectangle stays the same: the canvas's shapes drawn with the clear pen cover
+    // the pixels that a one-pixel border and its fill cover, so the shape keeps its size.
     return r;
 }
 

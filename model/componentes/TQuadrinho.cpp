@@ -93,7 +93,10 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     moldura.SetAltura(Altura);
     moldura.SetCor(GetCor());
     const bool solida = moldura.GetTipoBorda() == psSolid;
-    const int64_t e2 = solida ? 2 * int64_t(moldura.GetEspessura()) : 0;
+    // A solid border covers its width inside the frame, and a width of 0 still draws a one-pixel line:
+    // the picture stays inside it.
+    const int borda = solida ? std::max(moldura.GetEspessura(), 1) : 0;
+    const int64_t e2 = 2 * int64_t(borda);
     m_imagem->SetLargura(int(std::clamp<int64_t>(Largura - e2, 0, Largura)));
     m_imagem->SetAltura(int(std::clamp<int64_t>(Altura - e2, 0, Altura)));
     m_imagem->SetCor(GetCor());
@@ -111,9 +114,8 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     if (solida || moldura.GetTipoBorda() == psClear) {
         // The border stays visible around the picture; the frame's fill shows through the picture's
         // transparent pixels.
-        const int w = solida ? moldura.GetEspessura() : 0;
         if (!quadro->Empty() && !figura->Empty())
-            quadro->Canvas().Draw(w, w, *figura);
+            quadro->Canvas().Draw(borda, borda, *figura);
         return quadro;
     }
     // Dashed and dotted borders are drawn over the whole picture.

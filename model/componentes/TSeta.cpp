@@ -1,6 +1,7 @@
 #include "platform/Geometria.h"
 #include "model/componentes/TSeta.h"
 #include "model/componentes/RegistrosComponente.h"
+#include "model/comum/Bitmaps.h"
 #include "model/comum/Textos.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
@@ -399,10 +400,20 @@ void TSeta::DesenhaDireto(TCanvas& canvas)
 std::unique_ptr<TBitmap> TSeta::CriaBitmap()
 {
     AtualizaGeometria();
-    std::unique_ptr<TBitmap> bitmap = TComponentePagina::CriaBitmap();
+    // The picture covers the whole rectangle, which reaches beyond the points' box as far as the heads
+    // and the pen do, so the arrow is drawn whole and where the rectangle places it.
+    const TRect r = GetRetangulo();
+    std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
+    const int largura = r.Width(), altura = r.Height();
+    if (largura > 0 && altura > 0) {
+        bitmap->SetSize(largura, altura);
+        TCanvas& canvas = bitmap->Canvas();
+        canvas.Brush.Color = GetCorFundo();
+        canvas.Brush.Style = bsSolid;
+        canvas.FillRect(TRect(0, 0, largura, altura));
+    }
     // Drawn shifted rather than by moving the points and back, so making a picture of the arrow does
     // not mark it modified.
-    const TRect r = GetRetangulo();
     DesenhaDeslocada(bitmap->Canvas(), SaturaInt(-int64_t(r.Left)), SaturaInt(-int64_t(r.Top)));
     Redesenhar = false;
     return bitmap;

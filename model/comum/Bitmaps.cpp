@@ -48,10 +48,10 @@ void RecortaBitmap(TBitmap* bitmap, int esquerda, int direita, int topo, int bas
 void SuavizaBitmap(TBitmap& bitmap, int nivel)
 {
     // Level -50 would divide by zero and lower levels push neighbours away from the centre: no smoothing.
-    if (nivel + 50 <= 0)
+    if (int64_t(nivel) + 50 <= 0)
         return;
     const int largura = bitmap.Width(), altura = bitmap.Height();
-    const long double divisor = nivel + 50;
+    const long double divisor = int64_t(nivel) + 50; // in 64 bits: the highest levels would overflow int
     // Multiplied before dividing, in extended precision: a pre-computed factor would miss exact halves.
     auto aproxima = [divisor](int centro, int vizinho) {
         return std::clamp(Arredonda(centro + (vizinho - centro) * 50.0L / divisor), 0, 255);

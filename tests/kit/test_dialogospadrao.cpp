@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -192,13 +193,54 @@ TEST(Fonte, IdaEVoltaPeloDialogo)
     EXPECT_FALSE(mostrada.bold());
 }
 
+namespace {
+
+// Counts Qt's warnings about negative widget sizes while it lives.
+class ContaAvisos {
+public:
+    ContaAvisos()
+    {
+        s_avisos = 0;
+        m_anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+            if (tipo == QtWarningMsg && texto.contains(QLatin1String("Negative size"), Qt::CaseInsensitive))
+                ++s_avisos;
+        });
+    }
+    ~ContaAvisos() { qInstallMessageHandler(m_anterior); }
+    int Avisos() const { return s_avisos; }
+
+private:
+    static inline int s_avisos = 0;
+    QtMessageHandler m_anterior;
+};
+
+} // namespace
+
 TEST(Janela, AjustaBordaJanela)
 {
+    // Without a layout a dialog has no size hint: the fixed size is the size it was given, with no
+    // warning from Qt about a negative size.
     QDialog fixa;
     fixa.resize(200, 100);
+    ASSERT_FALSE(fixa.sizeHint().isValid());
     QTimer::singleShot(0, &fixa, [&fixa] { fixa.done(mrOk); });
-    EXPECT_EQ(AjustaBordaJanela(fixa, true), mrOk);
-    EXPECT_EQ(fixa.minimumSize(), fixa.maximumSize());
+    {
+        ContaAvisos avisos;
+        EXPECT_EQ(AjustaBordaJanela(fixa, true), mrOk);
+        EXPECT_EQ(avisos.Avisos(), 0);
+    }
+    EXPECT_EQ(fixa.minimumSize(), QSize(200, 100));
+    EXPECT_EQ(fixa.maximumSize(), QSize(200, 100));
+    // With a layout it takes the size its layout asks for.
+    QDialog comLeiaute;
+    auto* leiaute = new QVBoxLayout(&comLeiaute);
+    leiaute->addWidget(new QPushButton(QStringLiteral("Ok")));
+    const QSize dica = comLeiaute.sizeHint();
+    ASSERT_TRUE(dica.isValid());
+    QTimer::singleShot(0, &comLeiaute, [&comLeiaute] { comLeiaute.done(mrOk); });
+    EXPECT_EQ(AjustaBordaJanela(comLeiaute, true), mrOk);
+    EXPECT_EQ(comLeiaute.minimumSize(), dica);
+    EXPECT_EQ(comLeiaute.maximumSize(), dica);
     QDialog livre;
     livre.setFixedSize(200, 100);
     QTimer::singleShot(0, &livre, [&livre] { livre.reject(); });

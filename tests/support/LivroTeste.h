@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-// Book file fixtures built byte by byte from the documented layouts, never by the writers under test.
+// Book file fixtures built byte by byte from the records' byte layouts, never by the writers under test.
 // Each function gives one record or block; the tests concatenate them into whole files.
 namespace LivroTeste {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-// Builds file fixtures byte by byte from the documented layouts, independently of the writers under
+// Builds file fixtures byte by byte from the records' byte layouts, independently of the writers under
 // test: a block of a fixed size, filled at explicit offsets, appended to a growing file image.
 class TMontadorBytes {
 public:

@@ -646,11 +646,29 @@ TEST(ComponentePagina, GeraBitmapNaoMexeNoComponente)
     EXPECT_EQ(e->Height(), 10);
 }
 
+// A component without a side renders an empty picture (not none), children and smoothing asked for or
+// not, and is then drawn as nothing.
 TEST(ComponentePagina, SemTamanhoNaoHaBitmap)
 {
-    Comp c;
-    std::unique_ptr<TBitmap> b = c.ObtemBitmap(true, true);
-    EXPECT_TRUE(b == nullptr || b->Empty());
+    for (auto [largura, altura] : {std::pair {0, 0}, {30, 0}, {0, 30}}) {
+        auto c = NovoComp(2, 3, largura, altura);
+        Filho(*c, 0, 0, 5, 5);
+        for (bool filhosESuavizacao : {false, true}) {
+            c->MarcaRedesenhar();
+            std::unique_ptr<TBitmap> b = c->ObtemBitmap(filhosESuavizacao, filhosESuavizacao);
+            ASSERT_NE(b, nullptr) << largura << "x" << altura;
+            EXPECT_TRUE(b->Empty());
+            EXPECT_EQ(b->Width() * b->Height(), 0);
+            EXPECT_FALSE(c->GetPrecisaRedesenhar());
+        }
+        TBitmap pagina(10, 10);
+        pagina.Canvas().Brush.Color = clWhite;
+        pagina.Canvas().FillRect(TRect(0, 0, 10, 10));
+        c->Desenha(pagina.Canvas(), true);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(pagina.Pixel(x, y), clWhite) << largura << "x" << altura;
+    }
 }
 
 } // namespace

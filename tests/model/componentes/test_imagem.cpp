@@ -234,10 +234,16 @@ TEST(Imagem, CaminhoPrefereAPastaEscolhida)
     EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("/livro/Imagens/a.jpg"));
     imagem.SetPastaImagem(QStringLiteral("C:\\Fotos\\"));
     EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("C:\\Fotos\\a.jpg"));
+    // A folder without a separator at its end gets one, the local one, and exactly one.
     imagem.SetPastaImagem(QStringLiteral("C:\\Fotos"));
-    EXPECT_TRUE(imagem.GetCaminhoArquivo().startsWith(QStringLiteral("C:\\Fotos")));
-    EXPECT_TRUE(imagem.GetCaminhoArquivo().endsWith(QStringLiteral("a.jpg")));
-    EXPECT_FALSE(imagem.GetCaminhoArquivo().contains(QStringLiteral("livro")));
+    EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("C:\\Fotos/a.jpg"));
+    imagem.SetPastaImagem(QStringLiteral("/fotos"));
+    EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("/fotos/a.jpg"));
+    imagem.SetPastaImagem(QStringLiteral("/fotos/"));
+    EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("/fotos/a.jpg"));
+    // Without a chosen folder the book's picture folder is back.
+    imagem.SetPastaImagem(QString());
+    EXPECT_EQ(imagem.GetCaminhoArquivo(), QStringLiteral("/livro/Imagens/a.jpg"));
 }
 
 TEST(Imagem, ItemDeTransparenciaMarcaAImagem)

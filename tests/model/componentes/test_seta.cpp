@@ -450,6 +450,58 @@ TEST(Seta, BitmapDaSetaSozinhaNaoMarcaModificado)
     EXPECT_EQ(s->GetXInicio(), 10);
 }
 
+// The picture of an arrow alone is the arrow drawn straight on a page, cut to its rectangle: every kind
+// and direction, with the heads and the wide pen that grow the rectangle beyond the points' box. The
+// rectangles of the lines and the traditional heads hold the whole drawing; those of the circles and of
+// the directional head are the points' box.
+TEST(Seta, BitmapDaSetaSozinhaEAMesmaDesenhadaInteira)
+{
+    struct Caso {
+        int tipo;
+        TPoint inicio, fim;
+        int espessura;
+    };
+    const Caso casos[] = {
+        {tsTradicional, {60, 50}, {140, 90}, 3},
+        {tsTradicional, {140, 90}, {60, 50}, 3},
+        {tsTradicional, {60, 140}, {150, 60}, 1},
+        {tsTradicional, {100, 40}, {100, 150}, 4},
+        {tsTradicionalBaseHorizontal, {60, 50}, {140, 150}, 3},
+        {tsLinhaSimples, {60, 50}, {140, 90}, 5},
+        {tsPensamento, {60, 50}, {140, 90}, 2},
+        {tsDirecional, {140, 90}, {60, 50}, 1},
+    };
+    for (const Caso& c : casos) {
+        auto s = NovaSeta(c.tipo, c.inicio, c.fim, 24);
+        s->SetEspessura(c.espessura);
+        std::unique_ptr<TBitmap> b = s->ObtemBitmap(false, false);
+        const auto pagina = Desenha(*s);
+        const TRect r = s->GetRetangulo();
+        ASSERT_TRUE(b) << c.tipo;
+        ASSERT_EQ(b->Width(), r.Width()) << c.tipo;
+        ASSERT_EQ(b->Height(), r.Height()) << c.tipo;
+        const TColor chave = s->GetCorFundo();
+        int pintados = 0;
+        for (int y = 0; y < pagina->Height(); ++y) {
+            for (int x = 0; x < pagina->Width(); ++x) {
+                const TColor p = pagina->Pixel(x, y);
+                if (!r.Contains(x, y)) {
+                    // Only a one-pixel pen's far corner may lie on the rectangle's open edge.
+                    if (p != Fundo && c.tipo != tsPensamento && c.tipo != tsDirecional) {
+                        EXPECT_TRUE(c.espessura == 1 && (x == r.Right || y == r.Bottom))
+                            << c.tipo << " painted outside at " << x << "," << y;
+                    }
+                    continue;
+                }
+                const TColor q = b->Pixel(x - r.Left, y - r.Top);
+                pintados += p != Fundo;
+                ASSERT_EQ(q == chave ? Fundo : q, p) << c.tipo << " at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(pintados, 0) << c.tipo;
+    }
+}
+
 // --- records ---
 
 TMontadorBytes Dados(int xi, int yi, int xf, int yf, int tipo, int espessura, TColor cor, int estilo, int esp)

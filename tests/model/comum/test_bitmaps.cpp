@@ -1,6 +1,7 @@
 #include "model/comum/Bitmaps.h"
 #include "platform/ExcecoesPlataforma.h"
 #include <QGuiApplication>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +125,31 @@ TEST(SuavizaBitmap, OrdemDaVarreduraEMeiosParaPar)
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 2; ++x)
             EXPECT_EQ(alto.Pixel(x, y), RGB(esperado[y][x], esperado[y][x], esperado[y][x])) << x << "," << y;
+}
+
+// Level -50 would divide by zero and lower levels would push neighbours away from the centre: from -50
+// down nothing changes. -49 is the last level that acts (neighbours pushed to the ends of the range);
+// level 0 moves nothing; the highest levels take neighbours all the way to the centre, without overflowing.
+TEST(SuavizaBitmap, NiveisNosExtremos)
+{
+    struct Caso {
+        int nivel;
+        std::vector<int> esperado;
+    };
+    const Caso casos[] = {
+        {-50, {0, 60, 0}},
+        {-51, {0, 60, 0}},
+        {-1000, {0, 60, 0}},
+        {INT_MIN, {0, 60, 0}},
+        {-49, {0, 255, 0}},
+        {0, {0, 60, 0}},
+        {INT_MAX, {60, 60, 60}},
+    };
+    for (const Caso& c : casos) {
+        auto b = Cinzas({0, 60, 0});
+        SuavizaBitmap(*b, c.nivel);
+        EXPECT_EQ(LeCinzas(*b), c.esperado) << c.nivel;
+    }
 }
 
 TEST(SuavizaBitmap, CopiaSuavizadaNaoMexeNaOrigem)

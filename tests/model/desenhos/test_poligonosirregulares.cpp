@@ -3,6 +3,7 @@
 #include "model/desenhos/TListaElementos.h"
 #include "platform/Bitmap.h"
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +94,127 @@ TEST(PoligonosIrregulares, AnuncioComecaOPasso10NoMesmoPixel)
             d.Elemento(10)->Vertice1()->PosicaoPixels(largura, 127))
             << largura;
     }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Every element and every point of the three outlines, in order. Stored balloons were laid out with
+// these exact values, so each one is compared exactly.
+
+namespace {
+
+struct PontoPct {
+    long double x, y;
+};
+
+struct ElementoEsperado {
+    const char* classe;
+    std::vector<PontoPct> pontos; // in slot order: start, end, then a curve's two controls
+};
+
+// A curve is given start, control 1, control 2, end, as it is drawn; its slots hold start, end,
+// control 1, control 2.
+ElementoEsperado Curva(PontoPct inicio, PontoPct c1, PontoPct c2, PontoPct fim)
+{
+    return {"TCurva", {inicio, fim, c1, c2}};
+}
+ElementoEsperado Linha(PontoPct a, PontoPct b)
+{
+    return {"TLinha", {a, b}};
+}
+ElementoEsperado Regiao(PontoPct a, PontoPct b)
+{
+    return {"TRegiaoTexto", {a, b}};
+}
+ElementoEsperado Semente(PontoPct p)
+{
+    return {"TPreenchimento", {p}};
+}
+
+void ConfereElementos(const TListaElementos& d, const std::vector<ElementoEsperado>& esperados)
+{
+    ASSERT_EQ(d.QuantidadeElementos(), int(esperados.size()));
+    for (int i = 0; i < d.QuantidadeElementos(); ++i) {
+        const TElementoPoligono* e = d.Elemento(i);
+        const ElementoEsperado& x = esperados[size_t(i)];
+        EXPECT_EQ(e->NomeClasse(), QLatin1String(x.classe)) << "element " << i;
+        for (size_t k = 0; k < x.pontos.size(); ++k) {
+            const TVertice* v = e->VerticeNoIndice(int(k));
+            ASSERT_NE(v, nullptr) << "element " << i << " slot " << k;
+            EXPECT_EQ(v->X, x.pontos[k].x) << "element " << i << " slot " << k;
+            EXPECT_EQ(v->Y, x.pontos[k].y) << "element " << i << " slot " << k;
+        }
+    }
+}
+
+const PontoPct ZigueZagueGrito[40] = {{2.772643L, 3.937008L}, {24.953789L, 23.622047L}, {19.408503L, 7.874016L},
+    {33.271719L, 23.622047L}, {30.499076L, 7.874016L}, {43.068392L, 21.811929L}, {49.907579L, 7.874016L},
+    {56.746765L, 21.811929L}, {69.316081L, 7.874016L}, {66.543438L, 23.622047L}, {83.179298L, 7.874016L},
+    {74.861368L, 23.622047L}, {97.042514L, 3.937L}, {83.179298L, 31.496L}, {97.042514L, 27.559L},
+    {83.179298L, 43.307L}, {97.0425L, 47.244L}, {83.36414L, 51.1811L}, {97.0425L, 68.24147L}, {83.179298L, 62.9921L},
+    {97.042514L, 94.488189L}, {74.8613L, 77.952661L}, {79.852126L, 98.950131L}, {66.5434L, 80.8398L},
+    {67.652495L, 97.858026L}, {56.7467L, 78.7401L}, {49.907579L, 94.488189L}, {43.0683L, 78.740157L},
+    {30.499L, 98.425197L}, {33.2717L, 80.839895L}, {19.4085L, 98.687664L}, {24.9537L, 76.377858L},
+    {2.772643L, 94.488189L}, {16.63586L, 62.992126L}, {2.772643L, 66.929134L}, {16.63586L, 51.181102L},
+    {2.772643L, 47.244094L}, {16.63586L, 43.307087L}, {2.772643L, 27.559055L}, {16.63586L, 31.496063L}};
+
+} // namespace
+
+TEST(PoligonosIrregulares, TodosOsPontosDoGrito)
+{
+    std::vector<ElementoEsperado> esperados {Regiao({8.31793L, 19.685039L}, {88.724584L, 82.677165L})};
+    for (int k = 0; k < 40; ++k)
+        esperados.push_back(Linha(ZigueZagueGrito[k], ZigueZagueGrito[(k + 1) % 40]));
+    esperados.push_back(Semente({50.0L, 50.0L}));
+    TListaElementos d;
+    CriaPoligonoGrito(d);
+    ConfereElementos(d, esperados);
+    // One closed zigzag: each line ends on the very vertex the next one starts from.
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(d.Elemento(k)->Vertice2(), d.Elemento(k % 40 + 1)->Vertice1()) << k;
+}
+
+TEST(PoligonosIrregulares, TodosOsPontosDoGrito2)
+{
+    TListaElementos d;
+    CriaPoligonoGrito2(d);
+    ConfereElementos(d,
+        {
+            Curva({2.772643L, 15.748031L}, {13.863216L, 39.370079L}, {27.726433L, 27.559055L}, {24.953789L, 3.937008L}),
+            Curva({30.499076L, 3.937008L}, {41.589649L, 35.433071L}, {55.452865L, 31.496063L}, {66.543438L, 3.937008L}),
+            Curva({74.861368L, 3.937008L}, {72.088725L, 27.559055L}, {83.179298L, 39.370079L}, {97.042514L, 15.748031L}),
+            Curva({97.042514L, 31.496063L}, {77.634011L, 39.370079L}, {77.634011L, 59.055118L}, {97.042514L, 66.929134L}),
+            Curva({97.042514L, 78.740157L}, {83.179298L, 66.929134L}, {72.088725L, 78.740157L}, {80.406654L, 94.488189L}),
+            Curva({66.543438L, 94.488189L}, {58.225508L, 70.866142L}, {41.589649L, 70.866142L}, {33.271719L, 94.488189L}),
+            Curva({22.181146L, 94.488189L}, {24.953789L, 74.80315L}, {16.63586L, 62.992126L}, {2.772643L, 78.740157L}),
+            Curva({2.772643L, 66.929134L}, {16.63586L, 55.11811L}, {16.63586L, 47.244094L}, {2.772643L, 31.496063L}),
+            Regiao({8.133087L, 21.259843L}, {88.539741L, 80.314961L}),
+        });
+}
+
+TEST(PoligonosIrregulares, TodosOsPontosDoAnuncio)
+{
+    TListaElementos d;
+    CriaPoligonoAnuncio(d);
+    ConfereElementos(d,
+        {
+            Regiao({8.31792975970425L, 7.8740157480315L}, {91.4972273567468L, 90.5511811023622L}),
+            Linha({19.4085L, 17.3229L}, {2.77264325323475L, 5.5119L}),
+            Linha({2.77264325323475L, 5.5119L}, {11.0905L, 25.1969L}),
+            Curva({11.0905L, 25.1969L}, {2.77264325323475L, 35.4330708661417L}, {2.77264325323475L, 59.0551L},
+                {11.090573012939L, 74.8031496062992L}),
+            Linha({11.090573012939L, 74.8031496062992L}, {2.77264325323475L, 94.488188976378L}),
+            Linha({2.77264325323475L, 94.488188976378L}, {19.4085027726433L, 82.6771653543307L}),
+            Curva({19.4085027726433L, 82.6771653543307L}, {38.8170055452865L, 98.4251968503937L},
+                {58.2255083179298L, 98.4251968503937L}, {83.1792975970425L, 82.6771653543307L}),
+            Linha({83.1792975970425L, 82.6771653543307L}, {97.0425138632163L, 94.488188976378L}),
+            Linha({97.0425138632163L, 94.488188976378L}, {88.724584103512L, 74.8031496062992L}),
+            Curva({88.724584103512L, 74.8031496062992L}, {97.0425138632163L, 59.0551181102362L},
+                {97.0425138632163L, 35.4330708661417L}, {88.724584103512L, 25.1969L}),
+            Linha({88.7245L, 25.1969L}, {97.0425138632163L, 5.5119L}),
+            Linha({97.0425138632163L, 5.5119L}, {83.1792L, 17.3229L}),
+            Curva({83.1792L, 17.3229L}, {58.2255L, 0.0L}, {38.817L, 0.0L}, {19.4085L, 17.3229L}),
+            Semente({24.3992606284658L, 58.005249343832L}),
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------

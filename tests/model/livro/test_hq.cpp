@@ -439,7 +439,9 @@ TEST_F(HQ, EmptyBookIsWrittenAsHeaderBlockTemplateAndRecords)
     ASSERT_TRUE(SalvaComo(hq, QStringLiteral("vazio.hq")));
     EXPECT_FALSE(hq.GetModificado());
     const QByteArray b = LeArquivoTeste(Caminho(QStringLiteral("vazio.hq")));
-    ASSERT_GE(b.size(), 256 + 404 + 2448 + 32);
+    // Header, book block, the template page's record (a 400 x 400 page and its background panel with
+    // their parts) and the two settings records.
+    ASSERT_EQ(b.size(), 5700);
     EXPECT_EQ(b.left(256), CabecalhoHQ("2.2"));
     EXPECT_EQ(b.mid(256, 404), BlocoHQ(QString(255, u't'), QString(70, u'a'), QStringLiteral("Mangá"), 1987));
     EXPECT_EQ(b.right(2448 + 32), RegistrosPadrao());

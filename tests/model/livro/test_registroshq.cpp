@@ -67,7 +67,7 @@ int32_t Int32Em(const QByteArray& b, int off)
     return int32_t(v);
 }
 
-// Every non-default value, stored at the documented offsets by hand.
+// Every non-default value, stored by hand at the record's byte offsets.
 TMontadorBytes HTMLCompleto()
 {
     TMontadorBytes m(TamanhoRegHqHTML);
@@ -106,7 +106,7 @@ TMontadorBytes HTMLCompleto()
 
 } // namespace
 
-TEST(RegHqHTML, DefaultsAreTheDocumentedOnes)
+TEST(RegHqHTML, ValoresPadraoDeUmLivroNovo)
 {
     const TRegHqHTML r = PadraoHTML();
     EXPECT_EQ(r.Titulo, QStringLiteral("%H - %P"));

@@ -285,17 +285,43 @@ TEST_F(ObjetoBase, ImportarDuasVezesNaoLiberaDuasVezes)
     EXPECT_EQ(alheio->GetTitulo(), "A");
 }
 
+namespace {
+
+// An item that notes its caption in a list when it is freed.
+class TItemAnotado : public TPropertyString {
+public:
+    TItemAnotado(TObjetoBase* dono, const QString& titulo, QStringList& liberados)
+        : TPropertyString(dono, titulo)
+        , m_liberados(liberados)
+    {
+    }
+    ~TItemAnotado() override { m_liberados.append(GetTitulo()); }
+
+private:
+    QStringList& m_liberados;
+};
+
+} // namespace
+
 // An importer may outlive the object it imported from inside its own destruction (a page frees its
-// background panel before its own items): the importer must not look at those items then.
+// background panel before its own items): the importer must not look at those items then, and frees
+// only the items it owns.
 TEST_F(ObjetoBase, ImportadorNaoTocaItensJaLiberados)
 {
+    QStringList liberados;
     auto importador = std::make_unique<TObjeto>();
+    new TItemAnotado(importador.get(), "P", liberados);
     {
         TObjeto origem;
-        new TPropertyString(&origem, "A");
+        auto* importado = new TItemAnotado(&origem, "A", liberados);
         importador->ImportaPropriedade(&origem, "A", "B");
+        EXPECT_EQ(importador->ProcuraItem("B"), importado);
+        EXPECT_EQ(importador->QuantidadeItens(), 3);
     }
-    importador.reset(); // ASan reports a use after free if the destructor reads the imported item
+    EXPECT_EQ(liberados, QStringList {"B"}); // freed by its owner, under the caption it was given
+    // The imported item is gone; ASan also reports a use after free if the destructor reads it.
+    importador.reset();
+    EXPECT_EQ(liberados, (QStringList {"B", "P"}));
 }
 
 // --- change protocol ---
