@@ -67,6 +67,9 @@ constexpr int32_t LimitaExtensao(int64_t v)
 
 // Raises EVinhetariumFalhaAoCarregar.
 [[noreturn]] void FalhaAoCarregar();
+// Raises the write error (EInOutError ErroDeEscrita): a writer met something the reader would refuse,
+// so the save must fail rather than report success for a file that does not load.
+[[noreturn]] void FalhaAoGravar();
 // A width and height read from a file: negative values are allowed (the setters store them as 0), but
 // no size a bitmap could not hold.
 void ConfereTamanho(int64_t largura, int64_t altura);
@@ -82,13 +85,19 @@ void ConferePosicao(int64_t posicao);
 // A real read from a file: finite.
 void ConfereReal(long double valor);
 
-// Counts the nesting of component records being read; the constructor raises the load failure past
-// ProfundidadeMaximaRegistro levels.
+// Counts the nesting of component records being read or written; past ProfundidadeMaximaRegistro
+// levels the constructor raises the load failure (reading) or the write error (writing), so the writer
+// refuses exactly what the reader refuses.
 class TGuardaAninhamento {
 public:
-    TGuardaAninhamento();
+    enum TSentido { Leitura, Gravacao };
+    explicit TGuardaAninhamento(TSentido sentido = Leitura);
     ~TGuardaAninhamento();
     TGuardaAninhamento(const TGuardaAninhamento&) = delete;
     TGuardaAninhamento& operator=(const TGuardaAninhamento&) = delete;
-    static int Profundidade();
+    // Levels open now in reading (or in writing).
+    static int Profundidade(TSentido sentido = Leitura);
+
+private:
+    TSentido m_sentido;
 };

@@ -111,22 +111,22 @@ void TBalao::ImportaItens()
 
     // The balloon's own items are created between the imported ones: creation appends to the list,
     // whose order is the display order.
-    PropUsaSeta = new TPropertyBoolean(this, Textos::PropUsaSeta);
+    PropUsaSeta = CriaPropriedade<TPropertyBoolean>(Textos::PropUsaSeta);
     PropUsaSeta->OnAltera = [this](bool v) { SetUsaSeta(v); };
     if (auto* i = dynamic_cast<TPropertyList*>(importa(ParteSeta.get(), Textos::PropSetaTipo)))
         i->OnAltera = [this](int32_t v) { SetTipoSeta(v); };
-    PropEspacamentoSeta = new TPropertyInteger(this, Textos::PropEspacamentoSeta);
+    PropEspacamentoSeta = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoSeta);
     PropEspacamentoSeta->PermiteNegativo = false;
     PropEspacamentoSeta->SetValor(10);
     PropEspacamentoSeta->OnAltera = [this](int32_t v) { SetEspacamentoSeta(v); };
-    PropXInicioSeta = new TPropertyInteger(this, Textos::PropXInicioSeta);
+    PropXInicioSeta = CriaPropriedade<TPropertyInteger>(Textos::PropXInicioSeta);
     PropXInicioSeta->PermiteNegativo = false;
     PropXInicioSeta->OnAltera = [this](int32_t v) { SetXInicioSeta(v); };
-    PropYInicioSeta = new TPropertyInteger(this, Textos::PropYInicioSeta);
+    PropYInicioSeta = CriaPropriedade<TPropertyInteger>(Textos::PropYInicioSeta);
     PropYInicioSeta->OnAltera = [this](int32_t v) { SetYInicioSeta(v); };
-    PropXFimSeta = new TPropertyInteger(this, Textos::PropXFimSeta);
+    PropXFimSeta = CriaPropriedade<TPropertyInteger>(Textos::PropXFimSeta);
     PropXFimSeta->OnAltera = [this](int32_t v) { SetXFimSeta(v); };
-    PropYFimSeta = new TPropertyInteger(this, Textos::PropYFimSeta);
+    PropYFimSeta = CriaPropriedade<TPropertyInteger>(Textos::PropYFimSeta);
     PropYFimSeta->OnAltera = [this](int32_t v) { SetYFimSeta(v); };
 }
 
@@ -498,27 +498,43 @@ void TBalao::SincronizaPartes()
 
     if (GetUsaSeta()) {
         TSeta& seta = *ParteSeta;
-        const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
-        // The tail holds its points inside the positions a record may hold; a point that far out is never
-        // drawn anyway, as no bitmap can hold the grown rendering.
-        seta.SetXInicio(SaturaInt(cx + GetXInicioSeta()));
-        seta.SetYInicio(SaturaInt(cy + GetYInicioSeta()));
-        seta.SetXFim(SaturaInt(cx + GetXFimSeta()));
-        seta.SetYFim(SaturaInt(cy + GetYFimSeta()));
+        const TSetaSincronizada calculada = CalculaSeta();
+        seta.SetXInicio(calculada.xInicio);
+        seta.SetYInicio(calculada.yInicio);
+        seta.SetXFim(calculada.xFim);
+        seta.SetYFim(calculada.yFim);
         seta.SetEspessura(contorno.GetEspessura());
         seta.SetCorBorda(contorno.GetCorBorda());
         seta.SetTipoBorda(contorno.GetTipoBorda());
         seta.SetCor(GetCor());
-        seta.SetEspacamento(Arredonda((static_cast<long double>(Largura) + Altura) / 2 * GetEspacamentoSeta() / 100));
+        seta.SetEspacamento(calculada.espacamento);
         seta.SetPai(this);
     }
 }
 
+TBalao::TSetaSincronizada TBalao::CalculaSeta() const
+{
+    const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
+    // The tail holds its points inside the positions a record may hold (its setters limit them the
+    // same way); a point that far out is never drawn anyway, as no bitmap can hold the grown rendering.
+    TSetaSincronizada s;
+    s.xInicio = LimitaPosicao(cx + GetXInicioSeta());
+    s.yInicio = LimitaPosicao(cy + GetYInicioSeta());
+    s.xFim = LimitaPosicao(cx + GetXFimSeta());
+    s.yFim = LimitaPosicao(cy + GetYFimSeta());
+    const int espacamento
+        = Arredonda((static_cast<long double>(Largura) + Altura) / 2 * GetEspacamentoSeta() / 100);
+    // The tail's setter ignores a negative spacing and keeps the one it has.
+    s.espacamento = espacamento < 0 ? ParteSeta->GetEspacamento() : LimitaPosicao(espacamento);
+    return s;
+}
+
 bool TBalao::CalculaCrescimento(TCrescimento& c) const
 {
-    const TSeta& seta = *ParteSeta;
-    const int64_t m = seta.Margem();
-    const int64_t xi = seta.GetXInicio(), xf = seta.GetXFim(), yi = seta.GetYInicio(), yf = seta.GetYFim();
+    const TSetaSincronizada seta = CalculaSeta();
+    const int64_t m = TSeta::Margem(ParteSeta->GetTipo(), PartePoligono->GetTipoBorda(),
+        LimitaPosicao(PartePoligono->GetEspessura()), seta.espacamento);
+    const int64_t xi = seta.xInicio, xf = seta.xFim, yi = seta.yInicio, yf = seta.yFim;
     const int64_t esquerda = std::max<int64_t>(0, -(std::min(xi, xf) - m));
     const int64_t topo = std::max<int64_t>(0, -(std::min(yi, yf) - m));
     const int64_t direita = std::max<int64_t>(0, std::max(xi, xf) + m - Largura);
@@ -535,8 +551,6 @@ bool TBalao::SetaDesenhada() const
 {
     if (!GetUsaSeta() || GetFormato() == fpGrito2)
         return false;
-    // The tail's points are derived data, brought up to date before every question about them.
-    const_cast<TBalao*>(this)->SincronizaPartes();
     TCrescimento c;
     return CalculaCrescimento(c);
 }

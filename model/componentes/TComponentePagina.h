@@ -22,9 +22,15 @@
 //   `LimitaExtensao`), so that every book written reads back.
 // - `NomeClasse()` gives the declared class name ("TBalao"), written before each child record;
 //   `Clona()` is normally `auto c = std::make_unique<TX>(); c->CopiaDe(this, true); return c;`.
-// - Children: the component owns its children and deletes them with itself. `AdicionaFilho(f)` takes
-//   ownership of f (also from f's old parent); `RemoveFilho(f)` hands ownership back to the caller
-//   without deleting or unparenting f. Delete a child only after RemoveFilho.
+// - Children: the component owns its children (`std::unique_ptr`) and frees them with itself.
+//   `GetFilho(i)` gives a pointer that does not own; `AdicionaFilho(unique_ptr)` takes a component the
+//   caller owns, `TransfereFilho(f)` moves one from its parent here, `RemoveFilho(f)` hands ownership
+//   back to the caller without unparenting f. Nothing outside the tree should keep a raw pointer to a
+//   component across a user action: hold a `TAlcaComponente` and resolve it against the tree.
+// - Limits: the tree never holds what the reader would refuse (RegistrosComponente.h): at most
+//   QuantidadeMaximaRegistro children per component and ProfundidadeMaximaRegistro levels of records
+//   from the top-level component (a page is level 1). AdicionaFilho and TransfereFilho refuse more, and
+//   SalvaArquivo raises the write error (`FalhaAoGravar`) rather than write what would not load.
 // - Flags: pixel setters SetLargura/SetAltura, unit setters SetLarguraUnidade/SetAlturaUnidade, SetCor,
 //   SetPai, SetDPI, EnviaParaTras/TrazParaFrente (when they move something) set Modificado and
 //   Redesenhar. SetEsquerda/SetTopo, SetEsquerdaUnidade/SetTopoUnidade, SetUnidade, SetNome,
@@ -126,16 +132,32 @@ public:
 
     // --- tree ---
     int QuantidadeFilhos() const { return int(Filhos.size()); }
-    TComponentePagina* GetFilho(int i) const { return Filhos.at(size_t(i)); }
+    // Not owning: valid while the child stays in this component.
+    TComponentePagina* GetFilho(int i) const { return Filhos.at(size_t(i)).get(); }
     int IndiceFilho(const TComponentePagina* f) const; // -1 when not a child
-    // Takes ownership of f and keeps it where it was on the page: its position is converted from the
-    // old parent's client area to this one's. Gives f this component's unit and DPI. Adding f to
-    // itself or to one of its descendants is ignored.
-    void AdicionaFilho(TComponentePagina* f);
+    // Takes ownership of f, appends it on top and gives it this component's unit and DPI; gives f.
+    // f's position is taken as it stands, in this component's client coordinates, whatever f's parent
+    // pointer says: f's old parent is never looked at (a clipboard clone outlives its source). So a
+    // clone or copy whose parent pointer is already this component (as Clona and CopiaDe leave it) is
+    // taken in like a loose one, at the same place as its original. Refused, giving null and freeing
+    // f, when f contains this component or when the reader would refuse the result (a
+    // (QuantidadeMaximaRegistro + 1)th child, or more than ProfundidadeMaximaRegistro levels).
     TComponentePagina* AdicionaFilho(std::unique_ptr<TComponentePagina> f);
-    // Takes f out of the children; f keeps its parent pointer and the caller owns it. Gives f, or null
-    // when f was not a child (then nothing changes).
-    TComponentePagina* RemoveFilho(TComponentePagina* f);
+    // Moves f, a child of another component, here, keeping it where it is on the page: its position
+    // goes from the old parent's client area to this one's. True when f is here afterwards (also when
+    // it already was); false, changing nothing, when f has no parent holding it or for the refusals of
+    // AdicionaFilho.
+    bool TransfereFilho(TComponentePagina* f);
+    // Takes f out of the children; f keeps its parent pointer and the caller owns it. Null when f was
+    // not a child (then nothing changes).
+    std::unique_ptr<TComponentePagina> RemoveFilho(TComponentePagina* f);
+    // The level of this component's record when its top-level component is written: 1 for a component
+    // without a parent.
+    int NivelRegistro() const;
+    // Levels of records this component and its descendants take: 1 without children.
+    int NiveisSubarvore() const;
+    // True when f could be added here (see AdicionaFilho).
+    bool AceitaFilho(const TComponentePagina& f) const;
     void EnviaParaTras(TComponentePagina* f);
     void TrazParaFrente(TComponentePagina* f);
     // True for this component and its descendants.
@@ -200,7 +222,7 @@ protected:
 
     TComponentePagina* Pai = nullptr;
     std::unique_ptr<TBitmap> Cache;
-    std::vector<TComponentePagina*> Filhos; // owned: deleted by the destructor and LiberaFilhos
+    std::vector<std::unique_ptr<TComponentePagina>> Filhos;
     int Esquerda = 0;
     int Topo = 0;
     int Largura = 0;
@@ -219,4 +241,7 @@ private:
     const uint64_t m_id;
     // The origin of the client area in the top-level canvas's coordinates.
     TPoint OrigemClienteAbsoluta() const;
+    // Makes f, just appended, a child: parent pointer, position (from `antigo`'s client area when not
+    // null), unit and DPI.
+    void Acolhe(TComponentePagina* f, TComponentePagina* antigo);
 };

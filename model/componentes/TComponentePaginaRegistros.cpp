@@ -23,6 +23,11 @@ QString LeNome(const TRegistro& registro, int deslocamento)
 
 void TComponentePagina::SalvaArquivo(TGravadorArquivo& arquivo)
 {
+    // What the reader would refuse is not written: the save fails instead of leaving a book that does
+    // not load.
+    TGuardaAninhamento guarda(TGuardaAninhamento::Gravacao);
+    if (QuantidadeFilhos() > QuantidadeMaximaRegistro)
+        FalhaAoGravar();
     TRegistro bloco(BaseBloco22::Tamanho);
     bloco.SetInt32(BaseBloco22::Cor, GetCor());
     bloco.SetInt32(BaseBloco22::Esquerda, Esquerda);
@@ -33,7 +38,7 @@ void TComponentePagina::SalvaArquivo(TGravadorArquivo& arquivo)
     bloco.SetInt32(BaseBloco22::Unidade, GetUnidade());
     bloco.SetString(BaseBloco22::Nome, TamanhoNomeComponente, GetNome());
     arquivo.Grava(bloco);
-    for (TComponentePagina* f : Filhos) {
+    for (const auto& f : Filhos) {
         arquivo.GravaString(TamanhoNomeComponente, f->NomeClasse());
         f->SalvaArquivo(arquivo);
     }
@@ -95,8 +100,11 @@ void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
         std::unique_ptr<TComponentePagina> novo = CriaComponente(classe);
         if (!novo)
             FalhaAoCarregar();
-        // Owned by this component from here on, so a failure below frees it with the tree.
+        // Owned by this component from here on, so a failure below frees it with the tree. Refused past
+        // the limits the tree keeps, which are the reader's.
         TComponentePagina* filho = AdicionaFilho(std::move(novo));
+        if (!filho)
+            FalhaAoCarregar();
         switch (versao) {
         case 22:
             filho->CarregaArquivo22(arquivo);

@@ -48,11 +48,11 @@ int MultiplicaDivide(int a, int b, int c)
 
 TImagem::TImagem()
 {
-    PropImagem = new TPropertyButton(this, Textos::PropImagem);
+    PropImagem = CriaPropriedade<TPropertyButton>(Textos::PropImagem);
     PropImagem->OnAltera = [this](const QString& arquivo) { SetArquivo(arquivo); };
     PropImagem->OnClique = [this](TPropertyItem*) { EscolheImagem(); };
 
-    PropTipoTransparencia = new TPropertyList(this, Textos::PropTipoTransparencia);
+    PropTipoTransparencia = CriaPropriedade<TPropertyList>(Textos::PropTipoTransparencia);
     PropTipoTransparencia->AdicionaItens(
         {Textos::TransparenciaNenhuma, Textos::TransparenciaAutomatica, Textos::TransparenciaManual});
     PropTipoTransparencia->SetItemIndex(ttNenhuma);
@@ -62,7 +62,7 @@ TImagem::TImagem()
         MarcaModificado();
     };
 
-    PropCorTransparente = new TPropertyColor(this, Textos::PropCorTransparente);
+    PropCorTransparente = CriaPropriedade<TPropertyColor>(Textos::PropCorTransparente);
     PropCorTransparente->SetCor(clWhite);
     PropCorTransparente->OnAltera = [this](TColor cor) { SetCorTransparente(cor); };
 }

@@ -138,7 +138,7 @@ TPagina::TPagina()
     PropTopo->SetVisivel(false);
 
     const auto criaMargem = [this](const QString& titulo, Lado lado) {
-        auto* item = new TPropertyReal(this, titulo);
+        auto* item = CriaPropriedade<TPropertyReal>(titulo);
         item->PermiteNegativo = false;
         item->CasasDecimais = 0;
         item->OnAltera = [this, lado](long double v) { SetMargemUnidade(lado, v); };
@@ -149,7 +149,7 @@ TPagina::TPagina()
     PropMargemSuperior = criaMargem(Textos::PropMargemSuperior, Superior);
     PropMargemInferior = criaMargem(Textos::PropMargemInferior, Inferior);
 
-    PropOrientacao = new TPropertyList(this, Textos::PropOrientacao);
+    PropOrientacao = CriaPropriedade<TPropertyList>(Textos::PropOrientacao);
     PreencheOrientacoes(PropOrientacao->GetTextos());
     PropOrientacao->SetItemIndex(0);
     // A choice made in the property panel is a change of the page like any other, so it must mark the
@@ -394,8 +394,8 @@ void TPagina::ReajustaFilhos()
 {
     const int64_t lu = LarguraUtil();
     const int64_t au = AlturaUtil();
-    for (TComponentePagina* f : Filhos) {
-        const bool quadrinho = dynamic_cast<TQuadrinho*>(f) != nullptr;
+    for (const auto& f : Filhos) {
+        const bool quadrinho = dynamic_cast<TQuadrinho*>(f.get()) != nullptr;
         if (int64_t(f->GetEsquerda()) + f->GetLargura() > lu) {
             if (f->GetEsquerda() > lu && f->GetLargura() <= lu)
                 f->SetEsquerda(Limita(lu - f->GetLargura()));

@@ -94,7 +94,8 @@ public:
     void SetTipoBordaFundo(TPenStyle estilo);
     TQuadrinho* GetFundo() const { return m_fundo.get(); }
 
-    // --- new components, with their class defaults, a default name and the page's book folder ---
+    // --- new components, with their class defaults, a default name and the page's book folder; null
+    // when the page already holds as many children as a book may (see AdicionaFilho) ---
     TBalao* AdicionaBalao();
     TImagem* AdicionaImagem();
     TQuadrinho* AdicionaQuadrinho();

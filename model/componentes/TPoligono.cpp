@@ -39,7 +39,7 @@ TPoligono::TPoligono()
     : m_desenho(std::make_unique<TListaElementos>())
     , m_desenhoPredefinido(std::make_unique<TListaElementos>())
 {
-    PropTipo = new TPropertyList(this, Textos::PropPoligonoTipo);
+    PropTipo = CriaPropriedade<TPropertyList>(Textos::PropPoligonoTipo);
     PropTipo->AdicionaItemValor(Textos::PoligonoRetangulo, QStringLiteral("0"));
     PropTipo->AdicionaItemValor(Textos::PoligonoElipse, QStringLiteral("1"));
     PropTipo->AdicionaItemValor(Textos::PoligonoRetanguloArredondado, QStringLiteral("2"));
@@ -53,7 +53,7 @@ TPoligono::TPoligono()
     PropTipo->SetValor(QStringLiteral("0"));
     PropTipo->OnAltera = [this](int32_t indice) { SetTipoPorIndice(indice); };
 
-    PropEspessura = new TPropertyInteger(this, Textos::PropPoligonoEspessuraBorda);
+    PropEspessura = CriaPropriedade<TPropertyInteger>(Textos::PropPoligonoEspessuraBorda);
     PropEspessura->Minimo = 0;
     PropEspessura->Maximo = 30;
     PropEspessura->Limitado = false;
@@ -61,7 +61,7 @@ TPoligono::TPoligono()
     PropEspessura->SetValor(1);
     PropEspessura->OnAltera = [this](int32_t v) { SetEspessura(v); };
 
-    PropArredondamento = new TPropertyInteger(this, Textos::PropPoligonoArredondamento);
+    PropArredondamento = CriaPropriedade<TPropertyInteger>(Textos::PropPoligonoArredondamento);
     PropArredondamento->Minimo = 0;
     PropArredondamento->Maximo = 200;
     PropArredondamento->Limitado = false;
@@ -69,18 +69,18 @@ TPoligono::TPoligono()
     PropArredondamento->SetValor(10);
     PropArredondamento->OnAltera = [this](int32_t v) { SetArredondamento(v); };
 
-    PropCorBorda = new TPropertyColor(this, Textos::PropPoligonoCorBorda);
+    PropCorBorda = CriaPropriedade<TPropertyColor>(Textos::PropPoligonoCorBorda);
     PropCorBorda->SetCor(clBlack);
     PropCorBorda->OnAltera = [this](TColor cor) { SetCorBorda(cor); };
 
-    PropTipoBorda = new TPropertyList(this, Textos::PropPoligonoTipoBorda);
+    PropTipoBorda = CriaPropriedade<TPropertyList>(Textos::PropPoligonoTipoBorda);
     QStringList estilos;
     PreencheTiposBorda(estilos);
     PropTipoBorda->AdicionaItens(estilos);
     PropTipoBorda->SetItemIndex(0);
     PropTipoBorda->OnAltera = [this](int32_t indice) { SetTipoBordaIndice(indice); };
 
-    PropPoligonoPersonalizado = new TPropertyButton(this, Textos::PropPoligonoPersonalizado);
+    PropPoligonoPersonalizado = CriaPropriedade<TPropertyButton>(Textos::PropPoligonoPersonalizado);
     PropPoligonoPersonalizado->SetTexto(Textos::BotaoEditarPoligono);
     PropPoligonoPersonalizado->OnClique = [this](TPropertyItem*) { EditaPoligonoPersonalizado(); };
     PropPoligonoPersonalizado->OnAltera = [this](const QString&) { Marca(); };

@@ -39,37 +39,37 @@ TSeta::TSeta()
     SetPropriedadeVisivel(Textos::PropLargura, false);
     SetPropriedadeVisivel(Textos::PropAltura, false);
 
-    PropXInicio = new TPropertyInteger(this, Textos::PropEsquerda);
+    PropXInicio = CriaPropriedade<TPropertyInteger>(Textos::PropEsquerda);
     PropXInicio->OnAltera = [this](int32_t v) { SetXInicio(v); };
-    PropYInicio = new TPropertyInteger(this, Textos::PropTopo);
+    PropYInicio = CriaPropriedade<TPropertyInteger>(Textos::PropTopo);
     PropYInicio->OnAltera = [this](int32_t v) { SetYInicio(v); };
-    PropXFim = new TPropertyInteger(this, Textos::PropSetaEsquerdaFim);
+    PropXFim = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEsquerdaFim);
     PropXFim->OnAltera = [this](int32_t v) { SetXFim(v); };
-    PropYFim = new TPropertyInteger(this, Textos::PropSetaTopoFim);
+    PropYFim = CriaPropriedade<TPropertyInteger>(Textos::PropSetaTopoFim);
     PropYFim->OnAltera = [this](int32_t v) { SetYFim(v); };
 
-    PropTipoSeta = new TPropertyList(this, Textos::PropSetaTipo);
+    PropTipoSeta = CriaPropriedade<TPropertyList>(Textos::PropSetaTipo);
     PropTipoSeta->AdicionaItens({Textos::SetaLinhaSimples, Textos::SetaTradicionalBaseHorizontal,
         Textos::SetaTradicional, Textos::SetaPensamento, Textos::SetaDirecional});
     PropTipoSeta->SetItemIndex(tsLinhaSimples);
     PropTipoSeta->OnAltera = [this](int32_t v) { SetTipo(v); };
 
-    PropEspacamento = new TPropertyInteger(this, Textos::PropSetaEspacamento);
+    PropEspacamento = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEspacamento);
     PropEspacamento->SetValor(10);
     PropEspacamento->OnAltera = [this](int32_t v) { SetEspacamento(v); };
 
-    PropEspessura = new TPropertyInteger(this, Textos::PropSetaEspessuraBorda);
+    PropEspessura = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEspessuraBorda);
     PropEspessura->Minimo = 0;
     PropEspessura->Maximo = 30;
     PropEspessura->Limitado = false;
     PropEspessura->SetValor(1);
     PropEspessura->OnAltera = [this](int32_t v) { SetEspessura(v); };
 
-    PropCorBorda = new TPropertyColor(this, Textos::PropSetaCorBorda);
+    PropCorBorda = CriaPropriedade<TPropertyColor>(Textos::PropSetaCorBorda);
     PropCorBorda->SetCor(clBlack);
     PropCorBorda->OnAltera = [this](TColor v) { SetCorBorda(v); };
 
-    PropTipoBorda = new TPropertyList(this, Textos::PropSetaTipoBorda);
+    PropTipoBorda = CriaPropriedade<TPropertyList>(Textos::PropSetaTipoBorda);
     QStringList estilos;
     PreencheTiposBorda(estilos);
     PropTipoBorda->AdicionaItens(estilos);
@@ -263,17 +263,20 @@ void TSeta::SetTipoBordaIndice(int indice)
 
 // --- reach ---
 
-int TSeta::AlcanceCaneta() const
+namespace {
+
+// The reach of the pen beyond a point: 0 unless solid, else the width less one.
+int AlcanceCanetaDe(TPenStyle estilo, int espessura)
 {
-    if (GetTipoBorda() != psSolid)
+    if (estilo != psSolid)
         return 0;
-    return std::max(0, GetEspessura() - 1);
+    return std::max(0, espessura - 1);
 }
 
-int TSeta::AlcancePonta() const
+// The reach of the heads beyond the points (kinds 1 to 4).
+int AlcancePontaDe(TTipoSeta tipo, int e)
 {
-    const int e = GetEspacamento();
-    switch (GetTipo()) {
+    switch (tipo) {
     case tsTradicional:
         // The base is 2e wide, centred on the start: it reaches e beyond it.
         return e;
@@ -286,9 +289,26 @@ int TSeta::AlcancePonta() const
     }
 }
 
+} // namespace
+
+int TSeta::AlcanceCaneta() const
+{
+    return AlcanceCanetaDe(GetTipoBorda(), GetEspessura());
+}
+
+int TSeta::AlcancePonta() const
+{
+    return AlcancePontaDe(GetTipo(), GetEspacamento());
+}
+
+int TSeta::Margem(TTipoSeta tipo, TPenStyle estilo, int espessura, int espacamento)
+{
+    return SaturaInt(int64_t(AlcanceCanetaDe(estilo, espessura)) + AlcancePontaDe(tipo, espacamento));
+}
+
 int TSeta::Margem() const
 {
-    return SaturaInt(int64_t(AlcanceCaneta()) + AlcancePonta());
+    return Margem(GetTipo(), GetTipoBorda(), GetEspessura(), GetEspacamento());
 }
 
 TRect TSeta::GetRetangulo() const

@@ -71,13 +71,13 @@ TTexto::TTexto()
     // The fill colour is not offered for texts; it stays white.
     SetPropriedadeVisivel(Textos::PropCor, false);
 
-    PropTamanhoAutomatico = new TPropertyBoolean(this, Textos::PropTamanhoAutomatico);
+    PropTamanhoAutomatico = CriaPropriedade<TPropertyBoolean>(Textos::PropTamanhoAutomatico);
     PropTamanhoAutomatico->OnAltera = [this](bool v) { SetTamanhoAutomatico(v); };
 
-    PropTexto = new TPropertyMemo(this, Textos::PropTexto);
+    PropTexto = CriaPropriedade<TPropertyMemo>(Textos::PropTexto);
     PropTexto->OnAltera = [this](const QStringList& v) { SetTexto(v); };
 
-    PropFonte = new TPropertyFonte(this, Textos::PropFonte);
+    PropFonte = CriaPropriedade<TPropertyFonte>(Textos::PropFonte);
     TFont& fonte = PropFonte->GetFonte();
     fonte.Name = QStringLiteral("Arial");
     fonte.SetSize(12);
@@ -85,21 +85,21 @@ TTexto::TTexto()
     fonte.Style = 0;
     PropFonte->OnAltera = [this](const TFont& v) { SetFonte(v); };
 
-    PropAlinhamentoHorizontal = new TPropertyList(this, Textos::PropAlinhamentoHorizontal);
+    PropAlinhamentoHorizontal = CriaPropriedade<TPropertyList>(Textos::PropAlinhamentoHorizontal);
     PropAlinhamentoHorizontal->AdicionaItens(TextosAlinhamento(AlinhamentosHorizontais()));
     PropAlinhamentoHorizontal->SetItemIndex(AlinhaEsquerda);
     PropAlinhamentoHorizontal->OnAltera = [this](int32_t v) { SetAlinhamentoHorizontal(v); };
 
-    PropAlinhamentoVertical = new TPropertyList(this, Textos::PropAlinhamentoVertical);
+    PropAlinhamentoVertical = CriaPropriedade<TPropertyList>(Textos::PropAlinhamentoVertical);
     PropAlinhamentoVertical->AdicionaItens(TextosAlinhamento(AlinhamentosVerticais()));
     PropAlinhamentoVertical->SetItemIndex(AlinhaTopo);
     PropAlinhamentoVertical->OnAltera = [this](int32_t v) { SetAlinhamentoVertical(v); };
 
-    PropEspacamentoHorizontal = new TPropertyInteger(this, Textos::PropEspacamentoHorizontal);
+    PropEspacamentoHorizontal = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoHorizontal);
     PropEspacamentoHorizontal->OnAltera = [this](int32_t v) { SetEspacamentoHorizontal(v); };
-    PropEspacamentoVertical = new TPropertyInteger(this, Textos::PropEspacamentoVertical);
+    PropEspacamentoVertical = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoVertical);
     PropEspacamentoVertical->OnAltera = [this](int32_t v) { SetEspacamentoVertical(v); };
-    PropEspacamentoLinha = new TPropertyInteger(this, Textos::PropEspacamentoLinha);
+    PropEspacamentoLinha = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoLinha);
     PropEspacamentoLinha->OnAltera = [this](int32_t v) { SetEspacamentoLinha(v); };
 }
 

@@ -9,8 +9,6 @@ TPropertyItem::TPropertyItem(TObjetoBase* dono, const QString& titulo)
     : m_dono(dono)
     , m_titulo(titulo)
 {
-    if (dono)
-        dono->RegistraItem(this);
 }
 
 TPropertyItem::~TPropertyItem() = default;

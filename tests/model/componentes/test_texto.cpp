@@ -298,8 +298,7 @@ TEST(Texto, DesenhaDiretoNaAreaClienteDoPai)
     } pai;
     pai.SetLargura(300);
     pai.SetAltura(200);
-    auto* t = new TTexto;
-    pai.AdicionaFilho(t);
+    auto* t = static_cast<TTexto*>(pai.AdicionaFilho(std::make_unique<TTexto>()));
     t->SetEsquerda(20);
     t->SetTopo(5);
     t->SetLargura(100);
