@@ -49,10 +49,11 @@ void ConferePosicao(int64_t posicao)
         FalhaAoCarregar();
 }
 
-void ConfereReal(long double valor)
+long double ConfereReal(long double valor)
 {
     if (!std::isfinite(valor))
         FalhaAoCarregar();
+    return valor;
 }
 
 TGuardaAninhamento::TGuardaAninhamento(TSentido sentido)

@@ -1,6 +1,9 @@
 #pragma once
+#include "model/comum/ExcecoesVinhetarium.h"
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 // Layout of the base block of a component record, and the checks every record reader applies to the
 // bytes it reads. A reader trusts nothing: each check raises EVinhetariumFalhaAoCarregar.
@@ -70,6 +73,24 @@ constexpr int32_t LimitaExtensao(int64_t v)
 // Raises the write error (EInOutError ErroDeEscrita): a writer met something the reader would refuse,
 // so the save must fail rather than report success for a file that does not load.
 [[noreturn]] void FalhaAoGravar();
+// The one error boundary of the book reader: whatever goes wrong inside `leitura` (a read past the end,
+// a string longer than its field, a damaged field, an unknown class, a memory failure) ends it with
+// EVinhetariumFalhaAoCarregar; the book's own file errors pass as they are. The record readers below
+// it raise what they meet and catch nothing.
+template <class Leitura> void FronteiraLeituraLivro(Leitura&& leitura)
+{
+    try {
+        std::forward<Leitura>(leitura)();
+    } catch (const EVinhetariumArquivo&) {
+        throw;
+    } catch (const std::exception&) {
+        FalhaAoCarregar();
+    }
+}
+
+// A real of a record: finite, else the load failure.
+long double ConfereReal(long double valor);
+
 // A width and height read from a file: negative values are allowed (the setters store them as 0), but
 // no size a bitmap could not hold.
 void ConfereTamanho(int64_t largura, int64_t altura);
@@ -82,8 +103,6 @@ void ConfereDPI(int64_t dpi);
 void ConfereQuantidade(int64_t quantidade);
 // A position read from a file: within PosicaoMaximaRegistro either way.
 void ConferePosicao(int64_t posicao);
-// A real read from a file: finite.
-void ConfereReal(long double valor);
 
 // Counts the nesting of component records being read or written; past ProfundidadeMaximaRegistro
 // levels the constructor raises the load failure (reading) or the write error (writing), so the writer

@@ -740,11 +740,11 @@ void TBalao::SalvaArquivo(TGravadorArquivo& arquivo)
     arquivo.Grava(r);
 }
 
-void TBalao::LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor)(TLeitorArquivo&))
+void TBalao::LeDados2x(TLeitorArquivo& arquivo, int versao)
 {
-    (PartePoligono.get()->*leitor)(arquivo);
-    (ParteSeta.get()->*leitor)(arquivo);
-    (ParteTexto.get()->*leitor)(arquivo);
+    PartePoligono->CarregaArquivo(arquivo, versao);
+    ParteSeta->CarregaArquivo(arquivo, versao);
+    ParteTexto->CarregaArquivo(arquivo, versao);
     TRegistro r(DadosBalao::Tamanho);
     arquivo.Le(r);
     for (int off : {DadosBalao::XInicioSeta, DadosBalao::YInicioSeta, DadosBalao::XFimSeta, DadosBalao::YFimSeta,
@@ -828,19 +828,19 @@ void TBalao::LeDados1x(TLeitorArquivo& arquivo, bool versao11)
 void TBalao::CarregaArquivo22(TLeitorArquivo& arquivo)
 {
     TComponentePagina::CarregaArquivo22(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo22);
+    LeDados2x(arquivo, 22);
 }
 
 void TBalao::CarregaArquivo21(TLeitorArquivo& arquivo)
 {
     TComponentePagina::CarregaArquivo21(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo21);
+    LeDados2x(arquivo, 21);
 }
 
 void TBalao::CarregaArquivo20(TLeitorArquivo& arquivo)
 {
     TComponentePagina::CarregaArquivo20(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo20);
+    LeDados2x(arquivo, 20);
 }
 
 void TBalao::CarregaArquivo11(TLeitorArquivo& arquivo)

@@ -118,7 +118,7 @@ private:
     std::unique_ptr<TBitmap> RenderizaComSeta(const TCrescimento& c);
     void ImportaItens();
     void Marca();
-    void LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor)(TLeitorArquivo&));
+    void LeDados2x(TLeitorArquivo& arquivo, int versao);
     void LeDados1x(TLeitorArquivo& arquivo, bool versao11);
 
     std::unique_ptr<TPoligono> PartePoligono;

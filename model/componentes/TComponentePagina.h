@@ -69,6 +69,9 @@ public:
     virtual void DesenhaContorno(TCanvas& canvas);
     // Writes the record of the current book version (2.2).
     virtual void SalvaArquivo(TGravadorArquivo& arquivo);
+    // Reads a record of book version 22, 21, 20, 11 or 10 (the version times ten) with that version's
+    // reader below: the one place that picks a reader by version.
+    void CarregaArquivo(TLeitorArquivo& arquivo, int versao);
     virtual void CarregaArquivo22(TLeitorArquivo& arquivo);
     virtual void CarregaArquivo21(TLeitorArquivo& arquivo);
     virtual void CarregaArquivo20(TLeitorArquivo& arquivo);

@@ -30,11 +30,7 @@ constexpr int TamanhoTexto = 255;
 
 QString LeTexto(const TRegistro& registro, int deslocamento)
 {
-    try {
-        return registro.String(deslocamento, TamanhoTexto);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
+    return registro.String(deslocamento, TamanhoTexto);
 }
 
 // a * b div c (towards zero) without overflowing; the result is kept within int.

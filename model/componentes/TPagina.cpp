@@ -69,25 +69,14 @@ int Limita(int64_t v)
     return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// Damaged bytes end the load with the file error the book reports.
 QString LeTexto(const TRegistro& registro, int deslocamento)
 {
-    try {
-        return registro.String(deslocamento, TamanhoTexto);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
+    return registro.String(deslocamento, TamanhoTexto);
 }
 
 long double LeReal(const TRegistro& registro, int deslocamento)
 {
-    try {
-        const long double v = registro.Extended(deslocamento);
-        ConfereReal(v);
-        return v;
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
+    return ConfereReal(registro.Extended(deslocamento));
 }
 
 QChar MaiusculaAscii(QChar c)
@@ -853,12 +842,7 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
 {
     LeBloco1x(arquivo);
     while (arquivo.Restante() > 0) {
-        QString etiqueta;
-        try {
-            etiqueta = arquivo.LeString(TamanhoTexto);
-        } catch (const EFormatoInvalido&) {
-            FalhaAoCarregar();
-        }
+        const QString etiqueta = arquivo.LeString(TamanhoTexto);
         // A 1.0 page file ends only at its end; a 1.1 page at its end tag.
         if (!versao10 && etiqueta == EtiquetaFimPagina)
             break;
@@ -871,8 +855,11 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
             componente = AdicionaTexto();
         else if (etiqueta == EtiquetaImagem)
             componente = AdicionaImagem();
-        if (!componente)
+        else
             continue;
+        // A page fuller than the tree may hold.
+        if (!componente)
+            FalhaAoCarregar();
         // Each component in its own version's layout: a 1.0 balloon's block is shorter than a 1.1 one's.
         if (versao10)
             componente->CarregaArquivo10(arquivo);

@@ -396,20 +396,8 @@ void TQuadrinho::SalvaArquivo(TGravadorArquivo& arquivo)
 
 void TQuadrinho::CarregaPartes(TLeitorArquivo& arquivo, int versao)
 {
-    switch (versao) {
-    case 22:
-        m_imagem->CarregaArquivo22(arquivo);
-        m_poligono->CarregaArquivo22(arquivo);
-        break;
-    case 21:
-        m_imagem->CarregaArquivo21(arquivo);
-        m_poligono->CarregaArquivo21(arquivo);
-        break;
-    default:
-        m_imagem->CarregaArquivo20(arquivo);
-        m_poligono->CarregaArquivo20(arquivo);
-        break;
-    }
+    m_imagem->CarregaArquivo(arquivo, versao);
+    m_poligono->CarregaArquivo(arquivo, versao);
     Redesenhar = true;
     LimpaModificadoProprio();
 }
@@ -437,13 +425,7 @@ void TQuadrinho::CarregaArquivo11(TLeitorArquivo& arquivo)
     TComponentePagina::CarregaArquivo11(arquivo);
     TRegistro dados(TamanhoRegistro11);
     arquivo.Le(dados);
-    QString imagem;
-    try {
-        imagem = dados.String(Reg11::Imagem, 255);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-    m_imagem->SetArquivo(imagem);
+    m_imagem->SetArquivo(dados.String(Reg11::Imagem, 255));
     SetTipoBorda(IndiceParaEstiloCaneta(dados.Int32(Reg11::TipoBorda)));
     SetEspessuraBorda(dados.Int32(Reg11::EspessuraBorda));
     SetCorBorda(dados.Int32(Reg11::CorBorda));

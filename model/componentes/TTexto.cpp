@@ -410,6 +410,9 @@ void TTexto::SalvaArquivo(TGravadorArquivo& arquivo)
     r.SetInt32(Dados22::EspacamentoHorizontal, GetEspacamentoHorizontal());
     r.SetInt32(Dados22::EspacamentoVertical, GetEspacamentoVertical());
     r.SetInt32(Dados22::EspacamentoLinha, GetEspacamentoLinha());
+    // More lines than the reader takes would save a book that does not load.
+    if (GetTexto().size() > QuantidadeMaximaRegistro)
+        FalhaAoGravar();
     r.SetInt32(Dados22::QuantidadeLinhas, int32_t(GetTexto().size()));
     arquivo.Grava(r);
     for (const QString& linha : GetTexto())
@@ -428,38 +431,34 @@ QStringList TTexto::LeLinhas(TLeitorArquivo& arquivo, int32_t quantidade)
 
 void TTexto::LeDados2x(TLeitorArquivo& arquivo, bool versao21ouMais)
 {
-    try {
-        if (versao21ouMais) {
-            TRegistro r(Dados22::Tamanho);
-            arquivo.Le(r);
-            SetTamanhoAutomatico(r.Bool(Dados22::TamanhoAutomatico));
-            SetNomeFonte(r.String(Dados22::NomeFonte, TamanhoNomeFonte));
-            SetTamanhoFonte(r.Int32(Dados22::TamanhoFonte));
-            SetCorFonte(r.Int32(Dados22::CorFonte));
-            SetEstiloFonte(r.Byte(Dados22::EstiloFonte) & EstilosFonte);
-            SetAlinhamentoHorizontal(r.Int32(Dados22::AlinhamentoHorizontal));
-            SetAlinhamentoVertical(r.Int32(Dados22::AlinhamentoVertical));
-            SetEspacamentoHorizontal(r.Int32(Dados22::EspacamentoHorizontal));
-            SetEspacamentoVertical(r.Int32(Dados22::EspacamentoVertical));
-            SetEspacamentoLinha(r.Int32(Dados22::EspacamentoLinha));
-            SetTexto(LeLinhas(arquivo, r.Int32(Dados22::QuantidadeLinhas)));
-        } else {
-            TRegistro r(Dados20::Tamanho);
-            arquivo.Le(r);
-            SetTamanhoAutomatico(false);
-            SetNomeFonte(r.String(Dados20::NomeFonte, TamanhoNomeFonte));
-            SetTamanhoFonte(r.Int32(Dados20::TamanhoFonte));
-            SetCorFonte(r.Int32(Dados20::CorFonte));
-            SetEstiloFonte(r.Byte(Dados20::EstiloFonte) & EstilosFonte);
-            SetAlinhamentoHorizontal(r.Int32(Dados20::AlinhamentoHorizontal));
-            SetAlinhamentoVertical(r.Int32(Dados20::AlinhamentoVertical));
-            SetEspacamentoHorizontal(r.Int32(Dados20::EspacamentoHorizontal));
-            SetEspacamentoVertical(r.Int32(Dados20::EspacamentoVertical));
-            SetEspacamentoLinha(0);
-            SetTexto(LeLinhas(arquivo, r.Int32(Dados20::QuantidadeLinhas)));
-        }
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
+    if (versao21ouMais) {
+        TRegistro r(Dados22::Tamanho);
+        arquivo.Le(r);
+        SetTamanhoAutomatico(r.Bool(Dados22::TamanhoAutomatico));
+        SetNomeFonte(r.String(Dados22::NomeFonte, TamanhoNomeFonte));
+        SetTamanhoFonte(r.Int32(Dados22::TamanhoFonte));
+        SetCorFonte(r.Int32(Dados22::CorFonte));
+        SetEstiloFonte(r.Byte(Dados22::EstiloFonte) & EstilosFonte);
+        SetAlinhamentoHorizontal(r.Int32(Dados22::AlinhamentoHorizontal));
+        SetAlinhamentoVertical(r.Int32(Dados22::AlinhamentoVertical));
+        SetEspacamentoHorizontal(r.Int32(Dados22::EspacamentoHorizontal));
+        SetEspacamentoVertical(r.Int32(Dados22::EspacamentoVertical));
+        SetEspacamentoLinha(r.Int32(Dados22::EspacamentoLinha));
+        SetTexto(LeLinhas(arquivo, r.Int32(Dados22::QuantidadeLinhas)));
+    } else {
+        TRegistro r(Dados20::Tamanho);
+        arquivo.Le(r);
+        SetTamanhoAutomatico(false);
+        SetNomeFonte(r.String(Dados20::NomeFonte, TamanhoNomeFonte));
+        SetTamanhoFonte(r.Int32(Dados20::TamanhoFonte));
+        SetCorFonte(r.Int32(Dados20::CorFonte));
+        SetEstiloFonte(r.Byte(Dados20::EstiloFonte) & EstilosFonte);
+        SetAlinhamentoHorizontal(r.Int32(Dados20::AlinhamentoHorizontal));
+        SetAlinhamentoVertical(r.Int32(Dados20::AlinhamentoVertical));
+        SetEspacamentoHorizontal(r.Int32(Dados20::EspacamentoHorizontal));
+        SetEspacamentoVertical(r.Int32(Dados20::EspacamentoVertical));
+        SetEspacamentoLinha(0);
+        SetTexto(LeLinhas(arquivo, r.Int32(Dados20::QuantidadeLinhas)));
     }
     MarcaRedesenhar();
     LimpaModificadoProprio();
@@ -467,20 +466,16 @@ void TTexto::LeDados2x(TLeitorArquivo& arquivo, bool versao21ouMais)
 
 void TTexto::LeDados1x(TLeitorArquivo& arquivo)
 {
-    try {
-        TRegistro r(Dados1x::Tamanho);
-        arquivo.Le(r);
-        // Old texts always followed their lines.
-        SetTamanhoAutomatico(true);
-        SetNomeFonte(r.String(Dados1x::NomeFonte, TamanhoNomeFonte1x));
-        SetTamanhoFonte(r.Int32(Dados1x::TamanhoFonte));
-        SetCorFonte(r.Int32(Dados1x::CorFonte));
-        SetEstiloFonte(r.Byte(Dados1x::EstiloFonte) & EstilosFonte);
-        SetEspacamentoLinha(0);
-        SetTexto(LeLinhas(arquivo, r.Int32(Dados1x::QuantidadeLinhas)));
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
+    TRegistro r(Dados1x::Tamanho);
+    arquivo.Le(r);
+    // Old texts always followed their lines.
+    SetTamanhoAutomatico(true);
+    SetNomeFonte(r.String(Dados1x::NomeFonte, TamanhoNomeFonte1x));
+    SetTamanhoFonte(r.Int32(Dados1x::TamanhoFonte));
+    SetCorFonte(r.Int32(Dados1x::CorFonte));
+    SetEstiloFonte(r.Byte(Dados1x::EstiloFonte) & EstilosFonte);
+    SetEspacamentoLinha(0);
+    SetTexto(LeLinhas(arquivo, r.Int32(Dados1x::QuantidadeLinhas)));
     MarcaRedesenhar();
     LimpaModificadoProprio();
 }

@@ -559,7 +559,7 @@ TEST(RegistroSeta, Truncado)
     TMontadorBytes bytes(284);
     bytes.Anexa(TMontadorBytes(20));
     TSeta s;
-    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EInOutError);
+    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 } // namespace
