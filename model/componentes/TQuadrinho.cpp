@@ -9,14 +9,6 @@
 
 namespace {
 
-// Class data of a version 1.1 record.
-namespace Reg11 {
-constexpr int Imagem = 0; // string[255]
-constexpr int TipoBorda = 256;
-constexpr int EspessuraBorda = 260;
-constexpr int CorBorda = 264;
-} // namespace Reg11
-
 // Shapes a panel does not offer: the custom outline and the two built-in ones with a tail-like spike.
 const char* const FormatosExcluidos[] = {"7", "6", "9"};
 
@@ -385,55 +377,3 @@ void TQuadrinho::Escala(long double fatorX, long double fatorY)
     m_poligono->Escala(fatorX, fatorY);
 }
 
-// --- records ---
-
-void TQuadrinho::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    m_imagem->SalvaArquivo(arquivo);
-    m_poligono->SalvaArquivo(arquivo);
-}
-
-void TQuadrinho::CarregaPartes(TLeitorArquivo& arquivo, int versao)
-{
-    m_imagem->CarregaArquivo(arquivo, versao);
-    m_poligono->CarregaArquivo(arquivo, versao);
-    Redesenhar = true;
-    LimpaModificadoProprio();
-}
-
-void TQuadrinho::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    CarregaPartes(arquivo, 22);
-}
-
-void TQuadrinho::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    CarregaPartes(arquivo, 21);
-}
-
-void TQuadrinho::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    CarregaPartes(arquivo, 20);
-}
-
-void TQuadrinho::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo11(arquivo);
-    TRegistro dados(TamanhoRegistro11);
-    arquivo.Le(dados);
-    m_imagem->SetArquivo(dados.String(Reg11::Imagem, 255));
-    SetTipoBorda(IndiceParaEstiloCaneta(dados.Int32(Reg11::TipoBorda)));
-    SetEspessuraBorda(dados.Int32(Reg11::EspessuraBorda));
-    SetCorBorda(dados.Int32(Reg11::CorBorda));
-    Redesenhar = true;
-    LimpaModificadoProprio();
-}
-
-void TQuadrinho::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    TQuadrinho::CarregaArquivo11(arquivo);
-}
