@@ -102,15 +102,13 @@ int TBalao::GetFormato() const
 
 void TBalao::SetFormato(int formato)
 {
-    if (formato == GetFormato())
-        return;
-    PartePoligono->SetTipo(formato);
-    if (GetFormato() == formato)
-        Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetTipo, &TPoligono::SetTipo, formato);
 }
 
 void TBalao::SetFormatoPorIndice(int indice)
 {
+    // The inspector's list: marks the balloon whatever the index (the one setter without the equality
+    // test, as the list's item handler has always behaved).
     PartePoligono->SetTipoPorIndice(indice);
     Marca();
 }
@@ -122,10 +120,7 @@ TColor TBalao::GetCorBorda() const
 
 void TBalao::SetCorBorda(TColor cor)
 {
-    if (cor == GetCorBorda())
-        return;
-    PartePoligono->SetCorBorda(cor);
-    Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetCorBorda, &TPoligono::SetCorBorda, cor);
 }
 
 int TBalao::GetArredondamento() const
@@ -135,11 +130,7 @@ int TBalao::GetArredondamento() const
 
 void TBalao::SetArredondamento(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetArredondamento())
-        return;
-    PartePoligono->SetArredondamento(valor);
-    Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetArredondamento, &TPoligono::SetArredondamento, LimitaPosicao(valor));
 }
 
 TListaElementos& TBalao::GetPoligonoPersonalizado()
@@ -154,14 +145,9 @@ int TBalao::GetEspessura() const
 
 void TBalao::SetEspessura(int valor)
 {
-    if (valor < 0)
-        return;
-    valor = LimitaPosicao(valor);
-    if (valor == GetEspessura())
-        return;
-    PartePoligono->SetEspessura(valor);
-    ParteSeta->SetEspessura(valor);
-    Marca();
+    // The tail's border is the outline's.
+    if (valor >= 0 && EncaminhaValor(*PartePoligono, &TPoligono::GetEspessura, &TPoligono::SetEspessura, LimitaPosicao(valor)))
+        ParteSeta->SetEspessura(GetEspessura());
 }
 
 TPenStyle TBalao::GetTipoBorda() const
@@ -171,15 +157,14 @@ TPenStyle TBalao::GetTipoBorda() const
 
 void TBalao::SetTipoBorda(TPenStyle estilo)
 {
-    if (estilo == GetTipoBorda())
-        return;
-    ParteSeta->SetTipoBorda(estilo);
-    PartePoligono->SetTipoBorda(estilo);
-    Marca();
+    // The tail's border is the outline's.
+    if (EncaminhaValor(*PartePoligono, &TPoligono::GetTipoBorda, &TPoligono::SetTipoBorda, estilo))
+        ParteSeta->SetTipoBorda(GetTipoBorda());
 }
 
 void TBalao::SetTipoBordaIndice(int indice)
 {
+    // The inspector's list: sets both parts and marks the balloon without the equality test.
     const TPenStyle estilo = IndiceParaEstiloCaneta(indice);
     ParteSeta->SetTipoBorda(estilo);
     PartePoligono->SetTipoBorda(estilo);
@@ -195,10 +180,7 @@ const QStringList& TBalao::GetTexto() const
 
 void TBalao::SetTexto(const QStringList& linhas)
 {
-    if (linhas == GetTexto())
-        return;
-    ParteTexto->SetTexto(linhas);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetTexto, &TTexto::SetTexto, linhas);
 }
 
 void TBalao::SetFonte(const TFont& fonte)
@@ -216,10 +198,7 @@ QString TBalao::GetNomeFonte() const
 
 void TBalao::SetNomeFonte(const QString& nome)
 {
-    if (nome == GetNomeFonte())
-        return;
-    ParteTexto->SetNomeFonte(nome);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetNomeFonte, &TTexto::SetNomeFonte, nome);
 }
 
 int TBalao::GetTamanhoFonte() const
@@ -229,11 +208,7 @@ int TBalao::GetTamanhoFonte() const
 
 void TBalao::SetTamanhoFonte(int tamanho)
 {
-    if (tamanho == GetTamanhoFonte())
-        return;
-    ParteTexto->SetTamanhoFonte(tamanho);
-    if (GetTamanhoFonte() == tamanho) // sizes the text refuses change nothing
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetTamanhoFonte, &TTexto::SetTamanhoFonte, tamanho);
 }
 
 TFontStyles TBalao::GetEstiloFonte() const
@@ -243,10 +218,7 @@ TFontStyles TBalao::GetEstiloFonte() const
 
 void TBalao::SetEstiloFonte(TFontStyles estilo)
 {
-    if (estilo == GetEstiloFonte())
-        return;
-    ParteTexto->SetEstiloFonte(estilo);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEstiloFonte, &TTexto::SetEstiloFonte, estilo);
 }
 
 TColor TBalao::GetCorFonte() const
@@ -256,10 +228,7 @@ TColor TBalao::GetCorFonte() const
 
 void TBalao::SetCorFonte(TColor cor)
 {
-    if (cor == GetCorFonte())
-        return;
-    ParteTexto->SetCorFonte(cor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetCorFonte, &TTexto::SetCorFonte, cor);
 }
 
 int TBalao::GetAlinhamentoHorizontal() const
@@ -269,11 +238,7 @@ int TBalao::GetAlinhamentoHorizontal() const
 
 void TBalao::SetAlinhamentoHorizontal(int indice)
 {
-    if (indice == GetAlinhamentoHorizontal())
-        return;
-    ParteTexto->SetAlinhamentoHorizontal(indice);
-    if (GetAlinhamentoHorizontal() == indice)
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetAlinhamentoHorizontal, &TTexto::SetAlinhamentoHorizontal, indice);
 }
 
 int TBalao::GetAlinhamentoVertical() const
@@ -283,12 +248,7 @@ int TBalao::GetAlinhamentoVertical() const
 
 void TBalao::SetAlinhamentoVertical(int indice)
 {
-    // Saved like every other setting, so changing it alone must mark the balloon modified too.
-    if (indice == GetAlinhamentoVertical())
-        return;
-    ParteTexto->SetAlinhamentoVertical(indice);
-    if (GetAlinhamentoVertical() == indice)
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetAlinhamentoVertical, &TTexto::SetAlinhamentoVertical, indice);
 }
 
 int TBalao::GetEspacamentoHorizontal() const
@@ -298,10 +258,7 @@ int TBalao::GetEspacamentoHorizontal() const
 
 void TBalao::SetEspacamentoHorizontal(int valor)
 {
-    if (valor == GetEspacamentoHorizontal())
-        return;
-    ParteTexto->SetEspacamentoHorizontal(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoHorizontal, &TTexto::SetEspacamentoHorizontal, valor);
 }
 
 int TBalao::GetEspacamentoVertical() const
@@ -311,10 +268,7 @@ int TBalao::GetEspacamentoVertical() const
 
 void TBalao::SetEspacamentoVertical(int valor)
 {
-    if (valor == GetEspacamentoVertical())
-        return;
-    ParteTexto->SetEspacamentoVertical(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoVertical, &TTexto::SetEspacamentoVertical, valor);
 }
 
 int TBalao::GetEspacamentoLinha() const
@@ -324,10 +278,7 @@ int TBalao::GetEspacamentoLinha() const
 
 void TBalao::SetEspacamentoLinha(int valor)
 {
-    if (valor == GetEspacamentoLinha())
-        return;
-    ParteTexto->SetEspacamentoLinha(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoLinha, &TTexto::SetEspacamentoLinha, valor);
 }
 
 // --- tail ---
@@ -339,10 +290,7 @@ bool TBalao::GetUsaSeta() const
 
 void TBalao::SetUsaSeta(bool valor)
 {
-    if (valor == GetUsaSeta())
-        return;
-    PropUsaSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropUsaSeta, &TPropertyBoolean::GetValor, &TPropertyBoolean::SetValor, valor);
 }
 
 TTipoSeta TBalao::GetTipoSeta() const
@@ -352,11 +300,7 @@ TTipoSeta TBalao::GetTipoSeta() const
 
 void TBalao::SetTipoSeta(int tipo)
 {
-    if (tipo == GetTipoSeta())
-        return;
-    ParteSeta->SetTipo(tipo);
-    if (GetTipoSeta() == tipo)
-        Marca();
+    EncaminhaValor(*ParteSeta, &TSeta::GetTipo, &TSeta::SetTipo, tipo);
 }
 
 int TBalao::GetXInicioSeta() const
@@ -366,11 +310,7 @@ int TBalao::GetXInicioSeta() const
 
 void TBalao::SetXInicioSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetXInicioSeta())
-        return;
-    PropXInicioSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropXInicioSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetYInicioSeta() const
@@ -380,11 +320,7 @@ int TBalao::GetYInicioSeta() const
 
 void TBalao::SetYInicioSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetYInicioSeta())
-        return;
-    PropYInicioSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropYInicioSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetXFimSeta() const
@@ -394,11 +330,7 @@ int TBalao::GetXFimSeta() const
 
 void TBalao::SetXFimSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetXFimSeta())
-        return;
-    PropXFimSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropXFimSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetYFimSeta() const
@@ -408,11 +340,7 @@ int TBalao::GetYFimSeta() const
 
 void TBalao::SetYFimSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetYFimSeta())
-        return;
-    PropYFimSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropYFimSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetEspacamentoSeta() const
@@ -422,11 +350,7 @@ int TBalao::GetEspacamentoSeta() const
 
 void TBalao::SetEspacamentoSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetEspacamentoSeta())
-        return;
-    PropEspacamentoSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropEspacamentoSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 // --- parts and rendering ---

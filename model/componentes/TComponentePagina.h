@@ -212,6 +212,34 @@ protected:
     int LimitaLado(int64_t v, int64_t outroLado) const;
     void MarcaModificado() { Modificado = true; }
     void LimpaModificadoProprio() { Modificado = false; }
+    // The one rule of a setter, for a value this component keeps itself: nothing for an unchanged
+    // value; else store it and mark the component modified and to be redrawn. True when it changed.
+    template <class T> bool AlteraValor(T& campo, const T& valor)
+    {
+        if (campo == valor)
+            return false;
+        campo = valor;
+        Modificado = true;
+        Redesenhar = true;
+        return true;
+    }
+    // The same rule for a value kept by a part (a balloon's outline or text, a panel's frame or
+    // picture): nothing when the part already holds it; else the part stores it, and when the part's
+    // value did change (a part may refuse or limit a value) this component is marked modified and to
+    // be redrawn. True when it changed.
+    template <class Parte, class Obtem, class Define, class T>
+    bool EncaminhaValor(Parte& parte, Obtem obtem, Define define, const T& valor)
+    {
+        const auto antes = (parte.*obtem)();
+        if (antes == valor)
+            return false;
+        (parte.*define)(valor);
+        if ((parte.*obtem)() == antes)
+            return false;
+        Modificado = true;
+        Redesenhar = true;
+        return true;
+    }
     // Base block and children of a 2.x record (versao 22, 21 or 20); the children are read with the
     // same version's reader.
     void CarregaBase2x(TLeitorArquivo& arquivo, int versao);

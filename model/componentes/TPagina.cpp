@@ -381,18 +381,9 @@ QString TPagina::GetPastaPadrao() const
     return m_fundo->GetPastaPadrao();
 }
 
-template <class T, class Setter> void TPagina::AlteraFundo(const T& atual, const T& novo, Setter setter)
-{
-    if (novo == atual)
-        return;
-    (m_fundo.get()->*setter)(novo);
-    Redesenhar = true;
-    MarcaModificado();
-}
-
 void TPagina::SetPastaPadrao(const QString& pasta)
 {
-    AlteraFundo(m_fundo->GetPastaPadrao(), pasta, &TQuadrinho::SetPastaPadrao);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetPastaPadrao, &TQuadrinho::SetPastaPadrao, pasta);
 }
 
 QString TPagina::GetImagemFundo() const
@@ -402,7 +393,7 @@ QString TPagina::GetImagemFundo() const
 
 void TPagina::SetImagemFundo(const QString& arquivo)
 {
-    AlteraFundo(m_fundo->GetImagem(), arquivo, &TQuadrinho::SetImagem);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetImagem, &TQuadrinho::SetImagem, arquivo);
 }
 
 QString TPagina::GetPastaImagemFundo() const
@@ -412,7 +403,7 @@ QString TPagina::GetPastaImagemFundo() const
 
 void TPagina::SetPastaImagemFundo(const QString& pasta)
 {
-    AlteraFundo(m_fundo->GetPastaImagem(), pasta, &TQuadrinho::SetPastaImagem);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetPastaImagem, &TQuadrinho::SetPastaImagem, pasta);
 }
 
 TColor TPagina::GetCorBordaFundo() const
@@ -422,7 +413,7 @@ TColor TPagina::GetCorBordaFundo() const
 
 void TPagina::SetCorBordaFundo(TColor cor)
 {
-    AlteraFundo(m_fundo->GetCorBorda(), cor, &TQuadrinho::SetCorBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetCorBorda, &TQuadrinho::SetCorBorda, cor);
 }
 
 int TPagina::GetEspessuraBordaFundo() const
@@ -432,7 +423,7 @@ int TPagina::GetEspessuraBordaFundo() const
 
 void TPagina::SetEspessuraBordaFundo(int espessura)
 {
-    AlteraFundo(m_fundo->GetEspessuraBorda(), espessura, &TQuadrinho::SetEspessuraBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetEspessuraBorda, &TQuadrinho::SetEspessuraBorda, espessura);
 }
 
 TPenStyle TPagina::GetTipoBordaFundo() const
@@ -442,7 +433,7 @@ TPenStyle TPagina::GetTipoBordaFundo() const
 
 void TPagina::SetTipoBordaFundo(TPenStyle estilo)
 {
-    AlteraFundo(m_fundo->GetTipoBorda(), estilo, &TQuadrinho::SetTipoBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetTipoBorda, &TQuadrinho::SetTipoBorda, estilo);
 }
 
 // --- new components and names ---

@@ -133,9 +133,6 @@ private:
     void AtualizaFundo();
     // Every picture and panel of the tree gets the page's book folder.
     void DistribuiPastaPadrao(TComponentePagina& componente) const;
-    // A background setting goes to the panel only when it differs from the panel's; the page is then
-    // marked for redrawing and modified.
-    template <class T, class Setter> void AlteraFundo(const T& atual, const T& novo, Setter setter);
     // Names the new component by its class and count on the page, then adds it (unit and DPI follow).
     template <class T> T* AdicionaNomeado(std::unique_ptr<T> componente);
     void CarregaPagina2x(TLeitorArquivo& arquivo, int versao);

@@ -203,9 +203,7 @@ void TQuadrinho::Invalida()
 
 void TQuadrinho::SetImagem(const QString& arquivo)
 {
-    m_imagem->SetArquivo(arquivo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetArquivo, &TImagem::SetArquivo, arquivo);
 }
 
 QString TQuadrinho::GetImagem() const
@@ -215,6 +213,8 @@ QString TQuadrinho::GetImagem() const
 
 void TQuadrinho::SetPastaPadrao(const QString& pasta)
 {
+    if (pasta == GetPastaPadrao())
+        return;
     m_imagem->SetPastaPadrao(pasta);
     Redesenhar = true;
 }
@@ -226,6 +226,8 @@ QString TQuadrinho::GetPastaPadrao() const
 
 void TQuadrinho::SetPastaImagem(const QString& pasta)
 {
+    if (pasta == GetPastaImagem())
+        return;
     m_imagem->SetPastaImagem(pasta);
     Redesenhar = true;
 }
@@ -237,9 +239,7 @@ QString TQuadrinho::GetPastaImagem() const
 
 void TQuadrinho::SetTipoTransparencia(int tipo)
 {
-    m_imagem->SetTipoTransparencia(tipo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetTipoTransparencia, &TImagem::SetTipoTransparencia, tipo);
 }
 
 int TQuadrinho::GetTipoTransparencia() const
@@ -249,9 +249,7 @@ int TQuadrinho::GetTipoTransparencia() const
 
 void TQuadrinho::SetCorTransparente(TColor cor)
 {
-    m_imagem->SetCorTransparente(cor);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetCorTransparente, &TImagem::SetCorTransparente, cor);
 }
 
 TColor TQuadrinho::GetCorTransparente() const
@@ -261,9 +259,7 @@ TColor TQuadrinho::GetCorTransparente() const
 
 void TQuadrinho::SetCorBorda(TColor cor)
 {
-    m_poligono->SetCorBorda(cor);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetCorBorda, &TPoligono::SetCorBorda, cor);
 }
 
 TColor TQuadrinho::GetCorBorda() const
@@ -273,9 +269,7 @@ TColor TQuadrinho::GetCorBorda() const
 
 void TQuadrinho::SetEspessuraBorda(int espessura)
 {
-    m_poligono->SetEspessura(espessura);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetEspessura, &TPoligono::SetEspessura, espessura);
 }
 
 int TQuadrinho::GetEspessuraBorda() const
@@ -285,9 +279,7 @@ int TQuadrinho::GetEspessuraBorda() const
 
 void TQuadrinho::SetTipoBorda(TPenStyle estilo)
 {
-    m_poligono->SetTipoBorda(estilo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetTipoBorda, &TPoligono::SetTipoBorda, estilo);
 }
 
 TPenStyle TQuadrinho::GetTipoBorda() const
@@ -297,9 +289,7 @@ TPenStyle TQuadrinho::GetTipoBorda() const
 
 void TQuadrinho::SetFormato(int formato)
 {
-    m_poligono->SetTipo(formato);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetTipo, &TPoligono::SetTipo, formato);
 }
 
 int TQuadrinho::GetFormato() const
@@ -309,9 +299,7 @@ int TQuadrinho::GetFormato() const
 
 void TQuadrinho::SetArredondamento(int arredondamento)
 {
-    m_poligono->SetArredondamento(arredondamento);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetArredondamento, &TPoligono::SetArredondamento, arredondamento);
 }
 
 int TQuadrinho::GetArredondamento() const
