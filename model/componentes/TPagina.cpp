@@ -11,13 +11,9 @@
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <limits>
+#include "platform/Ascii.h"
 
 namespace {
-
-QChar MaiusculaAscii(QChar c)
-{
-    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
-}
 
 int ContaClasse(const TComponentePagina& c, const QString& classe)
 {
