@@ -2,7 +2,7 @@
 // one block of versions 1.x.
 #include "model/componentes/TBalao.h"
 #include "model/componentes/RegistrosComponente.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Geometria.h"
 
 namespace {

@@ -4,6 +4,9 @@
 #include "model/componentes/FabricaComponentes.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
+#include "model/comum/Retangulos.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>

@@ -8,6 +8,8 @@
 #include "platform/Arquivos.h"
 #include <algorithm>
 #include <limits>
+#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
 #include "model/comum/Textos.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>

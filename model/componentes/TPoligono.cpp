@@ -3,7 +3,8 @@
 #include "model/desenhos/PoligonosIrregulares.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The outline's records: the base, the outline's own data and its custom drawing.
 #include "model/componentes/TPoligono.h"
 #include "model/componentes/RegistrosComponente.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include <algorithm>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 
 namespace {
 

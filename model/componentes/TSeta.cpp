@@ -2,7 +2,9 @@
 #include "model/componentes/TSeta.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/GeometriaReta.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <climits>

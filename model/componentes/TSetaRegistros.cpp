@@ -1,7 +1,7 @@
 // The arrow's records: the base, then its points and settings.
 #include "model/componentes/TSeta.h"
 #include "model/componentes/RegistrosComponente.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/livro/THQ.h"
 #include "model/componentes/TPagina.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arquivos.h"
 #include "platform/Registro.h"
 #include <QFile>

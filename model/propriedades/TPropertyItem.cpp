@@ -2,7 +2,7 @@
 #include "model/comum/Dialogos.h"
 #include "model/propriedades/TObjetoBase.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 #include "platform/Numeros.h"
 
 TPropertyItem::TPropertyItem(TObjetoBase* dono, const QString& titulo)

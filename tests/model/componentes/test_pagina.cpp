@@ -8,6 +8,7 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Real80.h"
 #include "support/ComponentesTeste.h"

@@ -3,6 +3,8 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Canvas.h"
 #include "support/ComponentesTeste.h"
