@@ -437,6 +437,11 @@ void TPagina::SetTipoBordaFundo(TPenStyle estilo)
 
 QString TPagina::GeraNomePadrao(const TComponentePagina& componente) const
 {
+    return GeraNomePadrao(componente, ContaClasse(*this, componente.NomeClasse()) + 1);
+}
+
+QString TPagina::GeraNomePadrao(const TComponentePagina& componente, int numero)
+{
     const QString classe = componente.NomeClasse();
     QString legenda;
     if (classe == QLatin1String("TQuadrinho"))
@@ -453,13 +458,19 @@ QString TPagina::GeraNomePadrao(const TComponentePagina& componente) const
         legenda = Textos::NomeTexto;
     else
         return componente.GetNome();
-    return legenda + u' ' + QString::number(ContaClasse(*this, classe) + 1);
+    return legenda + u' ' + QString::number(numero);
 }
 
 template <class T> T* TPagina::AdicionaNomeado(std::unique_ptr<T> componente)
 {
-    componente->SetNome(GeraNomePadrao(*componente));
-    return static_cast<T*>(AdicionaFilho(std::move(componente)));
+    if (m_contagemCarga)
+        componente->SetNome(GeraNomePadrao(*componente, (*m_contagemCarga)[componente->NomeClasse()] + 1));
+    else
+        componente->SetNome(GeraNomePadrao(*componente));
+    T* adicionado = static_cast<T*>(AdicionaFilho(std::move(componente)));
+    if (adicionado && m_contagemCarga)
+        ++(*m_contagemCarga)[adicionado->NomeClasse()];
+    return adicionado;
 }
 
 TBalao* TPagina::AdicionaBalao()

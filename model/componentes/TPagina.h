@@ -1,6 +1,7 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
 #include <QString>
+#include <map>
 #include <memory>
 
 class TBalao;
@@ -104,6 +105,8 @@ public:
     // The class caption and one more than the count of components of exactly that class in the page's
     // tree ("Quadrinho 3"); the component's own name for any other class.
     QString GeraNomePadrao(const TComponentePagina& componente) const;
+    // The same name with the number given, without counting.
+    static QString GeraNomePadrao(const TComponentePagina& componente, int numero);
 
     // Expands %N (the number), %H (the book's name) and %P (the page's name expanded with the same
     // number, without book name and page) in any letter case; anything else is copied.
@@ -153,4 +156,7 @@ private:
     int m_numero = 0;
     TPropertyList* PropOrientacao;
     bool m_copiando = false;
+    // While a 1.x page is read: the components of each class added so far, so that naming each new one
+    // does not count the whole page again (reading stays linear in the number of components).
+    std::map<QString, int>* m_contagemCarga = nullptr;
 };

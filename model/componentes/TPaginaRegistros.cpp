@@ -11,6 +11,14 @@
 
 namespace {
 
+// Adds the components of c's tree, c included, to their classes' counts.
+void ContaClasses(const TComponentePagina& c, std::map<QString, int>& contagem)
+{
+    ++contagem[c.NomeClasse()];
+    for (int i = 0; i < c.QuantidadeFilhos(); ++i)
+        ContaClasses(*c.GetFilho(i), contagem);
+}
+
 // Tags and header of the files of versions 1.x (file contents, never shown).
 const QString EtiquetaQuadrinho = QStringLiteral("TQuadrinho");
 const QString EtiquetaBalao = QStringLiteral("TBalao");
@@ -225,6 +233,15 @@ void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
 
 void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
 {
+    // Counted from what the page already holds, as AdicionaNomeado would.
+    std::map<QString, int> contagem;
+    for (int i = 0; i < QuantidadeFilhos(); ++i)
+        ContaClasses(*GetFilho(i), contagem);
+    m_contagemCarga = &contagem;
+    struct TFimContagem {
+        TPagina* pagina;
+        ~TFimContagem() { pagina->m_contagemCarga = nullptr; }
+    } fim {this};
     LeBloco1x(arquivo);
     while (arquivo.Restante() > 0) {
         const QString etiqueta = arquivo.LeString(TamanhoTexto);
