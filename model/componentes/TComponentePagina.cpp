@@ -1,7 +1,5 @@
 #include "model/componentes/TComponentePagina.h"
-#include <atomic>
 #include "model/comum/Bitmaps.h"
-#include "model/componentes/FabricaComponentes.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
 #include "model/comum/CoresChave.h"
@@ -10,7 +8,7 @@
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
-#include <limits>
+#include <atomic>
 
 // Sums of coordinates saturate instead of overflowing (SomaSaturada): a component can be pushed far off
 // its parent by scaling, and its rectangle must still be a rectangle.

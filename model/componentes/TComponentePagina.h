@@ -11,14 +11,17 @@
 // arrows, balloons).
 //
 // For the writers of the subclasses:
-// - Records: `SalvaArquivo` and `CarregaArquivo22/21/20/11/10` are overridden by calling the base first
-//   (it writes/reads the base block and, for 2.x, the children) and then writing/reading the class's own
-//   data in the same version's layout. The base readers end with Redesenhar set and Modificado cleared;
+// - Records live in `<Class>Registros.cpp`, apart from behaviour and drawing. `SalvaArquivo` and
+//   `CarregaArquivo22/21/20/11/10` are overridden by calling the base first (it writes/reads the base
+//   block and, for 2.x, the children) and then writing/reading the class's own data in the same
+//   version's layout; a part or child is read with `CarregaArquivo(arquivo, versao)`, the one place
+//   that picks a reader by version. The base readers end with Redesenhar set and Modificado cleared;
 //   an override that sets values through the setters must clear Modificado again at its end
-//   (`LimpaModificadoProprio()`). Checks for hostile bytes are in model/RegistrosComponente.h
-//   (`ConfereTamanho`, `ConfereExtensao`, `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`,
-//   `ConfereReal`, `TGuardaAninhamento`); every failure they find raises EVinhetariumFalhaAoCarregar.
-//   What a setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
+//   (`LimpaModificadoProprio()`). Readers catch nothing: the book reader's one error boundary
+//   (`FronteiraLeituraLivro`) turns whatever they raise into the load failure. Checks for hostile
+//   bytes are in model/componentes/RegistrosComponente.h (`ConfereTamanho`, `ConfereExtensao`,
+//   `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`, `ConfereReal`, `TGuardaAninhamento`). What a
+//   setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
 //   `LimitaExtensao`), so that every book written reads back.
 // - `NomeClasse()` gives the declared class name ("TBalao"), written before each child record;
 //   `Clona()` is normally `auto c = std::make_unique<TX>(); c->CopiaDe(this, true); return c;`.
@@ -36,7 +39,8 @@
 //   Redesenhar. SetEsquerda/SetTopo, SetEsquerdaUnidade/SetTopoUnidade, SetUnidade, SetNome,
 //   AdicionaFilho, RemoveFilho set Modificado only. MarcaRedesenhar and Invalida set Redesenhar only.
 //   Every setter compares first and does nothing for an unchanged value. A subclass setter of a saved
-//   value must set Modificado (and Redesenhar when the rendering changes): `MarcaModificado()`.
+//   value follows the same rule through `AlteraValor` (a value it keeps) or `EncaminhaValor` (a value
+//   a part keeps), which compare, store, and set Modificado and Redesenhar.
 class TComponentePagina : public TObjetoBase {
 public:
     TComponentePagina();

@@ -3,7 +3,6 @@
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/comum/Ocorrencias.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
 #include <algorithm>

@@ -1,5 +1,4 @@
 #include "model/componentes/TPagina.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"

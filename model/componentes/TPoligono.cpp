@@ -1,7 +1,6 @@
 #include "model/componentes/TPoligono.h"
 #include "model/comum/Dialogos.h"
 #include "model/desenhos/PoligonosIrregulares.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
 #include "model/comum/CoresChave.h"
 #include "model/comum/ListasEscolha.h"

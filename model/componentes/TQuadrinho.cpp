@@ -1,6 +1,5 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/comum/Bitmaps.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/comum/Textos.h"

@@ -1,7 +1,6 @@
 // The panel's records: the base, then its picture's and frame's records (2.x), or the one block of
 // versions 1.x.
 #include "model/componentes/TQuadrinho.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/comum/ListasEscolha.h"
