@@ -198,15 +198,10 @@ TEST_F(Arvore, GravarOQueOLeitorRecusariaFalha)
     EXPECT_EQ(TGuardaAninhamento::Profundidade(TGuardaAninhamento::Gravacao), 0);
     EXPECT_NO_THROW(SalvaComponente(c));
 
-    // A text of more lines than the reader takes.
+    // A text of more lines than the reader takes (the book-level edge is in test_limites_livro.cpp).
     TTexto t;
     t.SetTexto(QStringList(QuantidadeMaximaRegistro + 1, QString()));
     EXPECT_THROW(SalvaComponente(t), EInOutError);
-    t.SetTexto(QStringList(QuantidadeMaximaRegistro, QString()));
-    const QByteArray bytes = SalvaComponente(t);
-    TTexto lido;
-    EXPECT_EQ(CarregaComponente(lido, bytes, VersaoRegistro::v22), bytes.size());
-    EXPECT_EQ(lido.GetTexto().size(), QuantidadeMaximaRegistro);
 }
 
 // Hit testing asks for a balloon's rectangle on every mouse move: asking changes nothing of its parts,
