@@ -1,5 +1,6 @@
 #pragma once
 #include "model/comum/ExcecoesVinhetarium.h"
+#include "platform/Registro.h"
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -44,6 +45,15 @@ constexpr int Base = 16;
 } // namespace BaseBloco1x
 
 constexpr int TamanhoNomeComponente = 255; // string[255] of names and class names
+// A string[255] field of a record (names, file names, folders, tags).
+constexpr int TamanhoTextoRegistro = 255;
+
+// The one reader of a string[255] field; a length byte over 255 raises, and the book reader's boundary
+// makes that the load failure.
+inline QString LeTexto(const TRegistro& registro, int deslocamento)
+{
+    return registro.String(deslocamento, TamanhoTextoRegistro);
+}
 
 // More children, points or entries than any real book holds.
 constexpr int32_t QuantidadeMaximaRegistro = 100000;

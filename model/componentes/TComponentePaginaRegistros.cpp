@@ -83,7 +83,7 @@ void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
     const int32_t largura = bloco.Int32(BaseBloco22::Largura);
     const int32_t altura = bloco.Int32(BaseBloco22::Altura);
     const int32_t quantidade = bloco.Int32(BaseBloco22::QuantidadeFilhos);
-    const QString nome = bloco.String(comUnidade ? BaseBloco22::Nome : BaseBloco20::Nome, TamanhoNomeComponente);
+    const QString nome = LeTexto(bloco, comUnidade ? BaseBloco22::Nome : BaseBloco20::Nome);
     const int32_t unidade = comUnidade ? bloco.Int32(BaseBloco22::Unidade) : Pixels;
     ConferePosicao(esquerda);
     ConferePosicao(topo);

@@ -20,21 +20,14 @@ constexpr int Transparencia = 256;
 constexpr int CorTransparente = 260;
 } // namespace Reg21
 
-constexpr int TamanhoTexto = 255;
-
-QString LeTexto(const TRegistro& registro, int deslocamento)
-{
-    return registro.String(deslocamento, TamanhoTexto);
-}
-
 } // namespace
 
 void TImagem::SalvaArquivo(TGravadorArquivo& arquivo)
 {
     TComponentePagina::SalvaArquivo(arquivo);
     TRegistro dados(TamanhoRegistro22);
-    dados.SetString(Reg22::Arquivo, TamanhoTexto, ExtraiNomeArquivo(GetArquivo()));
-    dados.SetString(Reg22::PastaImagem, TamanhoTexto, m_pastaImagem);
+    dados.SetString(Reg22::Arquivo, TamanhoTextoRegistro, ExtraiNomeArquivo(GetArquivo()));
+    dados.SetString(Reg22::PastaImagem, TamanhoTextoRegistro, m_pastaImagem);
     dados.SetByte(Reg22::Transparencia, uint8_t(GetTipoTransparencia()));
     dados.SetInt32(Reg22::CorTransparente, GetCorTransparente());
     arquivo.Grava(dados);

@@ -66,14 +66,7 @@ constexpr int MargemSuperior = 280;
 constexpr int MargemInferior = 284;
 } // namespace Bloco1x
 
-constexpr int TamanhoTexto = 255;
-
 constexpr int TamanhoEtiqueta = 256; // string[255] before each component of versions 1.x
-
-QString LeTexto(const TRegistro& registro, int deslocamento)
-{
-    return registro.String(deslocamento, TamanhoTexto);
-}
 
 long double LeReal(const TRegistro& registro, int deslocamento)
 {
@@ -96,7 +89,7 @@ void TPagina::SalvaArquivo(TGravadorArquivo& arquivo)
 {
     TComponentePagina::SalvaArquivo(arquivo);
     TRegistro dados(TamanhoRegistro22);
-    dados.SetString(Reg22::Nome, TamanhoTexto, GetNome());
+    dados.SetString(Reg22::Nome, TamanhoTextoRegistro, GetNome());
     dados.SetInt32(Reg22::Numero, m_numero);
     dados.SetExtended(Reg22::Largura, GetLarguraUnidade());
     dados.SetExtended(Reg22::Altura, GetAlturaUnidade());
@@ -244,7 +237,7 @@ void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
     } fim {this};
     LeBloco1x(arquivo);
     while (arquivo.Restante() > 0) {
-        const QString etiqueta = arquivo.LeString(TamanhoTexto);
+        const QString etiqueta = arquivo.LeString(TamanhoTextoRegistro);
         // A 1.0 page file ends only at its end; a 1.1 page at its end tag.
         if (!versao10 && etiqueta == EtiquetaFimPagina)
             break;
@@ -289,7 +282,7 @@ void TPagina::CarregaArquivo10(TLeitorArquivo& arquivo)
         return;
     QString cabecalho;
     try {
-        cabecalho = arquivo.LeString(TamanhoTexto);
+        cabecalho = arquivo.LeString(TamanhoTextoRegistro);
     } catch (const EFormatoInvalido&) {
         return;
     }
