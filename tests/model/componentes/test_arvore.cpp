@@ -160,26 +160,34 @@ TEST_F(Arvore, ProfundidadeNaBorda)
     EXPECT_EQ(lida.NiveisSubarvore(), ProfundidadeMaximaRegistro);
 }
 
+// A record of QuantidadeMaximaRegistro children loads, and the loaded component takes no more: the
+// reader's edge and the tree's are the same. One child more in the record is refused by the reader.
 TEST_F(Arvore, QuantidadeDeFilhosNaBorda)
 {
-    TPagina pagina;
-    for (int i = 0; i < QuantidadeMaximaRegistro; ++i)
-        ASSERT_NE(pagina.AdicionaFilho(std::make_unique<Comp>()), nullptr) << i;
-    EXPECT_EQ(pagina.AdicionaFilho(std::make_unique<Comp>()), nullptr);
-    EXPECT_EQ(pagina.QuantidadeFilhos(), QuantidadeMaximaRegistro);
+    const QByteArray filho = LivroTeste::Filho(QStringLiteral("TTeste"), BlocoBase22(clWhite, 0, 0, 1, 1, 0, 0, "").Dados());
+    const QByteArray bytes = BlocoBase22(clWhite, 0, 0, 10, 10, QuantidadeMaximaRegistro, 0, "").Dados()
+        + filho.repeated(QuantidadeMaximaRegistro);
+    Comp lido;
+    ASSERT_EQ(CarregaComponente(lido, bytes, VersaoRegistro::v22), bytes.size());
+    EXPECT_EQ(lido.QuantidadeFilhos(), QuantidadeMaximaRegistro);
 
-    // A full page takes nothing moved in either, and makes no new component.
+    int liberados = 0;
+    EXPECT_EQ(lido.AdicionaFilho(std::make_unique<TComponenteContado>(liberados)), nullptr);
+    EXPECT_EQ(liberados, 1);
     Comp outro;
     TComponentePagina* f = outro.AdicionaFilho(std::make_unique<Comp>());
-    EXPECT_FALSE(pagina.TransfereFilho(f));
+    EXPECT_FALSE(lido.TransfereFilho(f));
     EXPECT_EQ(f->GetPai(), &outro);
-    EXPECT_EQ(pagina.AdicionaBalao(), nullptr);
-    EXPECT_EQ(pagina.QuantidadeFilhos(), QuantidadeMaximaRegistro);
+    EXPECT_EQ(lido.QuantidadeFilhos(), QuantidadeMaximaRegistro);
+    // One out, and there is room for one again.
+    EXPECT_NE(lido.RemoveFilho(lido.GetFilho(0)), nullptr);
+    EXPECT_TRUE(lido.TransfereFilho(f));
+    EXPECT_EQ(SalvaComponente(lido).size(), bytes.size());
 
-    const QByteArray bytes = SalvaComponente(pagina);
-    TPagina lida;
-    EXPECT_EQ(CarregaComponente(lida, bytes, VersaoRegistro::v22), bytes.size());
-    EXPECT_EQ(lida.QuantidadeFilhos(), QuantidadeMaximaRegistro);
+    const QByteArray demais = BlocoBase22(clWhite, 0, 0, 10, 10, QuantidadeMaximaRegistro + 1, 0, "").Dados()
+        + filho.repeated(QuantidadeMaximaRegistro + 1);
+    Comp recusado;
+    EXPECT_THROW(CarregaComponente(recusado, demais, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 // The writers refuse what the reader would refuse, as the last guard behind the tree's own limits.
