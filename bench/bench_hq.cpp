@@ -128,7 +128,8 @@ struct CenarioSetas {
         hq.SetNomeArquivo(QStringLiteral("setas.hq"));
         TPagina* pagina = hq.NovaPagina();
         for (int i = 0; i < QuantidadeMaximaRegistro; ++i) {
-            TSeta* s = pagina->AdicionaSeta();
+            // Added straight, without the default name (which counts the page for each).
+            auto* s = static_cast<TSeta*>(pagina->AdicionaFilho(std::make_unique<TSeta>()));
             s->SetXInicio(i % 700);
             s->SetYFim(i % 900);
         }
