@@ -1,6 +1,7 @@
 // Saving and loading a book of 200 pages with 30 components on each (panels, pictures, texts, arrows and
 // balloons in turn, two lines of text each): milliseconds per page each way, and the process's peak
-// memory after the run.
+// memory after the run. Then loading one page of as many arrows as a page may hold, which must stay
+// linear in the number of children.
 #include "bench/SuporteBench.h"
 #include "model/componentes/TBalao.h"
 #include "model/livro/THQ.h"
@@ -9,6 +10,8 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
+#include "model/componentes/RegistrosComponente.h"
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -113,8 +116,46 @@ void BM_CarregaHQ(benchmark::State& estado)
     ContaPaginas(estado);
 }
 
+// One page with QuantidadeMaximaRegistro arrows (a file of about 57 MB).
+struct CenarioSetas {
+    QTemporaryDir pasta;
+    bool salvo = false;
+
+    CenarioSetas()
+    {
+        THQ hq;
+        hq.SetPasta(pasta.path());
+        hq.SetNomeArquivo(QStringLiteral("setas.hq"));
+        TPagina* pagina = hq.NovaPagina();
+        for (int i = 0; i < QuantidadeMaximaRegistro; ++i) {
+            // Added straight, without the default name (which counts the page for each).
+            auto* s = static_cast<TSeta*>(pagina->AdicionaFilho(std::make_unique<TSeta>()));
+            s->SetXInicio(i % 700);
+            s->SetYFim(i % 900);
+        }
+        salvo = hq.Salva();
+    }
+    QString Arquivo() const { return pasta.filePath(QStringLiteral("setas.hq")); }
+};
+
+void BM_CarregaPaginaDeCemMilSetas(benchmark::State& estado)
+{
+    static CenarioSetas c;
+    if (!c.salvo) {
+        estado.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : estado) {
+        THQ lido;
+        lido.Carrega(c.Arquivo());
+        benchmark::DoNotOptimize(lido.GetPagina(1)->QuantidadeFilhos());
+    }
+    estado.counters["tamanho_MB"] = double(QFileInfo(c.Arquivo()).size()) / (1024.0 * 1024.0);
+}
+
 } // namespace
 
+BENCHMARK(BM_CarregaPaginaDeCemMilSetas)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SalvaHQ)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CarregaHQ)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -299,27 +299,24 @@ void PintaFechado(const Impl& d, const TPen& pen, const TBrush& brush, Pontos po
 } // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap)
-    : d(new Impl)
+    : d(std::make_unique<Impl>())
 {
     d->bitmap = &bitmap;
 }
 
 TCanvas::TCanvas(QImage& imagem)
-    : d(new Impl)
+    : d(std::make_unique<Impl>())
 {
     d->imagem = &imagem;
 }
 
 TCanvas::TCanvas(QPaintDevice& dispositivo)
-    : d(new Impl)
+    : d(std::make_unique<Impl>())
 {
     d->dispositivo = &dispositivo;
 }
 
-TCanvas::~TCanvas()
-{
-    delete d;
-}
+TCanvas::~TCanvas() = default;
 
 int TCanvas::Width() const
 {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 class QPaintDevice;
 class QPainter;
@@ -123,7 +124,7 @@ public:
 
 private:
     struct Impl;
-    Impl* d;
+    std::unique_ptr<Impl> d;
 };
 
 // Keeps and gives back the pen and brush of a canvas around drawing routines that change them.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test, then
-# builds the fuzz targets with clang and runs each one briefly.
+# Checks that the layers include only downward, sets up the machine, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test, then builds the fuzz targets with clang and runs each one
+# briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/verifica_camadas.sh
 bash tools/setup.sh
 jobs=$(nproc)
 

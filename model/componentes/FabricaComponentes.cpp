@@ -10,6 +10,7 @@
 #include "model/componentes/TTexto.h"
 #include "model/componentes/TPoligono.h"
 #include "model/componentes/TSeta.h"
+#include "platform/Ascii.h"
 
 namespace {
 
@@ -38,21 +39,11 @@ std::vector<TClasseComponente>& Classes()
     return classes;
 }
 
-// Upper case of the letters a to z only, as the class names are compared.
-QString MaiusculasAsc(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    return r;
-}
-
 } // namespace
 
 std::unique_ptr<TComponentePagina> CriaComponente(const QString& nomeClasse)
 {
-    const QString nome = MaiusculasAsc(nomeClasse);
+    const QString nome = MaiusculasAscii(nomeClasse);
     for (const TClasseComponente& c : Classes())
         if (c.nome == nome)
             return c.fabrica();
@@ -61,7 +52,7 @@ std::unique_ptr<TComponentePagina> CriaComponente(const QString& nomeClasse)
 
 void RegistraClasseComponente(const QString& nomeClasse, TFabricaComponente fabrica)
 {
-    const QString nome = MaiusculasAsc(nomeClasse);
+    const QString nome = MaiusculasAscii(nomeClasse);
     for (TClasseComponente& c : Classes())
         if (c.nome == nome) {
             c.fabrica = std::move(fabrica);

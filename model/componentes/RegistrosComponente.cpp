@@ -1,15 +1,21 @@
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/ExcecoesVinhetarium.h"
 #include "platform/Bitmap.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <cmath>
 
 namespace {
-int g_profundidade = 0;
+int g_profundidade[2] = {0, 0};
 }
 
 void FalhaAoCarregar()
 {
     throw EVinhetariumFalhaAoCarregar();
+}
+
+void FalhaAoGravar()
+{
+    throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Disk write error"));
 }
 
 void ConfereTamanho(int64_t largura, int64_t altura)
@@ -43,25 +49,30 @@ void ConferePosicao(int64_t posicao)
         FalhaAoCarregar();
 }
 
-void ConfereReal(long double valor)
+long double ConfereReal(long double valor)
 {
     if (!std::isfinite(valor))
         FalhaAoCarregar();
+    return valor;
 }
 
-TGuardaAninhamento::TGuardaAninhamento()
+TGuardaAninhamento::TGuardaAninhamento(TSentido sentido)
+    : m_sentido(sentido)
 {
-    if (g_profundidade >= ProfundidadeMaximaRegistro)
+    if (g_profundidade[sentido] >= ProfundidadeMaximaRegistro) {
+        if (sentido == Gravacao)
+            FalhaAoGravar();
         FalhaAoCarregar();
-    ++g_profundidade;
+    }
+    ++g_profundidade[sentido];
 }
 
 TGuardaAninhamento::~TGuardaAninhamento()
 {
-    --g_profundidade;
+    --g_profundidade[m_sentido];
 }
 
-int TGuardaAninhamento::Profundidade()
+int TGuardaAninhamento::Profundidade(TSentido sentido)
 {
-    return g_profundidade;
+    return g_profundidade[sentido];
 }

@@ -1,6 +1,10 @@
 #pragma once
+#include "model/comum/ExcecoesVinhetarium.h"
+#include "platform/Registro.h"
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 // Layout of the base block of a component record, and the checks every record reader applies to the
 // bytes it reads. A reader trusts nothing: each check raises EVinhetariumFalhaAoCarregar.
@@ -41,6 +45,15 @@ constexpr int Base = 16;
 } // namespace BaseBloco1x
 
 constexpr int TamanhoNomeComponente = 255; // string[255] of names and class names
+// A string[255] field of a record (names, file names, folders, tags).
+constexpr int TamanhoTextoRegistro = 255;
+
+// The one reader of a string[255] field; a length byte over 255 raises, and the book reader's boundary
+// makes that the load failure.
+inline QString LeTexto(const TRegistro& registro, int deslocamento)
+{
+    return registro.String(deslocamento, TamanhoTextoRegistro);
+}
 
 // More children, points or entries than any real book holds.
 constexpr int32_t QuantidadeMaximaRegistro = 100000;
@@ -67,6 +80,27 @@ constexpr int32_t LimitaExtensao(int64_t v)
 
 // Raises EVinhetariumFalhaAoCarregar.
 [[noreturn]] void FalhaAoCarregar();
+// Raises the write error (EInOutError ErroDeEscrita): a writer met something the reader would refuse,
+// so the save must fail rather than report success for a file that does not load.
+[[noreturn]] void FalhaAoGravar();
+// The one error boundary of the book reader: whatever goes wrong inside `leitura` (a read past the end,
+// a string longer than its field, a damaged field, an unknown class, a memory failure) ends it with
+// EVinhetariumFalhaAoCarregar; the book's own file errors pass as they are. The record readers below
+// it raise what they meet and catch nothing.
+template <class Leitura> void FronteiraLeituraLivro(Leitura&& leitura)
+{
+    try {
+        std::forward<Leitura>(leitura)();
+    } catch (const EVinhetariumArquivo&) {
+        throw;
+    } catch (const std::exception&) {
+        FalhaAoCarregar();
+    }
+}
+
+// A real of a record: finite, else the load failure.
+long double ConfereReal(long double valor);
+
 // A width and height read from a file: negative values are allowed (the setters store them as 0), but
 // no size a bitmap could not hold.
 void ConfereTamanho(int64_t largura, int64_t altura);
@@ -79,16 +113,20 @@ void ConfereDPI(int64_t dpi);
 void ConfereQuantidade(int64_t quantidade);
 // A position read from a file: within PosicaoMaximaRegistro either way.
 void ConferePosicao(int64_t posicao);
-// A real read from a file: finite.
-void ConfereReal(long double valor);
 
-// Counts the nesting of component records being read; the constructor raises the load failure past
-// ProfundidadeMaximaRegistro levels.
+// Counts the nesting of component records being read or written; past ProfundidadeMaximaRegistro
+// levels the constructor raises the load failure (reading) or the write error (writing), so the writer
+// refuses exactly what the reader refuses.
 class TGuardaAninhamento {
 public:
-    TGuardaAninhamento();
+    enum TSentido { Leitura, Gravacao };
+    explicit TGuardaAninhamento(TSentido sentido = Leitura);
     ~TGuardaAninhamento();
     TGuardaAninhamento(const TGuardaAninhamento&) = delete;
     TGuardaAninhamento& operator=(const TGuardaAninhamento&) = delete;
-    static int Profundidade();
+    // Levels open now in reading (or in writing).
+    static int Profundidade(TSentido sentido = Leitura);
+
+private:
+    TSentido m_sentido;
 };

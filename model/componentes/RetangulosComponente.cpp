@@ -1,7 +1,7 @@
-// The two rectangle routines of Unidades.h that need a page component; kept apart so the other shared
+// The two rectangle routines of Retangulos.h that need a page component; kept apart so the other shared
 // routines build without the component classes.
 #include "model/componentes/TComponentePagina.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/Retangulos.h"
 
 TRect RetanguloCliente(const TComponentePagina& componente)
 {

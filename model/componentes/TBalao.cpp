@@ -2,54 +2,18 @@
 #include "model/componentes/TBalao.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-// The balloon's own data after the three parts' records.
-namespace DadosBalao {
-constexpr int Tamanho = 24;
-constexpr int XInicioSeta = 0;
-constexpr int YInicioSeta = 4;
-constexpr int XFimSeta = 8;
-constexpr int YFimSeta = 12;
-constexpr int EspacamentoSeta = 16;
-constexpr int UsaSeta = 20; // one byte, then 3 reserved
-} // namespace DadosBalao
-
-// The one block of versions 1.1 (316 bytes) and 1.0 (312 bytes, without the last field).
-namespace DadosBalao1x {
-constexpr int Tamanho11 = 316;
-constexpr int Tamanho10 = 312;
-constexpr int TipoBorda = 0;
-constexpr int Espessura = 4;
-constexpr int CorBorda = 8;
-constexpr int Tipo = 12;
-constexpr int NomeFonte = 16; // string[255]
-constexpr int TamanhoFonte = 272;
-constexpr int CorFonte = 276;
-constexpr int EstiloFonte = 280; // low byte of an int32
-constexpr int QuantidadeLinhas = 284;
-constexpr int AlinhamentoHorizontal = 288; // byte
-constexpr int AlinhamentoVertical = 289; // byte: 0 centred, 1 top, 2 bottom
-constexpr int XPonta = 292; // in the page's pixels
-constexpr int YPonta = 296;
-constexpr int EspacamentoVertical = 300;
-constexpr int EspacamentoHorizontal = 304;
-constexpr int EspacamentoSeta = 308;
-} // namespace DadosBalao1x
-
-constexpr int TamanhoNomeFonte1x = 255;
-constexpr int TamanhoLinha = 255;
-
 // The masks of the tail merge are drawn in black (border) and white (inside) over this colour, which is
 // neither: what lies outside a mask is told apart without ever looking at the balloon's key colour.
 constexpr TColor ForaDaMascara = clGray;
 constexpr QRgb Rgb = 0x00FFFFFF;
-
 
 } // namespace
 
@@ -111,22 +75,22 @@ void TBalao::ImportaItens()
 
     // The balloon's own items are created between the imported ones: creation appends to the list,
     // whose order is the display order.
-    PropUsaSeta = new TPropertyBoolean(this, Textos::PropUsaSeta);
+    PropUsaSeta = CriaPropriedade<TPropertyBoolean>(Textos::PropUsaSeta);
     PropUsaSeta->OnAltera = [this](bool v) { SetUsaSeta(v); };
     if (auto* i = dynamic_cast<TPropertyList*>(importa(ParteSeta.get(), Textos::PropSetaTipo)))
         i->OnAltera = [this](int32_t v) { SetTipoSeta(v); };
-    PropEspacamentoSeta = new TPropertyInteger(this, Textos::PropEspacamentoSeta);
+    PropEspacamentoSeta = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoSeta);
     PropEspacamentoSeta->PermiteNegativo = false;
     PropEspacamentoSeta->SetValor(10);
     PropEspacamentoSeta->OnAltera = [this](int32_t v) { SetEspacamentoSeta(v); };
-    PropXInicioSeta = new TPropertyInteger(this, Textos::PropXInicioSeta);
+    PropXInicioSeta = CriaPropriedade<TPropertyInteger>(Textos::PropXInicioSeta);
     PropXInicioSeta->PermiteNegativo = false;
     PropXInicioSeta->OnAltera = [this](int32_t v) { SetXInicioSeta(v); };
-    PropYInicioSeta = new TPropertyInteger(this, Textos::PropYInicioSeta);
+    PropYInicioSeta = CriaPropriedade<TPropertyInteger>(Textos::PropYInicioSeta);
     PropYInicioSeta->OnAltera = [this](int32_t v) { SetYInicioSeta(v); };
-    PropXFimSeta = new TPropertyInteger(this, Textos::PropXFimSeta);
+    PropXFimSeta = CriaPropriedade<TPropertyInteger>(Textos::PropXFimSeta);
     PropXFimSeta->OnAltera = [this](int32_t v) { SetXFimSeta(v); };
-    PropYFimSeta = new TPropertyInteger(this, Textos::PropYFimSeta);
+    PropYFimSeta = CriaPropriedade<TPropertyInteger>(Textos::PropYFimSeta);
     PropYFimSeta->OnAltera = [this](int32_t v) { SetYFimSeta(v); };
 }
 
@@ -139,15 +103,13 @@ int TBalao::GetFormato() const
 
 void TBalao::SetFormato(int formato)
 {
-    if (formato == GetFormato())
-        return;
-    PartePoligono->SetTipo(formato);
-    if (GetFormato() == formato)
-        Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetTipo, &TPoligono::SetTipo, formato);
 }
 
 void TBalao::SetFormatoPorIndice(int indice)
 {
+    // The inspector's list: marks the balloon whatever the index (the one setter without the equality
+    // test, as the list's item handler has always behaved).
     PartePoligono->SetTipoPorIndice(indice);
     Marca();
 }
@@ -159,10 +121,7 @@ TColor TBalao::GetCorBorda() const
 
 void TBalao::SetCorBorda(TColor cor)
 {
-    if (cor == GetCorBorda())
-        return;
-    PartePoligono->SetCorBorda(cor);
-    Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetCorBorda, &TPoligono::SetCorBorda, cor);
 }
 
 int TBalao::GetArredondamento() const
@@ -172,11 +131,7 @@ int TBalao::GetArredondamento() const
 
 void TBalao::SetArredondamento(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetArredondamento())
-        return;
-    PartePoligono->SetArredondamento(valor);
-    Marca();
+    EncaminhaValor(*PartePoligono, &TPoligono::GetArredondamento, &TPoligono::SetArredondamento, LimitaPosicao(valor));
 }
 
 TListaElementos& TBalao::GetPoligonoPersonalizado()
@@ -191,14 +146,9 @@ int TBalao::GetEspessura() const
 
 void TBalao::SetEspessura(int valor)
 {
-    if (valor < 0)
-        return;
-    valor = LimitaPosicao(valor);
-    if (valor == GetEspessura())
-        return;
-    PartePoligono->SetEspessura(valor);
-    ParteSeta->SetEspessura(valor);
-    Marca();
+    // The tail's border is the outline's.
+    if (valor >= 0 && EncaminhaValor(*PartePoligono, &TPoligono::GetEspessura, &TPoligono::SetEspessura, LimitaPosicao(valor)))
+        ParteSeta->SetEspessura(GetEspessura());
 }
 
 TPenStyle TBalao::GetTipoBorda() const
@@ -208,15 +158,14 @@ TPenStyle TBalao::GetTipoBorda() const
 
 void TBalao::SetTipoBorda(TPenStyle estilo)
 {
-    if (estilo == GetTipoBorda())
-        return;
-    ParteSeta->SetTipoBorda(estilo);
-    PartePoligono->SetTipoBorda(estilo);
-    Marca();
+    // The tail's border is the outline's.
+    if (EncaminhaValor(*PartePoligono, &TPoligono::GetTipoBorda, &TPoligono::SetTipoBorda, estilo))
+        ParteSeta->SetTipoBorda(GetTipoBorda());
 }
 
 void TBalao::SetTipoBordaIndice(int indice)
 {
+    // The inspector's list: sets both parts and marks the balloon without the equality test.
     const TPenStyle estilo = IndiceParaEstiloCaneta(indice);
     ParteSeta->SetTipoBorda(estilo);
     PartePoligono->SetTipoBorda(estilo);
@@ -232,10 +181,7 @@ const QStringList& TBalao::GetTexto() const
 
 void TBalao::SetTexto(const QStringList& linhas)
 {
-    if (linhas == GetTexto())
-        return;
-    ParteTexto->SetTexto(linhas);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetTexto, &TTexto::SetTexto, linhas);
 }
 
 void TBalao::SetFonte(const TFont& fonte)
@@ -253,10 +199,7 @@ QString TBalao::GetNomeFonte() const
 
 void TBalao::SetNomeFonte(const QString& nome)
 {
-    if (nome == GetNomeFonte())
-        return;
-    ParteTexto->SetNomeFonte(nome);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetNomeFonte, &TTexto::SetNomeFonte, nome);
 }
 
 int TBalao::GetTamanhoFonte() const
@@ -266,11 +209,7 @@ int TBalao::GetTamanhoFonte() const
 
 void TBalao::SetTamanhoFonte(int tamanho)
 {
-    if (tamanho == GetTamanhoFonte())
-        return;
-    ParteTexto->SetTamanhoFonte(tamanho);
-    if (GetTamanhoFonte() == tamanho) // sizes the text refuses change nothing
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetTamanhoFonte, &TTexto::SetTamanhoFonte, tamanho);
 }
 
 TFontStyles TBalao::GetEstiloFonte() const
@@ -280,10 +219,7 @@ TFontStyles TBalao::GetEstiloFonte() const
 
 void TBalao::SetEstiloFonte(TFontStyles estilo)
 {
-    if (estilo == GetEstiloFonte())
-        return;
-    ParteTexto->SetEstiloFonte(estilo);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEstiloFonte, &TTexto::SetEstiloFonte, estilo);
 }
 
 TColor TBalao::GetCorFonte() const
@@ -293,10 +229,7 @@ TColor TBalao::GetCorFonte() const
 
 void TBalao::SetCorFonte(TColor cor)
 {
-    if (cor == GetCorFonte())
-        return;
-    ParteTexto->SetCorFonte(cor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetCorFonte, &TTexto::SetCorFonte, cor);
 }
 
 int TBalao::GetAlinhamentoHorizontal() const
@@ -306,11 +239,7 @@ int TBalao::GetAlinhamentoHorizontal() const
 
 void TBalao::SetAlinhamentoHorizontal(int indice)
 {
-    if (indice == GetAlinhamentoHorizontal())
-        return;
-    ParteTexto->SetAlinhamentoHorizontal(indice);
-    if (GetAlinhamentoHorizontal() == indice)
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetAlinhamentoHorizontal, &TTexto::SetAlinhamentoHorizontal, indice);
 }
 
 int TBalao::GetAlinhamentoVertical() const
@@ -320,12 +249,7 @@ int TBalao::GetAlinhamentoVertical() const
 
 void TBalao::SetAlinhamentoVertical(int indice)
 {
-    // Saved like every other setting, so changing it alone must mark the balloon modified too.
-    if (indice == GetAlinhamentoVertical())
-        return;
-    ParteTexto->SetAlinhamentoVertical(indice);
-    if (GetAlinhamentoVertical() == indice)
-        Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetAlinhamentoVertical, &TTexto::SetAlinhamentoVertical, indice);
 }
 
 int TBalao::GetEspacamentoHorizontal() const
@@ -335,10 +259,7 @@ int TBalao::GetEspacamentoHorizontal() const
 
 void TBalao::SetEspacamentoHorizontal(int valor)
 {
-    if (valor == GetEspacamentoHorizontal())
-        return;
-    ParteTexto->SetEspacamentoHorizontal(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoHorizontal, &TTexto::SetEspacamentoHorizontal, valor);
 }
 
 int TBalao::GetEspacamentoVertical() const
@@ -348,10 +269,7 @@ int TBalao::GetEspacamentoVertical() const
 
 void TBalao::SetEspacamentoVertical(int valor)
 {
-    if (valor == GetEspacamentoVertical())
-        return;
-    ParteTexto->SetEspacamentoVertical(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoVertical, &TTexto::SetEspacamentoVertical, valor);
 }
 
 int TBalao::GetEspacamentoLinha() const
@@ -361,10 +279,7 @@ int TBalao::GetEspacamentoLinha() const
 
 void TBalao::SetEspacamentoLinha(int valor)
 {
-    if (valor == GetEspacamentoLinha())
-        return;
-    ParteTexto->SetEspacamentoLinha(valor);
-    Marca();
+    EncaminhaValor(*ParteTexto, &TTexto::GetEspacamentoLinha, &TTexto::SetEspacamentoLinha, valor);
 }
 
 // --- tail ---
@@ -376,10 +291,7 @@ bool TBalao::GetUsaSeta() const
 
 void TBalao::SetUsaSeta(bool valor)
 {
-    if (valor == GetUsaSeta())
-        return;
-    PropUsaSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropUsaSeta, &TPropertyBoolean::GetValor, &TPropertyBoolean::SetValor, valor);
 }
 
 TTipoSeta TBalao::GetTipoSeta() const
@@ -389,11 +301,7 @@ TTipoSeta TBalao::GetTipoSeta() const
 
 void TBalao::SetTipoSeta(int tipo)
 {
-    if (tipo == GetTipoSeta())
-        return;
-    ParteSeta->SetTipo(tipo);
-    if (GetTipoSeta() == tipo)
-        Marca();
+    EncaminhaValor(*ParteSeta, &TSeta::GetTipo, &TSeta::SetTipo, tipo);
 }
 
 int TBalao::GetXInicioSeta() const
@@ -403,11 +311,7 @@ int TBalao::GetXInicioSeta() const
 
 void TBalao::SetXInicioSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetXInicioSeta())
-        return;
-    PropXInicioSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropXInicioSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetYInicioSeta() const
@@ -417,11 +321,7 @@ int TBalao::GetYInicioSeta() const
 
 void TBalao::SetYInicioSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetYInicioSeta())
-        return;
-    PropYInicioSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropYInicioSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetXFimSeta() const
@@ -431,11 +331,7 @@ int TBalao::GetXFimSeta() const
 
 void TBalao::SetXFimSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetXFimSeta())
-        return;
-    PropXFimSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropXFimSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetYFimSeta() const
@@ -445,11 +341,7 @@ int TBalao::GetYFimSeta() const
 
 void TBalao::SetYFimSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetYFimSeta())
-        return;
-    PropYFimSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropYFimSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 int TBalao::GetEspacamentoSeta() const
@@ -459,11 +351,7 @@ int TBalao::GetEspacamentoSeta() const
 
 void TBalao::SetEspacamentoSeta(int valor)
 {
-    valor = LimitaPosicao(valor);
-    if (valor == GetEspacamentoSeta())
-        return;
-    PropEspacamentoSeta->SetValor(valor);
-    Marca();
+    EncaminhaValor(*PropEspacamentoSeta, &TPropertyInteger::GetValor, &TPropertyInteger::SetValor, LimitaPosicao(valor));
 }
 
 // --- parts and rendering ---
@@ -498,27 +386,43 @@ void TBalao::SincronizaPartes()
 
     if (GetUsaSeta()) {
         TSeta& seta = *ParteSeta;
-        const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
-        // The tail holds its points inside the positions a record may hold; a point that far out is never
-        // drawn anyway, as no bitmap can hold the grown rendering.
-        seta.SetXInicio(SaturaInt(cx + GetXInicioSeta()));
-        seta.SetYInicio(SaturaInt(cy + GetYInicioSeta()));
-        seta.SetXFim(SaturaInt(cx + GetXFimSeta()));
-        seta.SetYFim(SaturaInt(cy + GetYFimSeta()));
+        const TSetaSincronizada calculada = CalculaSeta();
+        seta.SetXInicio(calculada.xInicio);
+        seta.SetYInicio(calculada.yInicio);
+        seta.SetXFim(calculada.xFim);
+        seta.SetYFim(calculada.yFim);
         seta.SetEspessura(contorno.GetEspessura());
         seta.SetCorBorda(contorno.GetCorBorda());
         seta.SetTipoBorda(contorno.GetTipoBorda());
         seta.SetCor(GetCor());
-        seta.SetEspacamento(Arredonda((static_cast<long double>(Largura) + Altura) / 2 * GetEspacamentoSeta() / 100));
+        seta.SetEspacamento(calculada.espacamento);
         seta.SetPai(this);
     }
 }
 
+TBalao::TSetaSincronizada TBalao::CalculaSeta() const
+{
+    const int64_t cx = Arredonda(Largura / 2.0L), cy = Arredonda(Altura / 2.0L);
+    // The tail holds its points inside the positions a record may hold (its setters limit them the
+    // same way); a point that far out is never drawn anyway, as no bitmap can hold the grown rendering.
+    TSetaSincronizada s;
+    s.xInicio = LimitaPosicao(cx + GetXInicioSeta());
+    s.yInicio = LimitaPosicao(cy + GetYInicioSeta());
+    s.xFim = LimitaPosicao(cx + GetXFimSeta());
+    s.yFim = LimitaPosicao(cy + GetYFimSeta());
+    const int espacamento
+        = Arredonda((static_cast<long double>(Largura) + Altura) / 2 * GetEspacamentoSeta() / 100);
+    // The tail's setter ignores a negative spacing and keeps the one it has.
+    s.espacamento = espacamento < 0 ? ParteSeta->GetEspacamento() : LimitaPosicao(espacamento);
+    return s;
+}
+
 bool TBalao::CalculaCrescimento(TCrescimento& c) const
 {
-    const TSeta& seta = *ParteSeta;
-    const int64_t m = seta.Margem();
-    const int64_t xi = seta.GetXInicio(), xf = seta.GetXFim(), yi = seta.GetYInicio(), yf = seta.GetYFim();
+    const TSetaSincronizada seta = CalculaSeta();
+    const int64_t m = TSeta::Margem(ParteSeta->GetTipo(), PartePoligono->GetTipoBorda(),
+        LimitaPosicao(PartePoligono->GetEspessura()), seta.espacamento);
+    const int64_t xi = seta.xInicio, xf = seta.xFim, yi = seta.yInicio, yf = seta.yFim;
     const int64_t esquerda = std::max<int64_t>(0, -(std::min(xi, xf) - m));
     const int64_t topo = std::max<int64_t>(0, -(std::min(yi, yf) - m));
     const int64_t direita = std::max<int64_t>(0, std::max(xi, xf) + m - Largura);
@@ -535,8 +439,6 @@ bool TBalao::SetaDesenhada() const
 {
     if (!GetUsaSeta() || GetFormato() == fpGrito2)
         return false;
-    // The tail's points are derived data, brought up to date before every question about them.
-    const_cast<TBalao*>(this)->SincronizaPartes();
     TCrescimento c;
     return CalculaCrescimento(c);
 }
@@ -704,139 +606,3 @@ void TBalao::Escala(long double fatorX, long double fatorY)
     MarcaRedesenhar();
 }
 
-// --- records ---
-
-void TBalao::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    // The parts' records carry their derived geometry as of now, whatever was last drawn.
-    SincronizaPartes();
-    if (GetUsaSeta())
-        ParteSeta->AtualizaGeometria();
-    TComponentePagina::SalvaArquivo(arquivo);
-    PartePoligono->SalvaArquivo(arquivo);
-    ParteSeta->SalvaArquivo(arquivo);
-    ParteTexto->SalvaArquivo(arquivo);
-    TRegistro r(DadosBalao::Tamanho);
-    r.SetInt32(DadosBalao::XInicioSeta, GetXInicioSeta());
-    r.SetInt32(DadosBalao::YInicioSeta, GetYInicioSeta());
-    r.SetInt32(DadosBalao::XFimSeta, GetXFimSeta());
-    r.SetInt32(DadosBalao::YFimSeta, GetYFimSeta());
-    r.SetInt32(DadosBalao::EspacamentoSeta, GetEspacamentoSeta());
-    r.SetBool(DadosBalao::UsaSeta, GetUsaSeta());
-    arquivo.Grava(r);
-}
-
-void TBalao::LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor)(TLeitorArquivo&))
-{
-    (PartePoligono.get()->*leitor)(arquivo);
-    (ParteSeta.get()->*leitor)(arquivo);
-    (ParteTexto.get()->*leitor)(arquivo);
-    TRegistro r(DadosBalao::Tamanho);
-    arquivo.Le(r);
-    for (int off : {DadosBalao::XInicioSeta, DadosBalao::YInicioSeta, DadosBalao::XFimSeta, DadosBalao::YFimSeta,
-             DadosBalao::EspacamentoSeta})
-        ConferePosicao(r.Int32(off));
-    SetXInicioSeta(r.Int32(DadosBalao::XInicioSeta));
-    SetYInicioSeta(r.Int32(DadosBalao::YInicioSeta));
-    SetXFimSeta(r.Int32(DadosBalao::XFimSeta));
-    SetYFimSeta(r.Int32(DadosBalao::YFimSeta));
-    SetEspacamentoSeta(r.Int32(DadosBalao::EspacamentoSeta));
-    SetUsaSeta(r.Bool(DadosBalao::UsaSeta));
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TBalao::LeDados1x(TLeitorArquivo& arquivo, bool versao11)
-{
-    using namespace DadosBalao1x;
-    TRegistro r(versao11 ? Tamanho11 : Tamanho10);
-    arquivo.Le(r);
-    for (int off : {Espessura, XPonta, YPonta, EspacamentoVertical, EspacamentoHorizontal, EspacamentoSeta})
-        ConferePosicao(r.Int32(off));
-
-    SetTipoBorda(IndiceParaEstiloCaneta(r.Int32(TipoBorda)));
-    SetEspessura(r.Int32(Espessura));
-    SetCorBorda(r.Int32(CorBorda));
-    // Balloon kinds: 1 rectangle, 2 ellipse, 3 and 4 the same with a tail; 1.1 added 5 (rounded
-    // rectangle) and 6 (custom).
-    const int tipo = r.Int32(Tipo);
-    if (tipo >= 1 && tipo <= (versao11 ? 6 : 4)) {
-        static constexpr int formatos[]
-            = {fpRetangulo, fpElipse, fpRetangulo, fpElipse, fpRetanguloArredondado, fpPersonalizado};
-        SetFormato(formatos[tipo - 1]);
-        SetUsaSeta(tipo == 3 || tipo == 4);
-    }
-    const int horizontal = r.Byte(AlinhamentoHorizontal);
-    if (horizontal <= 2)
-        SetAlinhamentoHorizontal(horizontal);
-    switch (r.Byte(AlinhamentoVertical)) {
-    case 0:
-        SetAlinhamentoVertical(TTexto::AlinhaMeio);
-        break;
-    case 1:
-        SetAlinhamentoVertical(TTexto::AlinhaTopo);
-        break;
-    case 2:
-        SetAlinhamentoVertical(TTexto::AlinhaBaixo);
-        break;
-    default:
-        break;
-    }
-    SetTipoSeta(tsTradicional);
-    SetXInicioSeta(0);
-    SetYInicioSeta(0);
-    // The tip was stored in the page's pixels; the offsets are from the balloon's centre.
-    SetXFimSeta(SaturaInt(int64_t(r.Int32(XPonta)) - Largura / 2 - Esquerda));
-    SetYFimSeta(SaturaInt(int64_t(r.Int32(YPonta)) - Altura / 2 - Topo));
-    SetEspacamentoVertical(r.Int32(EspacamentoVertical));
-    SetEspacamentoHorizontal(r.Int32(EspacamentoHorizontal));
-    SetEspacamentoSeta(r.Int32(EspacamentoSeta));
-    SetNomeFonte(r.String(NomeFonte, TamanhoNomeFonte1x));
-    SetTamanhoFonte(r.Int32(TamanhoFonte));
-    SetCorFonte(r.Int32(CorFonte));
-    SetEstiloFonte(r.Byte(EstiloFonte) & (fsBold | fsItalic | fsUnderline | fsStrikeOut));
-
-    const int32_t n = r.Int32(QuantidadeLinhas);
-    ConfereQuantidade(n);
-    QStringList linhas;
-    for (int32_t i = 0; i < n; ++i)
-        linhas.append(arquivo.LeString(TamanhoLinha));
-    SetTexto(linhas);
-
-    if (versao11 && GetFormato() == fpPersonalizado)
-        PartePoligono->GetDesenho().CarregaArquivo(arquivo);
-    else
-        PartePoligono->GetDesenho().Limpa();
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TBalao::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo22);
-}
-
-void TBalao::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo21);
-}
-
-void TBalao::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    LeDados2x(arquivo, &TComponentePagina::CarregaArquivo20);
-}
-
-void TBalao::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo11(arquivo);
-    LeDados1x(arquivo, true);
-}
-
-void TBalao::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo10(arquivo);
-    LeDados1x(arquivo, false);
-}

@@ -106,13 +106,19 @@ private:
     struct TCrescimento {
         int esquerda = 0, topo = 0, direita = 0, base = 0;
     };
+    // The tail's points and spacing as SincronizaPartes gives them, computed without touching the
+    // tail, so that the rectangle and hit tests never change the parts.
+    struct TSetaSincronizada {
+        int xInicio = 0, yInicio = 0, xFim = 0, yFim = 0, espacamento = 0;
+    };
+    TSetaSincronizada CalculaSeta() const;
     // How far the synchronised tail reaches beyond the box on each side; false when the grown box is
     // not a size any bitmap could have.
     bool CalculaCrescimento(TCrescimento& c) const;
     std::unique_ptr<TBitmap> RenderizaComSeta(const TCrescimento& c);
     void ImportaItens();
     void Marca();
-    void LeDados2x(TLeitorArquivo& arquivo, void (TComponentePagina::*leitor)(TLeitorArquivo&));
+    void LeDados2x(TLeitorArquivo& arquivo, int versao);
     void LeDados1x(TLeitorArquivo& arquivo, bool versao11);
 
     std::unique_ptr<TPoligono> PartePoligono;

@@ -1,25 +1,17 @@
 #include "model/componentes/TComponentePagina.h"
-#include <atomic>
 #include "model/comum/Bitmaps.h"
-#include "model/componentes/FabricaComponentes.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
+#include "model/comum/Retangulos.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
-#include <limits>
+#include <atomic>
 
-namespace {
-
-// Sums of coordinates saturate instead of overflowing: a component can be pushed far off its parent by
-// scaling, and its rectangle must still be a rectangle.
-int Soma(int64_t a, int64_t b)
-{
-    const int64_t s = a + b;
-    return int(std::clamp<int64_t>(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
+// Sums of coordinates saturate instead of overflowing (SomaSaturada): a component can be pushed far off
+// its parent by scaling, and its rectangle must still be a rectangle.
 
 namespace {
 std::atomic<uint64_t> g_proximoId{1};
@@ -31,36 +23,36 @@ TComponentePagina::TComponentePagina()
     // A name typed in the inspector marks the component modified like any other saved change.
     Nome->OnAltera = [this](const QString& nome) { SetNome(nome); };
 
-    PropCor = new TPropertyColor(this, Textos::PropCor);
+    PropCor = CriaPropriedade<TPropertyColor>(Textos::PropCor);
     PropCor->SetCor(clWhite);
     PropCor->OnAltera = [this](TColor cor) { SetCor(cor); };
 
-    PropUnidade = new TPropertyList(this, Textos::PropUnidadeMedida);
+    PropUnidade = CriaPropriedade<TPropertyList>(Textos::PropUnidadeMedida);
     PreencheUnidades(PropUnidade->GetTextos());
     PropUnidade->SetItemIndex(Pixels);
     PropUnidade->OnAltera = [this](int32_t i) { SetUnidade(i); };
 
-    PropDPI = new TPropertyInteger(this, Textos::PropDPI);
+    PropDPI = CriaPropriedade<TPropertyInteger>(Textos::PropDPI);
     PropDPI->PermiteNegativo = false;
     PropDPI->SetVisivel(false);
     PropDPI->SetValor(48);
     PropDPI->OnAltera = [this](int32_t dpi) { SetDPI(dpi); };
 
-    PropLargura = new TPropertyReal(this, Textos::PropLargura);
+    PropLargura = CriaPropriedade<TPropertyReal>(Textos::PropLargura);
     PropLargura->PermiteNegativo = false;
     PropLargura->CasasDecimais = 0;
     PropLargura->OnAltera = [this](long double v) { SetLarguraUnidade(v); };
 
-    PropAltura = new TPropertyReal(this, Textos::PropAltura);
+    PropAltura = CriaPropriedade<TPropertyReal>(Textos::PropAltura);
     PropAltura->PermiteNegativo = false;
     PropAltura->CasasDecimais = 0;
     PropAltura->OnAltera = [this](long double v) { SetAlturaUnidade(v); };
 
-    PropEsquerda = new TPropertyReal(this, Textos::PropEsquerda);
+    PropEsquerda = CriaPropriedade<TPropertyReal>(Textos::PropEsquerda);
     PropEsquerda->CasasDecimais = 0;
     PropEsquerda->OnAltera = [this](long double v) { SetEsquerdaUnidade(v); };
 
-    PropTopo = new TPropertyReal(this, Textos::PropTopo);
+    PropTopo = CriaPropriedade<TPropertyReal>(Textos::PropTopo);
     PropTopo->CasasDecimais = 0;
     PropTopo->OnAltera = [this](long double v) { SetTopoUnidade(v); };
 }
@@ -73,10 +65,10 @@ TComponentePagina::~TComponentePagina()
 
 void TComponentePagina::LiberaFilhos()
 {
-    std::vector<TComponentePagina*> filhos;
+    // Emptied before the children go, so that none of them sees a list holding freed siblings.
+    std::vector<std::unique_ptr<TComponentePagina>> filhos;
     filhos.swap(Filhos);
-    for (TComponentePagina* f : filhos)
-        delete f;
+    filhos.clear();
 }
 
 // --- virtual slots ---
@@ -156,8 +148,8 @@ void TComponentePagina::DesenhaContorno(TCanvas& canvas)
 {
     canvas.FillRect(TRect(0, 0, Largura, Altura));
     const TRect c = GetAreaCliente();
-    const int d = Soma(c.Left, Largura);
-    const int b = Soma(c.Top, Altura);
+    const int d = SomaSaturada(c.Left, Largura);
+    const int b = SomaSaturada(c.Top, Altura);
     canvas.Polyline({TPoint(c.Left, c.Top), TPoint(d, c.Top), TPoint(d, b), TPoint(c.Left, b), TPoint(c.Left, c.Top)});
     DesenhaFilhos(canvas, true);
 }
@@ -196,7 +188,7 @@ void TComponentePagina::CopiaDe(const TComponentePagina* origem, bool copiaFilho
     SetPai(origem->GetPai());
     if (copiaFilhos) {
         LiberaFilhos();
-        for (const TComponentePagina* filho : origem->Filhos) {
+        for (const auto& filho : origem->Filhos) {
             std::unique_ptr<TComponentePagina> clone = filho->Clona();
             clone->SetPai(nullptr);
             AdicionaFilho(std::move(clone));
@@ -208,7 +200,7 @@ void TComponentePagina::Invalida()
 {
     Cache.reset();
     Redesenhar = true;
-    for (TComponentePagina* f : Filhos)
+    for (const auto& f : Filhos)
         f->Invalida();
 }
 
@@ -218,7 +210,7 @@ void TComponentePagina::Escala(long double fatorX, long double fatorY)
     SetTopo(Arredonda(Topo * fatorY));
     SetLargura(Arredonda(Largura * fatorX));
     SetAltura(Arredonda(Altura * fatorY));
-    for (TComponentePagina* f : Filhos)
+    for (const auto& f : Filhos)
         f->Escala(fatorX, fatorY);
 }
 
@@ -226,7 +218,7 @@ void TComponentePagina::Escala(long double fatorX, long double fatorY)
 
 TRect TComponentePagina::GetRetangulo() const
 {
-    return TRect(Esquerda, Topo, Soma(Esquerda, Largura), Soma(Topo, Altura));
+    return TRect(Esquerda, Topo, SomaSaturada(Esquerda, Largura), SomaSaturada(Topo, Altura));
 }
 
 TColor TComponentePagina::GetCorFundo() const
@@ -382,7 +374,7 @@ void TComponentePagina::SetDPI(int dpi)
     AtualizaPixels();
     const long double fator = static_cast<long double>(GetDPI()) / antigo;
     const bool fisica = GetUnidade() != Pixels;
-    for (TComponentePagina* f : Filhos) {
+    for (const auto& f : Filhos) {
         const int unidade = f->GetUnidade();
         try {
             // In pixels the child keeps its pixels under its own DPI change; the rescaling below then
@@ -434,7 +426,7 @@ void TComponentePagina::SetNome(const QString& nome)
 
 int TComponentePagina::IndiceFilho(const TComponentePagina* f) const
 {
-    const auto it = std::find(Filhos.begin(), Filhos.end(), f);
+    const auto it = std::find_if(Filhos.begin(), Filhos.end(), [f](const auto& p) { return p.get() == f; });
     return it == Filhos.end() ? -1 : int(it - Filhos.begin());
 }
 
@@ -442,36 +434,49 @@ TPoint TComponentePagina::OrigemClienteAbsoluta() const
 {
     const TPoint p = GetPosicaoAbsoluta();
     const TRect c = GetAreaCliente();
-    return TPoint(Soma(p.x(), c.Left), Soma(p.y(), c.Top));
+    return TPoint(SomaSaturada(p.x(), c.Left), SomaSaturada(p.y(), c.Top));
 }
 
-void TComponentePagina::AdicionaFilho(TComponentePagina* f)
+int TComponentePagina::NivelRegistro() const
+{
+    int nivel = 1;
+    for (const TComponentePagina* a = Pai; a; a = a->Pai)
+        ++nivel;
+    return nivel;
+}
+
+int TComponentePagina::NiveisSubarvore() const
+{
+    int niveis = 0;
+    for (const auto& f : Filhos)
+        niveis = std::max(niveis, f->NiveisSubarvore());
+    return niveis + 1;
+}
+
+bool TComponentePagina::AceitaFilho(const TComponentePagina& f) const
 {
     // A component inside its own subtree would own itself.
-    if (!f || f->Contem(this))
-        return;
-    TComponentePagina* antigo = f->Pai;
-    if (antigo == this) {
-        // Already a child: nothing. A clone that only points here is simply taken in.
-        if (IndiceFilho(f) >= 0)
-            return;
-        antigo = nullptr;
-    }
+    if (f.Contem(this))
+        return false;
+    // What the reader refuses is never built: a book that saves must load again.
+    if (QuantidadeFilhos() >= QuantidadeMaximaRegistro)
+        return false;
+    return NivelRegistro() + f.NiveisSubarvore() <= ProfundidadeMaximaRegistro;
+}
+
+void TComponentePagina::Acolhe(TComponentePagina* f, TComponentePagina* antigo)
+{
     TPoint origemAntiga, origemNova;
     if (antigo) {
         // The component stays where it is on the page: from the old parent's client area to the new
         // one's, whatever the old parent is (margins and frames included).
         origemAntiga = antigo->OrigemClienteAbsoluta();
         origemNova = OrigemClienteAbsoluta();
-        antigo->RemoveFilho(f);
-        f->SetEsquerda(Soma(f->Esquerda, origemAntiga.x()));
-        f->SetTopo(Soma(f->Topo, origemAntiga.y()));
     }
-    Filhos.push_back(f);
     f->SetPai(this);
     if (antigo) {
-        f->SetEsquerda(Soma(f->Esquerda, -int64_t(origemNova.x())));
-        f->SetTopo(Soma(f->Topo, -int64_t(origemNova.y())));
+        f->SetEsquerda(SaturaInt(int64_t(f->Esquerda) + origemAntiga.x() - origemNova.x()));
+        f->SetTopo(SaturaInt(int64_t(f->Topo) + origemAntiga.y() - origemNova.y()));
     }
     f->SetUnidade(GetUnidade());
     f->SetDPI(GetDPI());
@@ -480,26 +485,54 @@ void TComponentePagina::AdicionaFilho(TComponentePagina* f)
 
 TComponentePagina* TComponentePagina::AdicionaFilho(std::unique_ptr<TComponentePagina> f)
 {
-    TComponentePagina* p = f.release();
-    if (!p)
+    if (!f)
         return nullptr;
-    AdicionaFilho(p);
-    if (IndiceFilho(p) < 0) {
-        // Refused (it would have contained this component): still the caller's, so not leaked.
-        delete p;
-        return nullptr;
+    TComponentePagina* p = f.get();
+    // The caller owns f, so no list holds it; only a misuse could leave it in this one, and then the
+    // tree keeps the one owner it has. Searched only when f points here, so that loading a page of
+    // many children stays linear.
+    if (p->Pai == this && IndiceFilho(p) >= 0) {
+        (void)f.release();
+        return p;
     }
+    if (!AceitaFilho(*p))
+        return nullptr; // still the caller's: freed with f
+    Filhos.push_back(std::move(f));
+    // f's old parent is never looked at: a clone in the clipboard outlives the component it was copied
+    // from, and its parent pointer may be stale.
+    Acolhe(p, nullptr);
     return p;
 }
 
-TComponentePagina* TComponentePagina::RemoveFilho(TComponentePagina* f)
+bool TComponentePagina::TransfereFilho(TComponentePagina* f)
+{
+    if (!f)
+        return false;
+    TComponentePagina* antigo = f->Pai;
+    if (antigo == this && IndiceFilho(f) >= 0)
+        return true;
+    if (!antigo || antigo == this)
+        return false;
+    const int i = antigo->IndiceFilho(f);
+    if (i < 0 || !AceitaFilho(*f))
+        return false;
+    std::unique_ptr<TComponentePagina> dono = std::move(antigo->Filhos[size_t(i)]);
+    antigo->Filhos.erase(antigo->Filhos.begin() + i);
+    antigo->Modificado = true;
+    Filhos.push_back(std::move(dono));
+    Acolhe(f, antigo);
+    return true;
+}
+
+std::unique_ptr<TComponentePagina> TComponentePagina::RemoveFilho(TComponentePagina* f)
 {
     const int i = IndiceFilho(f);
     if (i < 0)
         return nullptr;
+    std::unique_ptr<TComponentePagina> dono = std::move(Filhos[size_t(i)]);
     Filhos.erase(Filhos.begin() + i);
     Modificado = true;
-    return f;
+    return dono;
 }
 
 void TComponentePagina::EnviaParaTras(TComponentePagina* f)
@@ -507,8 +540,7 @@ void TComponentePagina::EnviaParaTras(TComponentePagina* f)
     const int i = IndiceFilho(f);
     if (i <= 0)
         return;
-    Filhos.erase(Filhos.begin() + i);
-    Filhos.insert(Filhos.begin(), f);
+    std::rotate(Filhos.begin(), Filhos.begin() + i, Filhos.begin() + i + 1);
     Modificado = true;
     Redesenhar = true;
 }
@@ -518,8 +550,7 @@ void TComponentePagina::TrazParaFrente(TComponentePagina* f)
     const int i = IndiceFilho(f);
     if (i < 0 || i == QuantidadeFilhos() - 1)
         return;
-    Filhos.erase(Filhos.begin() + i);
-    Filhos.push_back(f);
+    std::rotate(Filhos.begin() + i, Filhos.begin() + i + 1, Filhos.end());
     Modificado = true;
     Redesenhar = true;
 }
@@ -528,7 +559,7 @@ bool TComponentePagina::Contem(const TComponentePagina* c) const
 {
     if (c == this)
         return true;
-    for (const TComponentePagina* f : Filhos)
+    for (const auto& f : Filhos)
         if (f->Contem(c))
             return true;
     return false;
@@ -540,20 +571,20 @@ TPoint TComponentePagina::GetPosicaoAbsoluta() const
     int y = Topo;
     for (const TComponentePagina* a = Pai; a; a = a->Pai) {
         const TRect c = a->GetAreaCliente();
-        x = Soma(x, int64_t(a->Esquerda) + c.Left);
-        y = Soma(y, int64_t(a->Topo) + c.Top);
+        x = SaturaInt(int64_t(x) + a->Esquerda + c.Left);
+        y = SaturaInt(int64_t(y) + a->Topo + c.Top);
     }
     return TPoint(x, y);
 }
 
 int TComponentePagina::GetXCliente() const
 {
-    return Soma(Soma(Esquerda, GetAreaCliente().Left), Pai ? Pai->GetAreaCliente().Left : 0);
+    return SomaSaturada(SomaSaturada(Esquerda, GetAreaCliente().Left), Pai ? Pai->GetAreaCliente().Left : 0);
 }
 
 int TComponentePagina::GetYCliente() const
 {
-    return Soma(Soma(Topo, GetAreaCliente().Top), Pai ? Pai->GetAreaCliente().Top : 0);
+    return SomaSaturada(SomaSaturada(Topo, GetAreaCliente().Top), Pai ? Pai->GetAreaCliente().Top : 0);
 }
 
 // --- drawing ---
@@ -581,7 +612,7 @@ void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
     if (Filhos.empty())
         return;
     const TRect c = GetAreaCliente();
-    for (TComponentePagina* f : Filhos) {
+    for (const auto& f : Filhos) {
         if (f->ModoDesenho() == 2) {
             f->DesenhaDireto(canvas);
             continue;
@@ -590,7 +621,7 @@ void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
         // The child's rectangle is in client coordinates: on this canvas it lies shifted by the client
         // area's corner.
         const TRect rf = f->GetRetangulo();
-        const TRect r(Soma(rf.Left, c.Left), Soma(rf.Top, c.Top), Soma(rf.Right, c.Left), Soma(rf.Bottom, c.Top));
+        const TRect r(SomaSaturada(rf.Left, c.Left), SomaSaturada(rf.Top, c.Top), SomaSaturada(rf.Right, c.Left), SomaSaturada(rf.Bottom, c.Top));
         TRect k = r;
         if (r.Left < c.Left || r.Top < c.Top || r.Right > c.Right || r.Bottom > c.Bottom) {
             k = TRect(std::max(r.Left, c.Left), std::max(r.Top, c.Top), std::min(r.Right, c.Right),
@@ -649,6 +680,6 @@ void TComponentePagina::Redimensiona(int largura, int altura)
 void TComponentePagina::LimpaModificado()
 {
     Modificado = false;
-    for (TComponentePagina* f : Filhos)
+    for (const auto& f : Filhos)
         f->LimpaModificado();
 }

@@ -11,26 +11,36 @@
 // arrows, balloons).
 //
 // For the writers of the subclasses:
-// - Records: `SalvaArquivo` and `CarregaArquivo22/21/20/11/10` are overridden by calling the base first
-//   (it writes/reads the base block and, for 2.x, the children) and then writing/reading the class's own
-//   data in the same version's layout. The base readers end with Redesenhar set and Modificado cleared;
+// - Records live in `<Class>Registros.cpp`, apart from behaviour and drawing. `SalvaArquivo` and
+//   `CarregaArquivo22/21/20/11/10` are overridden by calling the base first (it writes/reads the base
+//   block and, for 2.x, the children) and then writing/reading the class's own data in the same
+//   version's layout; a part or child is read with `CarregaArquivo(arquivo, versao)`, the one place
+//   that picks a reader by version. The base readers end with Redesenhar set and Modificado cleared;
 //   an override that sets values through the setters must clear Modificado again at its end
-//   (`LimpaModificadoProprio()`). Checks for hostile bytes are in model/RegistrosComponente.h
-//   (`ConfereTamanho`, `ConfereExtensao`, `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`,
-//   `ConfereReal`, `TGuardaAninhamento`); every failure they find raises EVinhetariumFalhaAoCarregar.
-//   What a setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
+//   (`LimpaModificadoProprio()`). Readers catch nothing: the book reader's one error boundary
+//   (`FronteiraLeituraLivro`) turns whatever they raise into the load failure. Checks for hostile
+//   bytes are in model/componentes/RegistrosComponente.h (`ConfereTamanho`, `ConfereExtensao`,
+//   `ConfereDPI`, `ConfereQuantidade`, `ConferePosicao`, `ConfereReal`, `TGuardaAninhamento`). What a
+//   setter stores or a part derives must stay inside what these checks accept (`LimitaPosicao`,
 //   `LimitaExtensao`), so that every book written reads back.
 // - `NomeClasse()` gives the declared class name ("TBalao"), written before each child record;
 //   `Clona()` is normally `auto c = std::make_unique<TX>(); c->CopiaDe(this, true); return c;`.
-// - Children: the component owns its children and deletes them with itself. `AdicionaFilho(f)` takes
-//   ownership of f (also from f's old parent); `RemoveFilho(f)` hands ownership back to the caller
-//   without deleting or unparenting f. Delete a child only after RemoveFilho.
+// - Children: the component owns its children (`std::unique_ptr`) and frees them with itself.
+//   `GetFilho(i)` gives a pointer that does not own; `AdicionaFilho(unique_ptr)` takes a component the
+//   caller owns, `TransfereFilho(f)` moves one from its parent here, `RemoveFilho(f)` hands ownership
+//   back to the caller without unparenting f. Nothing outside the tree should keep a raw pointer to a
+//   component across a user action: hold a `TAlcaComponente` and resolve it against the tree.
+// - Limits: the tree never holds what the reader would refuse (RegistrosComponente.h): at most
+//   QuantidadeMaximaRegistro children per component and ProfundidadeMaximaRegistro levels of records
+//   from the top-level component (a page is level 1). AdicionaFilho and TransfereFilho refuse more, and
+//   SalvaArquivo raises the write error (`FalhaAoGravar`) rather than write what would not load.
 // - Flags: pixel setters SetLargura/SetAltura, unit setters SetLarguraUnidade/SetAlturaUnidade, SetCor,
 //   SetPai, SetDPI, EnviaParaTras/TrazParaFrente (when they move something) set Modificado and
 //   Redesenhar. SetEsquerda/SetTopo, SetEsquerdaUnidade/SetTopoUnidade, SetUnidade, SetNome,
 //   AdicionaFilho, RemoveFilho set Modificado only. MarcaRedesenhar and Invalida set Redesenhar only.
 //   Every setter compares first and does nothing for an unchanged value. A subclass setter of a saved
-//   value must set Modificado (and Redesenhar when the rendering changes): `MarcaModificado()`.
+//   value follows the same rule through `AlteraValor` (a value it keeps) or `EncaminhaValor` (a value
+//   a part keeps), which compare, store, and set Modificado and Redesenhar.
 class TComponentePagina : public TObjetoBase {
 public:
     TComponentePagina();
@@ -63,6 +73,9 @@ public:
     virtual void DesenhaContorno(TCanvas& canvas);
     // Writes the record of the current book version (2.2).
     virtual void SalvaArquivo(TGravadorArquivo& arquivo);
+    // Reads a record of book version 22, 21, 20, 11 or 10 (the version times ten) with that version's
+    // reader below: the one place that picks a reader by version.
+    void CarregaArquivo(TLeitorArquivo& arquivo, int versao);
     virtual void CarregaArquivo22(TLeitorArquivo& arquivo);
     virtual void CarregaArquivo21(TLeitorArquivo& arquivo);
     virtual void CarregaArquivo20(TLeitorArquivo& arquivo);
@@ -126,16 +139,32 @@ public:
 
     // --- tree ---
     int QuantidadeFilhos() const { return int(Filhos.size()); }
-    TComponentePagina* GetFilho(int i) const { return Filhos.at(size_t(i)); }
+    // Not owning: valid while the child stays in this component.
+    TComponentePagina* GetFilho(int i) const { return Filhos.at(size_t(i)).get(); }
     int IndiceFilho(const TComponentePagina* f) const; // -1 when not a child
-    // Takes ownership of f and keeps it where it was on the page: its position is converted from the
-    // old parent's client area to this one's. Gives f this component's unit and DPI. Adding f to
-    // itself or to one of its descendants is ignored.
-    void AdicionaFilho(TComponentePagina* f);
+    // Takes ownership of f, appends it on top and gives it this component's unit and DPI; gives f.
+    // f's position is taken as it stands, in this component's client coordinates, whatever f's parent
+    // pointer says: f's old parent is never looked at (a clipboard clone outlives its source). So a
+    // clone or copy whose parent pointer is already this component (as Clona and CopiaDe leave it) is
+    // taken in like a loose one, at the same place as its original. Refused, giving null and freeing
+    // f, when f contains this component or when the reader would refuse the result (a
+    // (QuantidadeMaximaRegistro + 1)th child, or more than ProfundidadeMaximaRegistro levels).
     TComponentePagina* AdicionaFilho(std::unique_ptr<TComponentePagina> f);
-    // Takes f out of the children; f keeps its parent pointer and the caller owns it. Gives f, or null
-    // when f was not a child (then nothing changes).
-    TComponentePagina* RemoveFilho(TComponentePagina* f);
+    // Moves f, a child of another component, here, keeping it where it is on the page: its position
+    // goes from the old parent's client area to this one's. True when f is here afterwards (also when
+    // it already was); false, changing nothing, when f has no parent holding it or for the refusals of
+    // AdicionaFilho.
+    bool TransfereFilho(TComponentePagina* f);
+    // Takes f out of the children; f keeps its parent pointer and the caller owns it. Null when f was
+    // not a child (then nothing changes).
+    std::unique_ptr<TComponentePagina> RemoveFilho(TComponentePagina* f);
+    // The level of this component's record when its top-level component is written: 1 for a component
+    // without a parent.
+    int NivelRegistro() const;
+    // Levels of records this component and its descendants take: 1 without children.
+    int NiveisSubarvore() const;
+    // True when f could be added here (see AdicionaFilho).
+    bool AceitaFilho(const TComponentePagina& f) const;
     void EnviaParaTras(TComponentePagina* f);
     void TrazParaFrente(TComponentePagina* f);
     // True for this component and its descendants.
@@ -187,6 +216,34 @@ protected:
     int LimitaLado(int64_t v, int64_t outroLado) const;
     void MarcaModificado() { Modificado = true; }
     void LimpaModificadoProprio() { Modificado = false; }
+    // The one rule of a setter, for a value this component keeps itself: nothing for an unchanged
+    // value; else store it and mark the component modified and to be redrawn. True when it changed.
+    template <class T> bool AlteraValor(T& campo, const T& valor)
+    {
+        if (campo == valor)
+            return false;
+        campo = valor;
+        Modificado = true;
+        Redesenhar = true;
+        return true;
+    }
+    // The same rule for a value kept by a part (a balloon's outline or text, a panel's frame or
+    // picture): nothing when the part already holds it; else the part stores it, and when the part's
+    // value did change (a part may refuse or limit a value) this component is marked modified and to
+    // be redrawn. True when it changed.
+    template <class Parte, class Obtem, class Define, class T>
+    bool EncaminhaValor(Parte& parte, Obtem obtem, Define define, const T& valor)
+    {
+        const auto antes = (parte.*obtem)();
+        if (antes == valor)
+            return false;
+        (parte.*define)(valor);
+        if ((parte.*obtem)() == antes)
+            return false;
+        Modificado = true;
+        Redesenhar = true;
+        return true;
+    }
     // Base block and children of a 2.x record (versao 22, 21 or 20); the children are read with the
     // same version's reader.
     void CarregaBase2x(TLeitorArquivo& arquivo, int versao);
@@ -200,7 +257,7 @@ protected:
 
     TComponentePagina* Pai = nullptr;
     std::unique_ptr<TBitmap> Cache;
-    std::vector<TComponentePagina*> Filhos; // owned: deleted by the destructor and LiberaFilhos
+    std::vector<std::unique_ptr<TComponentePagina>> Filhos;
     int Esquerda = 0;
     int Topo = 0;
     int Largura = 0;
@@ -219,4 +276,7 @@ private:
     const uint64_t m_id;
     // The origin of the client area in the top-level canvas's coordinates.
     TPoint OrigemClienteAbsoluta() const;
+    // Makes f, just appended, a child: parent pointer, position (from `antigo`'s client area when not
+    // null), unit and DPI.
+    void Acolhe(TComponentePagina* f, TComponentePagina* antigo);
 };

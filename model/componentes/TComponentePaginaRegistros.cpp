@@ -10,19 +10,38 @@ namespace {
 // Bytes a child entry takes at the least: its class name and a version 2.0 base block.
 constexpr int64_t TamanhoMinimoFilho = 1 + TamanhoNomeComponente + BaseBloco20::Tamanho;
 
-QString LeNome(const TRegistro& registro, int deslocamento)
+} // namespace
+
+void TComponentePagina::CarregaArquivo(TLeitorArquivo& arquivo, int versao)
 {
-    try {
-        return registro.String(deslocamento, TamanhoNomeComponente);
-    } catch (const EFormatoInvalido&) {
+    switch (versao) {
+    case 22:
+        CarregaArquivo22(arquivo);
+        break;
+    case 21:
+        CarregaArquivo21(arquivo);
+        break;
+    case 20:
+        CarregaArquivo20(arquivo);
+        break;
+    case 11:
+        CarregaArquivo11(arquivo);
+        break;
+    case 10:
+        CarregaArquivo10(arquivo);
+        break;
+    default:
         FalhaAoCarregar();
     }
 }
 
-} // namespace
-
 void TComponentePagina::SalvaArquivo(TGravadorArquivo& arquivo)
 {
+    // What the reader would refuse is not written: the save fails instead of leaving a book that does
+    // not load.
+    TGuardaAninhamento guarda(TGuardaAninhamento::Gravacao);
+    if (QuantidadeFilhos() > QuantidadeMaximaRegistro)
+        FalhaAoGravar();
     TRegistro bloco(BaseBloco22::Tamanho);
     bloco.SetInt32(BaseBloco22::Cor, GetCor());
     bloco.SetInt32(BaseBloco22::Esquerda, Esquerda);
@@ -33,7 +52,7 @@ void TComponentePagina::SalvaArquivo(TGravadorArquivo& arquivo)
     bloco.SetInt32(BaseBloco22::Unidade, GetUnidade());
     bloco.SetString(BaseBloco22::Nome, TamanhoNomeComponente, GetNome());
     arquivo.Grava(bloco);
-    for (TComponentePagina* f : Filhos) {
+    for (const auto& f : Filhos) {
         arquivo.GravaString(TamanhoNomeComponente, f->NomeClasse());
         f->SalvaArquivo(arquivo);
     }
@@ -64,7 +83,7 @@ void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
     const int32_t largura = bloco.Int32(BaseBloco22::Largura);
     const int32_t altura = bloco.Int32(BaseBloco22::Altura);
     const int32_t quantidade = bloco.Int32(BaseBloco22::QuantidadeFilhos);
-    const QString nome = LeNome(bloco, comUnidade ? BaseBloco22::Nome : BaseBloco20::Nome);
+    const QString nome = LeTexto(bloco, comUnidade ? BaseBloco22::Nome : BaseBloco20::Nome);
     const int32_t unidade = comUnidade ? bloco.Int32(BaseBloco22::Unidade) : Pixels;
     ConferePosicao(esquerda);
     ConferePosicao(topo);
@@ -86,28 +105,15 @@ void TComponentePagina::CarregaBase2x(TLeitorArquivo& arquivo, int versao)
         SetUnidade(unidade);
 
     for (int32_t i = 0; i < quantidade; ++i) {
-        QString classe;
-        try {
-            classe = arquivo.LeString(TamanhoNomeComponente);
-        } catch (const EFormatoInvalido&) {
-            FalhaAoCarregar();
-        }
-        std::unique_ptr<TComponentePagina> novo = CriaComponente(classe);
+        std::unique_ptr<TComponentePagina> novo = CriaComponente(arquivo.LeString(TamanhoNomeComponente));
         if (!novo)
             FalhaAoCarregar();
-        // Owned by this component from here on, so a failure below frees it with the tree.
+        // Owned by this component from here on, so a failure below frees it with the tree. Refused past
+        // the limits the tree keeps, which are the reader's.
         TComponentePagina* filho = AdicionaFilho(std::move(novo));
-        switch (versao) {
-        case 22:
-            filho->CarregaArquivo22(arquivo);
-            break;
-        case 21:
-            filho->CarregaArquivo21(arquivo);
-            break;
-        default:
-            filho->CarregaArquivo20(arquivo);
-            break;
-        }
+        if (!filho)
+            FalhaAoCarregar();
+        filho->CarregaArquivo(arquivo, versao);
         filho->LimpaModificado();
     }
     Redesenhar = true;

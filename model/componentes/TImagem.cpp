@@ -3,39 +3,14 @@
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/comum/Ocorrencias.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
 #include <algorithm>
 #include <limits>
+#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 
 namespace {
-
-// Offsets of the class data.
-namespace Reg22 {
-constexpr int Arquivo = 0; // string[255]
-constexpr int PastaImagem = 256; // string[255]
-constexpr int Transparencia = 512;
-constexpr int CorTransparente = 516;
-} // namespace Reg22
-
-// Versions 2.1, 2.0 and 1.1 (in 1.1 the byte is a Boolean: manual or none).
-namespace Reg21 {
-constexpr int Arquivo = 0; // string[255]
-constexpr int Transparencia = 256;
-constexpr int CorTransparente = 260;
-} // namespace Reg21
-
-constexpr int TamanhoTexto = 255;
-
-QString LeTexto(const TRegistro& registro, int deslocamento)
-{
-    try {
-        return registro.String(deslocamento, TamanhoTexto);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-}
 
 // a * b div c (towards zero) without overflowing; the result is kept within int.
 int MultiplicaDivide(int a, int b, int c)
@@ -48,11 +23,11 @@ int MultiplicaDivide(int a, int b, int c)
 
 TImagem::TImagem()
 {
-    PropImagem = new TPropertyButton(this, Textos::PropImagem);
+    PropImagem = CriaPropriedade<TPropertyButton>(Textos::PropImagem);
     PropImagem->OnAltera = [this](const QString& arquivo) { SetArquivo(arquivo); };
     PropImagem->OnClique = [this](TPropertyItem*) { EscolheImagem(); };
 
-    PropTipoTransparencia = new TPropertyList(this, Textos::PropTipoTransparencia);
+    PropTipoTransparencia = CriaPropriedade<TPropertyList>(Textos::PropTipoTransparencia);
     PropTipoTransparencia->AdicionaItens(
         {Textos::TransparenciaNenhuma, Textos::TransparenciaAutomatica, Textos::TransparenciaManual});
     PropTipoTransparencia->SetItemIndex(ttNenhuma);
@@ -62,7 +37,7 @@ TImagem::TImagem()
         MarcaModificado();
     };
 
-    PropCorTransparente = new TPropertyColor(this, Textos::PropCorTransparente);
+    PropCorTransparente = CriaPropriedade<TPropertyColor>(Textos::PropCorTransparente);
     PropCorTransparente->SetCor(clWhite);
     PropCorTransparente->OnAltera = [this](TColor cor) { SetCorTransparente(cor); };
 }
@@ -263,65 +238,3 @@ std::unique_ptr<TComponentePagina> TImagem::Clona() const
     return clone;
 }
 
-// --- records ---
-
-void TImagem::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    TRegistro dados(TamanhoRegistro22);
-    dados.SetString(Reg22::Arquivo, TamanhoTexto, ExtraiNomeArquivo(GetArquivo()));
-    dados.SetString(Reg22::PastaImagem, TamanhoTexto, m_pastaImagem);
-    dados.SetByte(Reg22::Transparencia, uint8_t(GetTipoTransparencia()));
-    dados.SetInt32(Reg22::CorTransparente, GetCorTransparente());
-    arquivo.Grava(dados);
-}
-
-void TImagem::CarregaDados(TLeitorArquivo& arquivo, int versao)
-{
-    const bool v22 = versao == 22;
-    TRegistro dados(v22 ? TamanhoRegistro22 : TamanhoRegistro21);
-    arquivo.Le(dados);
-    const QString nome = LeTexto(dados, v22 ? Reg22::Arquivo : Reg21::Arquivo);
-    const QString pasta = v22 ? LeTexto(dados, Reg22::PastaImagem) : QString();
-    const uint8_t modo = dados.Byte(v22 ? Reg22::Transparencia : Reg21::Transparencia);
-    const TColor cor = dados.Int32(v22 ? Reg22::CorTransparente : Reg21::CorTransparente);
-
-    SetArquivo(ExtraiNomeArquivo(nome));
-    SetPastaImagem(pasta);
-    if (versao == 11)
-        SetTipoTransparencia(modo != 0 ? ttManual : ttNenhuma);
-    else
-        SetTipoTransparencia(modo <= ttManual ? int(modo) : int(ttNenhuma));
-    SetCorTransparente(cor);
-    Redesenhar = true;
-    LimpaModificadoProprio();
-}
-
-void TImagem::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    CarregaDados(arquivo, 22);
-}
-
-void TImagem::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    CarregaDados(arquivo, 21);
-}
-
-void TImagem::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    CarregaDados(arquivo, 20);
-}
-
-void TImagem::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo11(arquivo);
-    CarregaDados(arquivo, 11);
-}
-
-void TImagem::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    TImagem::CarregaArquivo11(arquivo);
-}

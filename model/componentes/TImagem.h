@@ -1,6 +1,6 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 #include <QString>
 #include <memory>
 

@@ -1,5 +1,4 @@
 #include "model/componentes/TPagina.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
@@ -7,93 +6,14 @@
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
 #include "model/comum/Textos.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <limits>
+#include "platform/Ascii.h"
 
 namespace {
-
-// Class data of versions 2.2 and 2.1. The reals sit in 16-byte slots whose last 6 bytes are reserved.
-namespace Reg22 {
-constexpr int Nome = 0; // string[255]
-constexpr int Numero = 256;
-constexpr int Largura = 264;
-constexpr int Altura = 280;
-constexpr int MargemDireita = 296;
-constexpr int MargemEsquerda = 312;
-constexpr int MargemSuperior = 328;
-constexpr int MargemInferior = 344;
-constexpr int Orientacao = 356;
-constexpr int Unidade = 360;
-constexpr int DPI = 364;
-} // namespace Reg22
-
-// Version 2.0: everything in pixels.
-namespace Reg20 {
-constexpr int Nome = 0; // string[255]
-constexpr int Numero = 256;
-constexpr int Largura = 260;
-constexpr int Altura = 264;
-constexpr int MargemDireita = 268;
-constexpr int MargemEsquerda = 272;
-constexpr int MargemSuperior = 276;
-constexpr int MargemInferior = 280;
-} // namespace Reg20
-
-// The page block of versions 1.x.
-namespace Bloco1x {
-constexpr int Cor = 0;
-constexpr int Imagem = 4; // string[255]
-constexpr int Largura = 264;
-constexpr int Altura = 268;
-constexpr int MargemDireita = 272;
-constexpr int MargemEsquerda = 276;
-constexpr int MargemSuperior = 280;
-constexpr int MargemInferior = 284;
-} // namespace Bloco1x
-
-constexpr int TamanhoTexto = 255;
-constexpr int TamanhoEtiqueta = 256; // string[255] before each component of versions 1.x
-
-// Tags and header of the files of versions 1.x (file contents, never shown).
-const QString EtiquetaQuadrinho = QStringLiteral("TQuadrinho");
-const QString EtiquetaBalao = QStringLiteral("TBalao");
-const QString EtiquetaTexto = QStringLiteral("TTexto");
-const QString EtiquetaImagem = QStringLiteral("TImagem");
-const QString EtiquetaFimPagina = QStringLiteral("FIMPAGINA");
-const QString CabecalhoPagina10 = QStringLiteral("Vinhetarium ver 1.0 - Arquivo de Pagina");
-
-int Limita(int64_t v)
-{
-    return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// Damaged bytes end the load with the file error the book reports.
-QString LeTexto(const TRegistro& registro, int deslocamento)
-{
-    try {
-        return registro.String(deslocamento, TamanhoTexto);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-}
-
-long double LeReal(const TRegistro& registro, int deslocamento)
-{
-    try {
-        const long double v = registro.Extended(deslocamento);
-        ConfereReal(v);
-        return v;
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-}
-
-QChar MaiusculaAscii(QChar c)
-{
-    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
-}
 
 int ContaClasse(const TComponentePagina& c, const QString& classe)
 {
@@ -117,16 +37,6 @@ bool ArvoreModificada(const TComponentePagina& c)
     return false;
 }
 
-// Every component of the tree gets the resolution stored with the page as its DPI, without rescaling,
-// and its unit values from its pixels at that resolution.
-void AplicaDPI(TComponentePagina& c, int dpi)
-{
-    c.GetPropDPI()->SetValor(dpi);
-    c.AtualizaUnidades();
-    for (int i = 0; i < c.QuantidadeFilhos(); ++i)
-        AplicaDPI(*c.GetFilho(i), dpi);
-}
-
 } // namespace
 
 TPagina::TPagina()
@@ -138,7 +48,7 @@ TPagina::TPagina()
     PropTopo->SetVisivel(false);
 
     const auto criaMargem = [this](const QString& titulo, Lado lado) {
-        auto* item = new TPropertyReal(this, titulo);
+        auto* item = CriaPropriedade<TPropertyReal>(titulo);
         item->PermiteNegativo = false;
         item->CasasDecimais = 0;
         item->OnAltera = [this, lado](long double v) { SetMargemUnidade(lado, v); };
@@ -149,7 +59,7 @@ TPagina::TPagina()
     PropMargemSuperior = criaMargem(Textos::PropMargemSuperior, Superior);
     PropMargemInferior = criaMargem(Textos::PropMargemInferior, Inferior);
 
-    PropOrientacao = new TPropertyList(this, Textos::PropOrientacao);
+    PropOrientacao = CriaPropriedade<TPropertyList>(Textos::PropOrientacao);
     PreencheOrientacoes(PropOrientacao->GetTextos());
     PropOrientacao->SetItemIndex(0);
     // A choice made in the property panel is a change of the page like any other, so it must mark the
@@ -226,10 +136,10 @@ TColor TPagina::GetCorFundo() const
 TRect TPagina::GetAreaCliente() const
 {
     const TRect r = GetRetangulo();
-    const int esquerda = Limita(int64_t(r.Left) + m_margemEsquerda);
-    const int topo = Limita(int64_t(r.Top) + m_margemSuperior);
-    int direita = Limita(int64_t(r.Right) - m_margemDireita);
-    int base = Limita(int64_t(r.Bottom) - m_margemInferior);
+    const int esquerda = SaturaInt(int64_t(r.Left) + m_margemEsquerda);
+    const int topo = SaturaInt(int64_t(r.Top) + m_margemSuperior);
+    int direita = SaturaInt(int64_t(r.Right) - m_margemDireita);
+    int base = SaturaInt(int64_t(r.Bottom) - m_margemInferior);
     if (esquerda > direita)
         direita = esquerda;
     if (topo > base)
@@ -333,7 +243,7 @@ void TPagina::SetMargemUnidade(Lado lado, long double v)
         break;
     }
     if (margem > limite) {
-        margem = Limita(limite);
+        margem = SaturaInt(limite);
         item->SetValor(PixelsParaUnidade(margem, GetUnidade(), GetDPI()));
     }
     if (!m_copiando)
@@ -382,35 +292,35 @@ long double TPagina::GetMargemInferiorUnidade() const
 
 int TPagina::LarguraUtil() const
 {
-    return Limita(int64_t(Largura) - m_margemDireita - m_margemEsquerda);
+    return SaturaInt(int64_t(Largura) - m_margemDireita - m_margemEsquerda);
 }
 
 int TPagina::AlturaUtil() const
 {
-    return Limita(int64_t(Altura) - m_margemSuperior - m_margemInferior);
+    return SaturaInt(int64_t(Altura) - m_margemSuperior - m_margemInferior);
 }
 
 void TPagina::ReajustaFilhos()
 {
     const int64_t lu = LarguraUtil();
     const int64_t au = AlturaUtil();
-    for (TComponentePagina* f : Filhos) {
-        const bool quadrinho = dynamic_cast<TQuadrinho*>(f) != nullptr;
+    for (const auto& f : Filhos) {
+        const bool quadrinho = dynamic_cast<TQuadrinho*>(f.get()) != nullptr;
         if (int64_t(f->GetEsquerda()) + f->GetLargura() > lu) {
             if (f->GetEsquerda() > lu && f->GetLargura() <= lu)
-                f->SetEsquerda(Limita(lu - f->GetLargura()));
+                f->SetEsquerda(SaturaInt(lu - f->GetLargura()));
             else if (quadrinho)
-                f->SetLargura(Limita(std::max<int64_t>(lu - f->GetEsquerda(), 0)));
+                f->SetLargura(SaturaInt(std::max<int64_t>(lu - f->GetEsquerda(), 0)));
             else
-                f->SetEsquerda(Limita(lu - f->GetLargura()));
+                f->SetEsquerda(SaturaInt(lu - f->GetLargura()));
         }
         if (int64_t(f->GetTopo()) + f->GetAltura() > au) {
             if (f->GetTopo() > au && f->GetAltura() <= au)
-                f->SetTopo(Limita(au - f->GetAltura()));
+                f->SetTopo(SaturaInt(au - f->GetAltura()));
             else if (quadrinho)
-                f->SetAltura(Limita(std::max<int64_t>(au - f->GetTopo(), 0)));
+                f->SetAltura(SaturaInt(std::max<int64_t>(au - f->GetTopo(), 0)));
             else
-                f->SetTopo(Limita(au - f->GetAltura()));
+                f->SetTopo(SaturaInt(au - f->GetAltura()));
         }
     }
 }
@@ -467,18 +377,9 @@ QString TPagina::GetPastaPadrao() const
     return m_fundo->GetPastaPadrao();
 }
 
-template <class T, class Setter> void TPagina::AlteraFundo(const T& atual, const T& novo, Setter setter)
-{
-    if (novo == atual)
-        return;
-    (m_fundo.get()->*setter)(novo);
-    Redesenhar = true;
-    MarcaModificado();
-}
-
 void TPagina::SetPastaPadrao(const QString& pasta)
 {
-    AlteraFundo(m_fundo->GetPastaPadrao(), pasta, &TQuadrinho::SetPastaPadrao);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetPastaPadrao, &TQuadrinho::SetPastaPadrao, pasta);
 }
 
 QString TPagina::GetImagemFundo() const
@@ -488,7 +389,7 @@ QString TPagina::GetImagemFundo() const
 
 void TPagina::SetImagemFundo(const QString& arquivo)
 {
-    AlteraFundo(m_fundo->GetImagem(), arquivo, &TQuadrinho::SetImagem);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetImagem, &TQuadrinho::SetImagem, arquivo);
 }
 
 QString TPagina::GetPastaImagemFundo() const
@@ -498,7 +399,7 @@ QString TPagina::GetPastaImagemFundo() const
 
 void TPagina::SetPastaImagemFundo(const QString& pasta)
 {
-    AlteraFundo(m_fundo->GetPastaImagem(), pasta, &TQuadrinho::SetPastaImagem);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetPastaImagem, &TQuadrinho::SetPastaImagem, pasta);
 }
 
 TColor TPagina::GetCorBordaFundo() const
@@ -508,7 +409,7 @@ TColor TPagina::GetCorBordaFundo() const
 
 void TPagina::SetCorBordaFundo(TColor cor)
 {
-    AlteraFundo(m_fundo->GetCorBorda(), cor, &TQuadrinho::SetCorBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetCorBorda, &TQuadrinho::SetCorBorda, cor);
 }
 
 int TPagina::GetEspessuraBordaFundo() const
@@ -518,7 +419,7 @@ int TPagina::GetEspessuraBordaFundo() const
 
 void TPagina::SetEspessuraBordaFundo(int espessura)
 {
-    AlteraFundo(m_fundo->GetEspessuraBorda(), espessura, &TQuadrinho::SetEspessuraBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetEspessuraBorda, &TQuadrinho::SetEspessuraBorda, espessura);
 }
 
 TPenStyle TPagina::GetTipoBordaFundo() const
@@ -528,12 +429,17 @@ TPenStyle TPagina::GetTipoBordaFundo() const
 
 void TPagina::SetTipoBordaFundo(TPenStyle estilo)
 {
-    AlteraFundo(m_fundo->GetTipoBorda(), estilo, &TQuadrinho::SetTipoBorda);
+    EncaminhaValor(*m_fundo, &TQuadrinho::GetTipoBorda, &TQuadrinho::SetTipoBorda, estilo);
 }
 
 // --- new components and names ---
 
 QString TPagina::GeraNomePadrao(const TComponentePagina& componente) const
+{
+    return GeraNomePadrao(componente, ContaClasse(*this, componente.NomeClasse()) + 1);
+}
+
+QString TPagina::GeraNomePadrao(const TComponentePagina& componente, int numero)
 {
     const QString classe = componente.NomeClasse();
     QString legenda;
@@ -551,13 +457,19 @@ QString TPagina::GeraNomePadrao(const TComponentePagina& componente) const
         legenda = Textos::NomeTexto;
     else
         return componente.GetNome();
-    return legenda + u' ' + QString::number(ContaClasse(*this, classe) + 1);
+    return legenda + u' ' + QString::number(numero);
 }
 
 template <class T> T* TPagina::AdicionaNomeado(std::unique_ptr<T> componente)
 {
-    componente->SetNome(GeraNomePadrao(*componente));
-    return static_cast<T*>(AdicionaFilho(std::move(componente)));
+    if (m_contagemCarga)
+        componente->SetNome(GeraNomePadrao(*componente, (*m_contagemCarga)[componente->NomeClasse()] + 1));
+    else
+        componente->SetNome(GeraNomePadrao(*componente));
+    T* adicionado = static_cast<T*>(AdicionaFilho(std::move(componente)));
+    if (adicionado && m_contagemCarga)
+        ++(*m_contagemCarga)[adicionado->NomeClasse()];
+    return adicionado;
 }
 
 TBalao* TPagina::AdicionaBalao()
@@ -696,27 +608,6 @@ void TPagina::Escala(long double fatorX, long double fatorY)
     SetMargemInferior(Arredonda(m_margemInferior * fatorY));
 }
 
-// --- records ---
-
-void TPagina::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    TRegistro dados(TamanhoRegistro22);
-    dados.SetString(Reg22::Nome, TamanhoTexto, GetNome());
-    dados.SetInt32(Reg22::Numero, m_numero);
-    dados.SetExtended(Reg22::Largura, GetLarguraUnidade());
-    dados.SetExtended(Reg22::Altura, GetAlturaUnidade());
-    dados.SetExtended(Reg22::MargemDireita, GetMargemDireitaUnidade());
-    dados.SetExtended(Reg22::MargemEsquerda, GetMargemEsquerdaUnidade());
-    dados.SetExtended(Reg22::MargemSuperior, GetMargemSuperiorUnidade());
-    dados.SetExtended(Reg22::MargemInferior, GetMargemInferiorUnidade());
-    dados.SetInt32(Reg22::Orientacao, GetOrientacao());
-    dados.SetInt32(Reg22::Unidade, GetUnidade());
-    dados.SetInt32(Reg22::DPI, GetDPI());
-    arquivo.Grava(dados);
-    m_fundo->SalvaArquivo(arquivo);
-}
-
 void TPagina::DistribuiPastaPadrao(TComponentePagina& componente) const
 {
     for (int i = 0; i < componente.QuantidadeFilhos(); ++i) {
@@ -727,184 +618,4 @@ void TPagina::DistribuiPastaPadrao(TComponentePagina& componente) const
             quadrinho->SetPastaPadrao(GetPastaPadrao());
         DistribuiPastaPadrao(*f);
     }
-}
-
-void TPagina::CarregaPagina2x(TLeitorArquivo& arquivo, int versao)
-{
-    // A page is read over a clone of the book's template: the template's components must not be added
-    // again in front of the stored ones at every load.
-    LiberaFilhos();
-    CarregaBase2x(arquivo, versao);
-
-    if (versao == 20) {
-        DistribuiPastaPadrao(*this);
-        TRegistro dados(TamanhoRegistro20);
-        arquivo.Le(dados);
-        const QString nome = LeTexto(dados, Reg20::Nome);
-        const int32_t largura = dados.Int32(Reg20::Largura);
-        const int32_t altura = dados.Int32(Reg20::Altura);
-        ConfereTamanho(largura, altura);
-        const int32_t margens[4] = {dados.Int32(Reg20::MargemDireita), dados.Int32(Reg20::MargemEsquerda),
-            dados.Int32(Reg20::MargemSuperior), dados.Int32(Reg20::MargemInferior)};
-        for (int32_t m : margens)
-            ConferePosicao(m);
-        SetNome(nome);
-        SetNumero(dados.Int32(Reg20::Numero));
-        SetLargura(largura);
-        SetAltura(altura);
-        SetMargemDireita(margens[0]);
-        SetMargemEsquerda(margens[1]);
-        SetMargemSuperior(margens[2]);
-        SetMargemInferior(margens[3]);
-        m_fundo->CarregaArquivo20(arquivo);
-    } else {
-        TRegistro dados(TamanhoRegistro22);
-        arquivo.Le(dados);
-        const QString nome = LeTexto(dados, Reg22::Nome);
-        const long double largura = LeReal(dados, Reg22::Largura);
-        const long double altura = LeReal(dados, Reg22::Altura);
-        const long double margens[4] = {LeReal(dados, Reg22::MargemDireita), LeReal(dados, Reg22::MargemEsquerda),
-            LeReal(dados, Reg22::MargemSuperior), LeReal(dados, Reg22::MargemInferior)};
-        const int32_t orientacao = dados.Int32(Reg22::Orientacao);
-        const int32_t unidade = dados.Int32(Reg22::Unidade);
-        const int32_t dpi = dados.Int32(Reg22::DPI);
-        // The DPI divides every conversion; the size must make a bitmap; the margins must keep the
-        // client area's sums inside 32 bits.
-        ConfereDPI(dpi);
-        if (unidade < Pixels || unidade > Polegadas || orientacao < 0 || orientacao > 1)
-            FalhaAoCarregar();
-        ConfereTamanho(UnidadeParaPixels(unidade, dpi, largura), UnidadeParaPixels(unidade, dpi, altura));
-        int pixelsMargens[4];
-        for (int i = 0; i < 4; ++i) {
-            pixelsMargens[i] = UnidadeParaPixels(unidade, dpi, margens[i]);
-            ConferePosicao(pixelsMargens[i]);
-        }
-
-        DistribuiPastaPadrao(*this);
-        AplicaDPI(*this, dpi);
-        SetNome(nome);
-        SetNumero(dados.Int32(Reg22::Numero));
-        PropDPI->SetValor(dpi);
-        PropUnidade->SetItemIndex(unidade);
-        SetLarguraUnidade(largura);
-        SetAlturaUnidade(altura);
-        // The margins are taken as stored. The unit setters would limit each one against the margins of
-        // the template still in place and move the components read above; a page saved with margins that
-        // differ from the template's must come back as it was.
-        const Lado lados[4] = {Direita, Esquerda, Superior, Inferior};
-        for (int i = 0; i < 4; ++i) {
-            ItemMargem(lados[i])->SetValor(margens[i]);
-            Margem(lados[i]) = pixelsMargens[i];
-        }
-        AjustaCasasDecimais();
-        SetOrientacao(orientacao);
-        if (versao == 22)
-            m_fundo->CarregaArquivo22(arquivo);
-        else
-            m_fundo->CarregaArquivo21(arquivo);
-    }
-    Redesenhar = true;
-    // Handing out the book's folder and the DPI above touched the components: a page just read is not
-    // modified anywhere in its tree.
-    LimpaModificado();
-}
-
-void TPagina::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    CarregaPagina2x(arquivo, 22);
-}
-
-void TPagina::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    CarregaPagina2x(arquivo, 21);
-}
-
-void TPagina::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    CarregaPagina2x(arquivo, 20);
-}
-
-void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
-{
-    TRegistro bloco(TamanhoBloco1x);
-    arquivo.Le(bloco);
-    const TColor cor = bloco.Int32(Bloco1x::Cor);
-    const QString imagem = LeTexto(bloco, Bloco1x::Imagem);
-    const int32_t largura = bloco.Int32(Bloco1x::Largura);
-    const int32_t altura = bloco.Int32(Bloco1x::Altura);
-    ConfereTamanho(largura, altura);
-    const int32_t margens[4] = {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
-        bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)};
-    for (int32_t m : margens)
-        ConferePosicao(m);
-    SetLargura(largura);
-    SetAltura(altura);
-    SetMargemDireita(margens[0]);
-    SetMargemEsquerda(margens[1]);
-    SetMargemSuperior(margens[2]);
-    SetMargemInferior(margens[3]);
-    SetImagemFundo(imagem);
-    SetPastaImagemFundo(QString());
-    SetCorBordaFundo(cor);
-    SetCor(cor);
-}
-
-void TPagina::CarregaPagina1x(TLeitorArquivo& arquivo, bool versao10)
-{
-    LeBloco1x(arquivo);
-    while (arquivo.Restante() > 0) {
-        QString etiqueta;
-        try {
-            etiqueta = arquivo.LeString(TamanhoTexto);
-        } catch (const EFormatoInvalido&) {
-            FalhaAoCarregar();
-        }
-        // A 1.0 page file ends only at its end; a 1.1 page at its end tag.
-        if (!versao10 && etiqueta == EtiquetaFimPagina)
-            break;
-        TComponentePagina* componente = nullptr;
-        if (etiqueta == EtiquetaQuadrinho)
-            componente = AdicionaQuadrinho();
-        else if (etiqueta == EtiquetaBalao)
-            componente = AdicionaBalao();
-        else if (etiqueta == EtiquetaTexto)
-            componente = AdicionaTexto();
-        else if (etiqueta == EtiquetaImagem)
-            componente = AdicionaImagem();
-        if (!componente)
-            continue;
-        // Each component in its own version's layout: a 1.0 balloon's block is shorter than a 1.1 one's.
-        if (versao10)
-            componente->CarregaArquivo10(arquivo);
-        else
-            componente->CarregaArquivo11(arquivo);
-        // These versions measure positions from the page's corner; the model from the client area.
-        componente->SetEsquerda(Limita(int64_t(componente->GetEsquerda()) - m_margemEsquerda));
-        componente->SetTopo(Limita(int64_t(componente->GetTopo()) - m_margemSuperior));
-    }
-    Redesenhar = true;
-    LimpaModificado();
-}
-
-void TPagina::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    LiberaFilhos();
-    CarregaPagina1x(arquivo, false);
-}
-
-void TPagina::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    LiberaFilhos();
-    // An empty file, another header or a missing page block leave the page as the template made it.
-    if (arquivo.Restante() < TamanhoEtiqueta)
-        return;
-    QString cabecalho;
-    try {
-        cabecalho = arquivo.LeString(TamanhoTexto);
-    } catch (const EFormatoInvalido&) {
-        return;
-    }
-    if (cabecalho != CabecalhoPagina10 || arquivo.Restante() < TamanhoBloco1x)
-        return;
-    CarregaPagina1x(arquivo, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
 #include <QString>
+#include <map>
 #include <memory>
 
 class TBalao;
@@ -94,7 +95,8 @@ public:
     void SetTipoBordaFundo(TPenStyle estilo);
     TQuadrinho* GetFundo() const { return m_fundo.get(); }
 
-    // --- new components, with their class defaults, a default name and the page's book folder ---
+    // --- new components, with their class defaults, a default name and the page's book folder; null
+    // when the page already holds as many children as a book may (see AdicionaFilho) ---
     TBalao* AdicionaBalao();
     TImagem* AdicionaImagem();
     TQuadrinho* AdicionaQuadrinho();
@@ -103,6 +105,8 @@ public:
     // The class caption and one more than the count of components of exactly that class in the page's
     // tree ("Quadrinho 3"); the component's own name for any other class.
     QString GeraNomePadrao(const TComponentePagina& componente) const;
+    // The same name with the number given, without counting.
+    static QString GeraNomePadrao(const TComponentePagina& componente, int numero);
 
     // Expands %N (the number), %H (the book's name) and %P (the page's name expanded with the same
     // number, without book name and page) in any letter case; anything else is copied.
@@ -132,9 +136,6 @@ private:
     void AtualizaFundo();
     // Every picture and panel of the tree gets the page's book folder.
     void DistribuiPastaPadrao(TComponentePagina& componente) const;
-    // A background setting goes to the panel only when it differs from the panel's; the page is then
-    // marked for redrawing and modified.
-    template <class T, class Setter> void AlteraFundo(const T& atual, const T& novo, Setter setter);
     // Names the new component by its class and count on the page, then adds it (unit and DPI follow).
     template <class T> T* AdicionaNomeado(std::unique_ptr<T> componente);
     void CarregaPagina2x(TLeitorArquivo& arquivo, int versao);
@@ -155,4 +156,7 @@ private:
     int m_numero = 0;
     TPropertyList* PropOrientacao;
     bool m_copiando = false;
+    // While a 1.x page is read: the components of each class added so far, so that naming each new one
+    // does not count the whole page again (reading stays linear in the number of components).
+    std::map<QString, int>* m_contagemCarga = nullptr;
 };

@@ -1,25 +1,13 @@
 #include "model/componentes/TPoligono.h"
 #include "model/comum/Dialogos.h"
 #include "model/desenhos/PoligonosIrregulares.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 
 namespace {
-
-// Class data after the base record: five int32 values (four in version 2.0, without the rounding), then
-// the custom drawing block.
-namespace DadosPoligono {
-constexpr int Tamanho = 20;
-constexpr int Tamanho20 = 16;
-constexpr int Espessura = 0;
-constexpr int Tipo = 4;
-constexpr int CorBorda = 8;
-constexpr int TipoBorda = 12;
-constexpr int Arredondamento = 16;
-} // namespace DadosPoligono
 
 // A wider pen than this covers any bitmap the program makes; it also keeps 2E - 1 inside 32 bits.
 constexpr int64_t LarguraCanetaMaxima = 2 * int64_t(LadoMaximoBitmap) + 1;
@@ -39,7 +27,7 @@ TPoligono::TPoligono()
     : m_desenho(std::make_unique<TListaElementos>())
     , m_desenhoPredefinido(std::make_unique<TListaElementos>())
 {
-    PropTipo = new TPropertyList(this, Textos::PropPoligonoTipo);
+    PropTipo = CriaPropriedade<TPropertyList>(Textos::PropPoligonoTipo);
     PropTipo->AdicionaItemValor(Textos::PoligonoRetangulo, QStringLiteral("0"));
     PropTipo->AdicionaItemValor(Textos::PoligonoElipse, QStringLiteral("1"));
     PropTipo->AdicionaItemValor(Textos::PoligonoRetanguloArredondado, QStringLiteral("2"));
@@ -53,7 +41,7 @@ TPoligono::TPoligono()
     PropTipo->SetValor(QStringLiteral("0"));
     PropTipo->OnAltera = [this](int32_t indice) { SetTipoPorIndice(indice); };
 
-    PropEspessura = new TPropertyInteger(this, Textos::PropPoligonoEspessuraBorda);
+    PropEspessura = CriaPropriedade<TPropertyInteger>(Textos::PropPoligonoEspessuraBorda);
     PropEspessura->Minimo = 0;
     PropEspessura->Maximo = 30;
     PropEspessura->Limitado = false;
@@ -61,7 +49,7 @@ TPoligono::TPoligono()
     PropEspessura->SetValor(1);
     PropEspessura->OnAltera = [this](int32_t v) { SetEspessura(v); };
 
-    PropArredondamento = new TPropertyInteger(this, Textos::PropPoligonoArredondamento);
+    PropArredondamento = CriaPropriedade<TPropertyInteger>(Textos::PropPoligonoArredondamento);
     PropArredondamento->Minimo = 0;
     PropArredondamento->Maximo = 200;
     PropArredondamento->Limitado = false;
@@ -69,18 +57,18 @@ TPoligono::TPoligono()
     PropArredondamento->SetValor(10);
     PropArredondamento->OnAltera = [this](int32_t v) { SetArredondamento(v); };
 
-    PropCorBorda = new TPropertyColor(this, Textos::PropPoligonoCorBorda);
+    PropCorBorda = CriaPropriedade<TPropertyColor>(Textos::PropPoligonoCorBorda);
     PropCorBorda->SetCor(clBlack);
     PropCorBorda->OnAltera = [this](TColor cor) { SetCorBorda(cor); };
 
-    PropTipoBorda = new TPropertyList(this, Textos::PropPoligonoTipoBorda);
+    PropTipoBorda = CriaPropriedade<TPropertyList>(Textos::PropPoligonoTipoBorda);
     QStringList estilos;
     PreencheTiposBorda(estilos);
     PropTipoBorda->AdicionaItens(estilos);
     PropTipoBorda->SetItemIndex(0);
     PropTipoBorda->OnAltera = [this](int32_t indice) { SetTipoBordaIndice(indice); };
 
-    PropPoligonoPersonalizado = new TPropertyButton(this, Textos::PropPoligonoPersonalizado);
+    PropPoligonoPersonalizado = CriaPropriedade<TPropertyButton>(Textos::PropPoligonoPersonalizado);
     PropPoligonoPersonalizado->SetTexto(Textos::BotaoEditarPoligono);
     PropPoligonoPersonalizado->OnClique = [this](TPropertyItem*) { EditaPoligonoPersonalizado(); };
     PropPoligonoPersonalizado->OnAltera = [this](const QString&) { Marca(); };
@@ -390,59 +378,3 @@ void TPoligono::Escala(long double fatorX, long double fatorY)
 
 // ---------------------------------------------------------------------------------------------------
 // Records
-
-void TPoligono::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    TRegistro r(DadosPoligono::Tamanho);
-    r.SetInt32(DadosPoligono::Espessura, GetEspessura());
-    r.SetInt32(DadosPoligono::Tipo, GetTipo());
-    r.SetInt32(DadosPoligono::CorBorda, GetCorBorda());
-    r.SetInt32(DadosPoligono::TipoBorda, EstiloCanetaParaIndice(GetTipoBorda()));
-    r.SetInt32(DadosPoligono::Arredondamento, GetArredondamento());
-    arquivo.Grava(r);
-    m_desenho->SalvaArquivo(arquivo);
-}
-
-void TPoligono::LeDados(TLeitorArquivo& arquivo, bool comArredondamento)
-{
-    TRegistro r(comArredondamento ? DadosPoligono::Tamanho : DadosPoligono::Tamanho20);
-    arquivo.Le(r);
-    // Widths and roundings beyond any page are damage, not settings.
-    ConferePosicao(r.Int32(DadosPoligono::Espessura));
-    SetEspessura(r.Int32(DadosPoligono::Espessura));
-    int tipo = r.Int32(DadosPoligono::Tipo);
-    // Version 2.0 knew no "Grito!": its value 5 was the custom outline.
-    if (!comArredondamento && tipo == fpGrito)
-        tipo = fpPersonalizado;
-    SetTipo(tipo);
-    SetCorBorda(r.Int32(DadosPoligono::CorBorda));
-    SetTipoBorda(IndiceParaEstiloCaneta(r.Int32(DadosPoligono::TipoBorda)));
-    if (comArredondamento) {
-        ConferePosicao(r.Int32(DadosPoligono::Arredondamento));
-        SetArredondamento(r.Int32(DadosPoligono::Arredondamento));
-    } else {
-        SetArredondamento(10);
-    }
-    m_desenho->CarregaArquivo(arquivo);
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TPoligono::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    LeDados(arquivo, true);
-}
-
-void TPoligono::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    LeDados(arquivo, true);
-}
-
-void TPoligono::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    LeDados(arquivo, false);
-}

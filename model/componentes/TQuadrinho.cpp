@@ -1,21 +1,14 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/comum/Bitmaps.h"
-#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include <algorithm>
 
 namespace {
-
-// Class data of a version 1.1 record.
-namespace Reg11 {
-constexpr int Imagem = 0; // string[255]
-constexpr int TipoBorda = 256;
-constexpr int EspessuraBorda = 260;
-constexpr int CorBorda = 264;
-} // namespace Reg11
 
 // Shapes a panel does not offer: the custom outline and the two built-in ones with a tail-like spike.
 const char* const FormatosExcluidos[] = {"7", "6", "9"};
@@ -213,9 +206,7 @@ void TQuadrinho::Invalida()
 
 void TQuadrinho::SetImagem(const QString& arquivo)
 {
-    m_imagem->SetArquivo(arquivo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetArquivo, &TImagem::SetArquivo, arquivo);
 }
 
 QString TQuadrinho::GetImagem() const
@@ -225,6 +216,8 @@ QString TQuadrinho::GetImagem() const
 
 void TQuadrinho::SetPastaPadrao(const QString& pasta)
 {
+    if (pasta == GetPastaPadrao())
+        return;
     m_imagem->SetPastaPadrao(pasta);
     Redesenhar = true;
 }
@@ -236,6 +229,8 @@ QString TQuadrinho::GetPastaPadrao() const
 
 void TQuadrinho::SetPastaImagem(const QString& pasta)
 {
+    if (pasta == GetPastaImagem())
+        return;
     m_imagem->SetPastaImagem(pasta);
     Redesenhar = true;
 }
@@ -247,9 +242,7 @@ QString TQuadrinho::GetPastaImagem() const
 
 void TQuadrinho::SetTipoTransparencia(int tipo)
 {
-    m_imagem->SetTipoTransparencia(tipo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetTipoTransparencia, &TImagem::SetTipoTransparencia, tipo);
 }
 
 int TQuadrinho::GetTipoTransparencia() const
@@ -259,9 +252,7 @@ int TQuadrinho::GetTipoTransparencia() const
 
 void TQuadrinho::SetCorTransparente(TColor cor)
 {
-    m_imagem->SetCorTransparente(cor);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_imagem, &TImagem::GetCorTransparente, &TImagem::SetCorTransparente, cor);
 }
 
 TColor TQuadrinho::GetCorTransparente() const
@@ -271,9 +262,7 @@ TColor TQuadrinho::GetCorTransparente() const
 
 void TQuadrinho::SetCorBorda(TColor cor)
 {
-    m_poligono->SetCorBorda(cor);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetCorBorda, &TPoligono::SetCorBorda, cor);
 }
 
 TColor TQuadrinho::GetCorBorda() const
@@ -283,9 +272,7 @@ TColor TQuadrinho::GetCorBorda() const
 
 void TQuadrinho::SetEspessuraBorda(int espessura)
 {
-    m_poligono->SetEspessura(espessura);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetEspessura, &TPoligono::SetEspessura, espessura);
 }
 
 int TQuadrinho::GetEspessuraBorda() const
@@ -295,9 +282,7 @@ int TQuadrinho::GetEspessuraBorda() const
 
 void TQuadrinho::SetTipoBorda(TPenStyle estilo)
 {
-    m_poligono->SetTipoBorda(estilo);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetTipoBorda, &TPoligono::SetTipoBorda, estilo);
 }
 
 TPenStyle TQuadrinho::GetTipoBorda() const
@@ -307,9 +292,7 @@ TPenStyle TQuadrinho::GetTipoBorda() const
 
 void TQuadrinho::SetFormato(int formato)
 {
-    m_poligono->SetTipo(formato);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetTipo, &TPoligono::SetTipo, formato);
 }
 
 int TQuadrinho::GetFormato() const
@@ -319,9 +302,7 @@ int TQuadrinho::GetFormato() const
 
 void TQuadrinho::SetArredondamento(int arredondamento)
 {
-    m_poligono->SetArredondamento(arredondamento);
-    Redesenhar = true;
-    MarcaModificado();
+    EncaminhaValor(*m_poligono, &TPoligono::GetArredondamento, &TPoligono::SetArredondamento, arredondamento);
 }
 
 int TQuadrinho::GetArredondamento() const
@@ -387,73 +368,3 @@ void TQuadrinho::Escala(long double fatorX, long double fatorY)
     m_poligono->Escala(fatorX, fatorY);
 }
 
-// --- records ---
-
-void TQuadrinho::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    m_imagem->SalvaArquivo(arquivo);
-    m_poligono->SalvaArquivo(arquivo);
-}
-
-void TQuadrinho::CarregaPartes(TLeitorArquivo& arquivo, int versao)
-{
-    switch (versao) {
-    case 22:
-        m_imagem->CarregaArquivo22(arquivo);
-        m_poligono->CarregaArquivo22(arquivo);
-        break;
-    case 21:
-        m_imagem->CarregaArquivo21(arquivo);
-        m_poligono->CarregaArquivo21(arquivo);
-        break;
-    default:
-        m_imagem->CarregaArquivo20(arquivo);
-        m_poligono->CarregaArquivo20(arquivo);
-        break;
-    }
-    Redesenhar = true;
-    LimpaModificadoProprio();
-}
-
-void TQuadrinho::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    CarregaPartes(arquivo, 22);
-}
-
-void TQuadrinho::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    CarregaPartes(arquivo, 21);
-}
-
-void TQuadrinho::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    CarregaPartes(arquivo, 20);
-}
-
-void TQuadrinho::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo11(arquivo);
-    TRegistro dados(TamanhoRegistro11);
-    arquivo.Le(dados);
-    QString imagem;
-    try {
-        imagem = dados.String(Reg11::Imagem, 255);
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-    m_imagem->SetArquivo(imagem);
-    SetTipoBorda(IndiceParaEstiloCaneta(dados.Int32(Reg11::TipoBorda)));
-    SetEspessuraBorda(dados.Int32(Reg11::EspessuraBorda));
-    SetCorBorda(dados.Int32(Reg11::CorBorda));
-    Redesenhar = true;
-    LimpaModificadoProprio();
-}
-
-void TQuadrinho::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    TQuadrinho::CarregaArquivo11(arquivo);
-}

@@ -3,27 +3,14 @@
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/GeometriaReta.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <climits>
 
 namespace {
-
-// Class data of every 2.x version: nine int32 values.
-namespace DadosSeta {
-constexpr int Tamanho = 36;
-constexpr int XInicio = 0;
-constexpr int YInicio = 4;
-constexpr int XFim = 8;
-constexpr int YFim = 12;
-constexpr int Tipo = 16;
-constexpr int Espessura = 20;
-constexpr int CorBorda = 24;
-constexpr int TipoBorda = 28;
-constexpr int Espacamento = 32;
-} // namespace DadosSeta
-
 
 TPoint Ponto(int64_t x, int64_t y)
 {
@@ -40,37 +27,37 @@ TSeta::TSeta()
     SetPropriedadeVisivel(Textos::PropLargura, false);
     SetPropriedadeVisivel(Textos::PropAltura, false);
 
-    PropXInicio = new TPropertyInteger(this, Textos::PropEsquerda);
+    PropXInicio = CriaPropriedade<TPropertyInteger>(Textos::PropEsquerda);
     PropXInicio->OnAltera = [this](int32_t v) { SetXInicio(v); };
-    PropYInicio = new TPropertyInteger(this, Textos::PropTopo);
+    PropYInicio = CriaPropriedade<TPropertyInteger>(Textos::PropTopo);
     PropYInicio->OnAltera = [this](int32_t v) { SetYInicio(v); };
-    PropXFim = new TPropertyInteger(this, Textos::PropSetaEsquerdaFim);
+    PropXFim = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEsquerdaFim);
     PropXFim->OnAltera = [this](int32_t v) { SetXFim(v); };
-    PropYFim = new TPropertyInteger(this, Textos::PropSetaTopoFim);
+    PropYFim = CriaPropriedade<TPropertyInteger>(Textos::PropSetaTopoFim);
     PropYFim->OnAltera = [this](int32_t v) { SetYFim(v); };
 
-    PropTipoSeta = new TPropertyList(this, Textos::PropSetaTipo);
+    PropTipoSeta = CriaPropriedade<TPropertyList>(Textos::PropSetaTipo);
     PropTipoSeta->AdicionaItens({Textos::SetaLinhaSimples, Textos::SetaTradicionalBaseHorizontal,
         Textos::SetaTradicional, Textos::SetaPensamento, Textos::SetaDirecional});
     PropTipoSeta->SetItemIndex(tsLinhaSimples);
     PropTipoSeta->OnAltera = [this](int32_t v) { SetTipo(v); };
 
-    PropEspacamento = new TPropertyInteger(this, Textos::PropSetaEspacamento);
+    PropEspacamento = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEspacamento);
     PropEspacamento->SetValor(10);
     PropEspacamento->OnAltera = [this](int32_t v) { SetEspacamento(v); };
 
-    PropEspessura = new TPropertyInteger(this, Textos::PropSetaEspessuraBorda);
+    PropEspessura = CriaPropriedade<TPropertyInteger>(Textos::PropSetaEspessuraBorda);
     PropEspessura->Minimo = 0;
     PropEspessura->Maximo = 30;
     PropEspessura->Limitado = false;
     PropEspessura->SetValor(1);
     PropEspessura->OnAltera = [this](int32_t v) { SetEspessura(v); };
 
-    PropCorBorda = new TPropertyColor(this, Textos::PropSetaCorBorda);
+    PropCorBorda = CriaPropriedade<TPropertyColor>(Textos::PropSetaCorBorda);
     PropCorBorda->SetCor(clBlack);
     PropCorBorda->OnAltera = [this](TColor v) { SetCorBorda(v); };
 
-    PropTipoBorda = new TPropertyList(this, Textos::PropSetaTipoBorda);
+    PropTipoBorda = CriaPropriedade<TPropertyList>(Textos::PropSetaTipoBorda);
     QStringList estilos;
     PreencheTiposBorda(estilos);
     PropTipoBorda->AdicionaItens(estilos);
@@ -264,17 +251,20 @@ void TSeta::SetTipoBordaIndice(int indice)
 
 // --- reach ---
 
-int TSeta::AlcanceCaneta() const
+namespace {
+
+// The reach of the pen beyond a point: 0 unless solid, else the width less one.
+int AlcanceCanetaDe(TPenStyle estilo, int espessura)
 {
-    if (GetTipoBorda() != psSolid)
+    if (estilo != psSolid)
         return 0;
-    return std::max(0, GetEspessura() - 1);
+    return std::max(0, espessura - 1);
 }
 
-int TSeta::AlcancePonta() const
+// The reach of the heads beyond the points (kinds 1 to 4).
+int AlcancePontaDe(TTipoSeta tipo, int e)
 {
-    const int e = GetEspacamento();
-    switch (GetTipo()) {
+    switch (tipo) {
     case tsTradicional:
         // The base is 2e wide, centred on the start: it reaches e beyond it.
         return e;
@@ -287,9 +277,26 @@ int TSeta::AlcancePonta() const
     }
 }
 
+} // namespace
+
+int TSeta::AlcanceCaneta() const
+{
+    return AlcanceCanetaDe(GetTipoBorda(), GetEspessura());
+}
+
+int TSeta::AlcancePonta() const
+{
+    return AlcancePontaDe(GetTipo(), GetEspacamento());
+}
+
+int TSeta::Margem(TTipoSeta tipo, TPenStyle estilo, int espessura, int espacamento)
+{
+    return SaturaInt(int64_t(AlcanceCanetaDe(estilo, espessura)) + AlcancePontaDe(tipo, espacamento));
+}
+
 int TSeta::Margem() const
 {
-    return SaturaInt(int64_t(AlcanceCaneta()) + AlcancePonta());
+    return Margem(GetTipo(), GetTipoBorda(), GetEspessura(), GetEspacamento());
 }
 
 TRect TSeta::GetRetangulo() const
@@ -462,59 +469,3 @@ void TSeta::Escala(long double fatorX, long double fatorY)
     SetEspessura(Arredonda(GetEspessura() * (fatorX + fatorY) / 2));
 }
 
-// --- records ---
-
-void TSeta::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    TRegistro r(DadosSeta::Tamanho);
-    r.SetInt32(DadosSeta::XInicio, GetXInicio());
-    r.SetInt32(DadosSeta::YInicio, GetYInicio());
-    r.SetInt32(DadosSeta::XFim, GetXFim());
-    r.SetInt32(DadosSeta::YFim, GetYFim());
-    r.SetInt32(DadosSeta::Tipo, GetTipo());
-    r.SetInt32(DadosSeta::Espessura, GetEspessura());
-    r.SetInt32(DadosSeta::CorBorda, GetCorBorda());
-    r.SetInt32(DadosSeta::TipoBorda, EstiloCanetaParaIndice(GetTipoBorda()));
-    r.SetInt32(DadosSeta::Espacamento, GetEspacamento());
-    arquivo.Grava(r);
-}
-
-void TSeta::LeDados(TLeitorArquivo& arquivo)
-{
-    TRegistro r(DadosSeta::Tamanho);
-    arquivo.Le(r);
-    // Coordinates, widths and spacings beyond any page keep every sum of them inside 32 bits.
-    for (int off : {DadosSeta::XInicio, DadosSeta::YInicio, DadosSeta::XFim, DadosSeta::YFim, DadosSeta::Espessura,
-             DadosSeta::Espacamento})
-        ConferePosicao(r.Int32(off));
-    SetXInicio(r.Int32(DadosSeta::XInicio));
-    SetYInicio(r.Int32(DadosSeta::YInicio));
-    SetXFim(r.Int32(DadosSeta::XFim));
-    SetYFim(r.Int32(DadosSeta::YFim));
-    SetTipo(r.Int32(DadosSeta::Tipo));
-    SetEspessura(r.Int32(DadosSeta::Espessura));
-    SetEspacamento(r.Int32(DadosSeta::Espacamento));
-    SetCorBorda(r.Int32(DadosSeta::CorBorda));
-    SetTipoBorda(IndiceParaEstiloCaneta(r.Int32(DadosSeta::TipoBorda)));
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TSeta::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    LeDados(arquivo);
-}
-
-void TSeta::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    LeDados(arquivo);
-}
-
-void TSeta::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    LeDados(arquivo);
-}

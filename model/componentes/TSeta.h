@@ -66,6 +66,8 @@ public:
     void AjustaPontos();
     // How far the drawing can reach beyond the two points on any side.
     int Margem() const;
+    // The same for an arrow of these settings (a balloon asks it of the tail it would synchronise).
+    static int Margem(TTipoSeta tipo, TPenStyle estilo, int espessura, int espacamento);
 
     TPropertyList* GetPropTipoSeta() const { return PropTipoSeta; }
 

@@ -5,7 +5,8 @@
 #include "model/comum/Pastas.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/CoresChave.h"
 #include "platform/Arredondamento.h"
 #include "platform/Fontes.h"
 #include "platform/MedidorTexto.h"
@@ -13,51 +14,6 @@
 #include <climits>
 
 namespace {
-
-// Class data of versions 2.2 and 2.1 (followed by the lines).
-namespace Dados22 {
-constexpr int Tamanho = 120;
-constexpr int TamanhoAutomatico = 0;
-constexpr int NomeFonte = 1; // string[80], then 2 reserved bytes
-constexpr int TamanhoFonte = 84;
-constexpr int CorFonte = 88;
-constexpr int EstiloFonte = 92; // one byte, then 3 reserved
-constexpr int AlinhamentoHorizontal = 96;
-constexpr int AlinhamentoVertical = 100;
-constexpr int EspacamentoHorizontal = 104;
-constexpr int EspacamentoVertical = 108;
-constexpr int EspacamentoLinha = 112;
-constexpr int QuantidadeLinhas = 116;
-} // namespace Dados22
-
-// Version 2.0: the same without the automatic size in front and without the line spacing.
-namespace Dados20 {
-constexpr int Tamanho = 116;
-constexpr int NomeFonte = 0; // string[80], then 3 reserved bytes
-constexpr int TamanhoFonte = 84;
-constexpr int CorFonte = 88;
-constexpr int EstiloFonte = 92;
-constexpr int AlinhamentoHorizontal = 96;
-constexpr int AlinhamentoVertical = 100;
-constexpr int EspacamentoHorizontal = 104;
-constexpr int EspacamentoVertical = 108;
-constexpr int QuantidadeLinhas = 112;
-} // namespace Dados20
-
-// Versions 1.1 and 1.0.
-namespace Dados1x {
-constexpr int Tamanho = 272;
-constexpr int NomeFonte = 0; // string[255]
-constexpr int TamanhoFonte = 256;
-constexpr int CorFonte = 260;
-constexpr int EstiloFonte = 264; // low byte of an int32
-constexpr int QuantidadeLinhas = 268;
-} // namespace Dados1x
-
-constexpr int TamanhoNomeFonte = 80;
-constexpr int TamanhoNomeFonte1x = 255;
-constexpr int TamanhoLinha = 255;
-constexpr int EstilosFonte = fsBold | fsItalic | fsUnderline | fsStrikeOut;
 
 QStringList TextosAlinhamento(const std::array<QString, 3>& textos)
 {
@@ -71,13 +27,13 @@ TTexto::TTexto()
     // The fill colour is not offered for texts; it stays white.
     SetPropriedadeVisivel(Textos::PropCor, false);
 
-    PropTamanhoAutomatico = new TPropertyBoolean(this, Textos::PropTamanhoAutomatico);
+    PropTamanhoAutomatico = CriaPropriedade<TPropertyBoolean>(Textos::PropTamanhoAutomatico);
     PropTamanhoAutomatico->OnAltera = [this](bool v) { SetTamanhoAutomatico(v); };
 
-    PropTexto = new TPropertyMemo(this, Textos::PropTexto);
+    PropTexto = CriaPropriedade<TPropertyMemo>(Textos::PropTexto);
     PropTexto->OnAltera = [this](const QStringList& v) { SetTexto(v); };
 
-    PropFonte = new TPropertyFonte(this, Textos::PropFonte);
+    PropFonte = CriaPropriedade<TPropertyFonte>(Textos::PropFonte);
     TFont& fonte = PropFonte->GetFonte();
     fonte.Name = QStringLiteral("Arial");
     fonte.SetSize(12);
@@ -85,21 +41,21 @@ TTexto::TTexto()
     fonte.Style = 0;
     PropFonte->OnAltera = [this](const TFont& v) { SetFonte(v); };
 
-    PropAlinhamentoHorizontal = new TPropertyList(this, Textos::PropAlinhamentoHorizontal);
+    PropAlinhamentoHorizontal = CriaPropriedade<TPropertyList>(Textos::PropAlinhamentoHorizontal);
     PropAlinhamentoHorizontal->AdicionaItens(TextosAlinhamento(AlinhamentosHorizontais()));
     PropAlinhamentoHorizontal->SetItemIndex(AlinhaEsquerda);
     PropAlinhamentoHorizontal->OnAltera = [this](int32_t v) { SetAlinhamentoHorizontal(v); };
 
-    PropAlinhamentoVertical = new TPropertyList(this, Textos::PropAlinhamentoVertical);
+    PropAlinhamentoVertical = CriaPropriedade<TPropertyList>(Textos::PropAlinhamentoVertical);
     PropAlinhamentoVertical->AdicionaItens(TextosAlinhamento(AlinhamentosVerticais()));
     PropAlinhamentoVertical->SetItemIndex(AlinhaTopo);
     PropAlinhamentoVertical->OnAltera = [this](int32_t v) { SetAlinhamentoVertical(v); };
 
-    PropEspacamentoHorizontal = new TPropertyInteger(this, Textos::PropEspacamentoHorizontal);
+    PropEspacamentoHorizontal = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoHorizontal);
     PropEspacamentoHorizontal->OnAltera = [this](int32_t v) { SetEspacamentoHorizontal(v); };
-    PropEspacamentoVertical = new TPropertyInteger(this, Textos::PropEspacamentoVertical);
+    PropEspacamentoVertical = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoVertical);
     PropEspacamentoVertical->OnAltera = [this](int32_t v) { SetEspacamentoVertical(v); };
-    PropEspacamentoLinha = new TPropertyInteger(this, Textos::PropEspacamentoLinha);
+    PropEspacamentoLinha = CriaPropriedade<TPropertyInteger>(Textos::PropEspacamentoLinha);
     PropEspacamentoLinha->OnAltera = [this](int32_t v) { SetEspacamentoLinha(v); };
 }
 
@@ -394,123 +350,3 @@ void TTexto::Escala(long double fatorX, long double fatorY)
     SetEspacamentoLinha(Arredonda(GetEspacamentoLinha() * fatorY));
 }
 
-// --- records ---
-
-void TTexto::SalvaArquivo(TGravadorArquivo& arquivo)
-{
-    TComponentePagina::SalvaArquivo(arquivo);
-    TRegistro r(Dados22::Tamanho);
-    r.SetBool(Dados22::TamanhoAutomatico, GetTamanhoAutomatico());
-    r.SetString(Dados22::NomeFonte, TamanhoNomeFonte, GetNomeFonte());
-    r.SetInt32(Dados22::TamanhoFonte, GetTamanhoFonte());
-    r.SetInt32(Dados22::CorFonte, GetCorFonte());
-    r.SetByte(Dados22::EstiloFonte, uint8_t(GetEstiloFonte() & EstilosFonte));
-    r.SetInt32(Dados22::AlinhamentoHorizontal, GetAlinhamentoHorizontal());
-    r.SetInt32(Dados22::AlinhamentoVertical, GetAlinhamentoVertical());
-    r.SetInt32(Dados22::EspacamentoHorizontal, GetEspacamentoHorizontal());
-    r.SetInt32(Dados22::EspacamentoVertical, GetEspacamentoVertical());
-    r.SetInt32(Dados22::EspacamentoLinha, GetEspacamentoLinha());
-    r.SetInt32(Dados22::QuantidadeLinhas, int32_t(GetTexto().size()));
-    arquivo.Grava(r);
-    for (const QString& linha : GetTexto())
-        arquivo.GravaString(TamanhoLinha, linha);
-}
-
-QStringList TTexto::LeLinhas(TLeitorArquivo& arquivo, int32_t quantidade)
-{
-    // Read one by one: a count larger than the file fails at the file's end, never by a huge allocation.
-    ConfereQuantidade(quantidade);
-    QStringList linhas;
-    for (int32_t i = 0; i < quantidade; ++i)
-        linhas.append(arquivo.LeString(TamanhoLinha));
-    return linhas;
-}
-
-void TTexto::LeDados2x(TLeitorArquivo& arquivo, bool versao21ouMais)
-{
-    try {
-        if (versao21ouMais) {
-            TRegistro r(Dados22::Tamanho);
-            arquivo.Le(r);
-            SetTamanhoAutomatico(r.Bool(Dados22::TamanhoAutomatico));
-            SetNomeFonte(r.String(Dados22::NomeFonte, TamanhoNomeFonte));
-            SetTamanhoFonte(r.Int32(Dados22::TamanhoFonte));
-            SetCorFonte(r.Int32(Dados22::CorFonte));
-            SetEstiloFonte(r.Byte(Dados22::EstiloFonte) & EstilosFonte);
-            SetAlinhamentoHorizontal(r.Int32(Dados22::AlinhamentoHorizontal));
-            SetAlinhamentoVertical(r.Int32(Dados22::AlinhamentoVertical));
-            SetEspacamentoHorizontal(r.Int32(Dados22::EspacamentoHorizontal));
-            SetEspacamentoVertical(r.Int32(Dados22::EspacamentoVertical));
-            SetEspacamentoLinha(r.Int32(Dados22::EspacamentoLinha));
-            SetTexto(LeLinhas(arquivo, r.Int32(Dados22::QuantidadeLinhas)));
-        } else {
-            TRegistro r(Dados20::Tamanho);
-            arquivo.Le(r);
-            SetTamanhoAutomatico(false);
-            SetNomeFonte(r.String(Dados20::NomeFonte, TamanhoNomeFonte));
-            SetTamanhoFonte(r.Int32(Dados20::TamanhoFonte));
-            SetCorFonte(r.Int32(Dados20::CorFonte));
-            SetEstiloFonte(r.Byte(Dados20::EstiloFonte) & EstilosFonte);
-            SetAlinhamentoHorizontal(r.Int32(Dados20::AlinhamentoHorizontal));
-            SetAlinhamentoVertical(r.Int32(Dados20::AlinhamentoVertical));
-            SetEspacamentoHorizontal(r.Int32(Dados20::EspacamentoHorizontal));
-            SetEspacamentoVertical(r.Int32(Dados20::EspacamentoVertical));
-            SetEspacamentoLinha(0);
-            SetTexto(LeLinhas(arquivo, r.Int32(Dados20::QuantidadeLinhas)));
-        }
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TTexto::LeDados1x(TLeitorArquivo& arquivo)
-{
-    try {
-        TRegistro r(Dados1x::Tamanho);
-        arquivo.Le(r);
-        // Old texts always followed their lines.
-        SetTamanhoAutomatico(true);
-        SetNomeFonte(r.String(Dados1x::NomeFonte, TamanhoNomeFonte1x));
-        SetTamanhoFonte(r.Int32(Dados1x::TamanhoFonte));
-        SetCorFonte(r.Int32(Dados1x::CorFonte));
-        SetEstiloFonte(r.Byte(Dados1x::EstiloFonte) & EstilosFonte);
-        SetEspacamentoLinha(0);
-        SetTexto(LeLinhas(arquivo, r.Int32(Dados1x::QuantidadeLinhas)));
-    } catch (const EFormatoInvalido&) {
-        FalhaAoCarregar();
-    }
-    MarcaRedesenhar();
-    LimpaModificadoProprio();
-}
-
-void TTexto::CarregaArquivo22(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo22(arquivo);
-    LeDados2x(arquivo, true);
-}
-
-void TTexto::CarregaArquivo21(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo21(arquivo);
-    LeDados2x(arquivo, true);
-}
-
-void TTexto::CarregaArquivo20(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo20(arquivo);
-    LeDados2x(arquivo, false);
-}
-
-void TTexto::CarregaArquivo11(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo11(arquivo);
-    LeDados1x(arquivo);
-}
-
-void TTexto::CarregaArquivo10(TLeitorArquivo& arquivo)
-{
-    TComponentePagina::CarregaArquivo10(arquivo);
-    LeDados1x(arquivo);
-}

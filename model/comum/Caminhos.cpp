@@ -1,5 +1,6 @@
 #include "model/comum/Caminhos.h"
 #include "platform/Arquivos.h"
+#include "platform/Ascii.h"
 
 namespace {
 
@@ -33,22 +34,6 @@ TConjuntoCaracteres ConjuntoNomeValidos()
 bool Separador(QChar c)
 {
     return c == u'/' || c == u'\\';
-}
-
-// Upper case of the letters a to z only, as the file-name comparisons fold.
-QString MaiusculasAscii(const QString& texto)
-{
-    QString resultado = texto;
-    for (QChar& c : resultado) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return resultado;
-}
-
-QChar DobraAscii(QChar c)
-{
-    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
 }
 
 // The extension of the name part, '.' included; empty when there is none.
@@ -184,7 +169,7 @@ void SubstituiTexto(QStringList& linhas, const QString& antigo, const QString& n
         if (p + n > linha.size())
             return false;
         for (qsizetype i = 0; i < n; ++i) {
-            if (DobraAscii(linha[p + i]) != DobraAscii(antigo[i]))
+            if (MaiusculaAscii(linha[p + i]) != MaiusculaAscii(antigo[i]))
                 return false;
         }
         return true;

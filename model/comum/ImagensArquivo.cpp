@@ -4,19 +4,7 @@
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
 #include "platform/Jpeg.h"
-
-namespace {
-
-QString MaiusculasAscii(QString texto)
-{
-    for (QChar& c : texto) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
-    return texto;
-}
-
-} // namespace
+#include "platform/Ascii.h"
 
 TExtensao TipoImagem(const QString& arquivo)
 {

@@ -1,5 +1,5 @@
 #include "model/comum/Ocorrencias.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/NumerosTexto.h"
 
 QStringList& ListaOcorrencias()
 {

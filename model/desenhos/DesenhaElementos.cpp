@@ -6,7 +6,7 @@
 // whatever the file held.
 #include "model/desenhos/ElementosDesenho.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/Retangulos.h"
 #include "platform/Arredondamento.h"
 #include <array>
 

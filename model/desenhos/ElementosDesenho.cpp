@@ -4,7 +4,7 @@
 #include "model/desenhos/Porcentagem.h"
 #include "model/desenhos/TListaElementos.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/Retangulos.h"
 #include "platform/Arredondamento.h"
 #include "platform/Registro.h"
 #include <algorithm>

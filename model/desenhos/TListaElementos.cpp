@@ -1,7 +1,7 @@
 #include "model/desenhos/TListaElementos.h"
 #include "model/desenhos/Porcentagem.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
 #include "platform/Registro.h"
 #include <algorithm>
 #include <typeinfo>

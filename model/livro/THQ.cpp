@@ -1,4 +1,5 @@
 #include "model/livro/THQ.h"
+#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/ExcecoesVinhetarium.h"
 #include "model/comum/Pastas.h"
@@ -351,9 +352,10 @@ void THQ::Carrega(const QString& caminho)
     // leaves a half-read book in use.
     THQ lida {TSemPasta {}};
     lida.m_nomeArquivo = caminho;
-    try {
+    // Read errors, damaged fields, unknown classes: all are the one load failure.
+    FronteiraLeituraLivro([&] {
         if (cabecalho.size() < TamanhoCabecalho)
-            throw EVinhetariumFalhaAoCarregar();
+            FalhaAoCarregar();
         TLeitorArquivo leitor(arquivo);
         switch (versao) {
         case 10:
@@ -366,12 +368,7 @@ void THQ::Carrega(const QString& caminho)
             lida.CarregaVersao2x(leitor, versao);
             break;
         }
-    } catch (const EVinhetariumArquivoInvalido&) {
-        throw;
-    } catch (const std::exception&) {
-        // Read errors, damaged fields, unknown classes: all are the one load failure.
-        throw EVinhetariumFalhaAoCarregar();
-    }
+    });
     // Pages are numbered by their place in the book, whatever numbers the file holds.
     lida.RenumeraPaginas();
     lida.m_pasta = ExtraiPasta(caminho);
@@ -407,21 +404,8 @@ void THQ::CarregaVersao2x(TLeitorArquivo& arquivo, int versao)
     SetAno(bloco.Int32(BlocoHQ::Ano));
 
     const QString pastaImagens = GetPastaImagens();
-    auto carregaPagina = [versao, &arquivo](TPagina* pagina) {
-        switch (versao) {
-        case 22:
-            pagina->CarregaArquivo22(arquivo);
-            break;
-        case 21:
-            pagina->CarregaArquivo21(arquivo);
-            break;
-        default:
-            pagina->CarregaArquivo20(arquivo);
-            break;
-        }
-    };
     m_modelo->SetPastaPadrao(pastaImagens);
-    carregaPagina(m_modelo.get());
+    m_modelo->CarregaArquivo(arquivo, versao);
     if (versao == 20)
         CarregaRegHqHTML20(arquivo, m_configuracaoHTML);
     else
@@ -434,6 +418,6 @@ void THQ::CarregaVersao2x(TLeitorArquivo& arquivo, int versao)
         TPagina* pagina = NovaPaginaCarga();
         pagina->SetPastaPadrao(pastaImagens);
         pagina->SetNome(nome);
-        carregaPagina(pagina);
+        pagina->CarregaArquivo(arquivo, versao);
     }
 }

@@ -7,10 +7,9 @@
 #include "model/livro/THQ.h"
 #include "model/componentes/TPagina.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/ListasEscolha.h"
 #include "platform/Arquivos.h"
 #include "platform/Registro.h"
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,20 +36,6 @@ constexpr int ArquivoEntrada = 256; // string[255]
 // The page files of a 1.0 book live in this folder beside the book file.
 const QString PastaPaginas10 = QStringLiteral("Paginas");
 
-// The one entry of `pasta` named `nome` ignoring letter case (books made on Windows), of the kind asked;
-// empty when there is none.
-QString ProcuraSemCaixa(const QString& pasta, const QString& nome, QDir::Filters tipo)
-{
-    const QDir dir(pasta);
-    if (dir.exists(nome)
-        && (tipo == QDir::Dirs ? QFileInfo(dir.filePath(nome)).isDir() : QFileInfo(dir.filePath(nome)).isFile()))
-        return dir.filePath(nome);
-    for (const QString& entrada : dir.entryList(tipo | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (entrada.compare(nome, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entrada);
-    return {};
-}
-
 // The page file named by a 1.0 entry: only the name part of what the entry holds, and only inside the
 // book's "Paginas" folder, so a name from the file cannot reach any other file. Empty when not found.
 QString LocalizaArquivoPagina10(const QString& pastaLivro, const QString& nomeEntrada)
@@ -58,10 +43,9 @@ QString LocalizaArquivoPagina10(const QString& pastaLivro, const QString& nomeEn
     const QString nome = ExtraiNomeArquivo(nomeEntrada);
     if (nome.isEmpty() || nome == QStringLiteral(".") || nome == QStringLiteral("..") || nome.contains(QChar(0)))
         return {};
-    const QString pastaPaginas = ProcuraSemCaixa(pastaLivro, PastaPaginas10, QDir::Dirs);
-    if (pastaPaginas.isEmpty())
-        return {};
-    return ProcuraSemCaixa(pastaPaginas, nome, QDir::Files);
+    // The folder and the name are looked up again ignoring letter case (books made on Windows).
+    const QString caminho = LocalizaCaminho(JuntaCaminho(JuntaCaminho(pastaLivro, PastaPaginas10), nome));
+    return QFileInfo(caminho).isFile() ? caminho : QString();
 }
 
 } // namespace

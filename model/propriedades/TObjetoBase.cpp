@@ -3,22 +3,12 @@
 
 TObjetoBase::TObjetoBase()
 {
-    Nome = new TPropertyString(this, Textos::PropNome);
+    Nome = CriaPropriedade<TPropertyString>(Textos::PropNome);
 }
 
-TObjetoBase::~TObjetoBase()
-{
-    // Only the items created with this owner, each once: the list may hold an item twice (imported
-    // again) and items of other objects, which may already be gone.
-    for (TPropertyItem* item : m_proprios)
-        delete item;
-}
-
-void TObjetoBase::RegistraItem(TPropertyItem* item)
-{
-    m_itens.append(item);
-    m_proprios.push_back(item);
-}
+// Only the items made here are freed, each once (by m_proprios): the list may hold an item twice
+// (imported again) and items of other objects, which may already be gone.
+TObjetoBase::~TObjetoBase() = default;
 
 QString TObjetoBase::GetNome() const
 {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 // An object that publishes its settings as a list of property items, so that the inspector and a few
@@ -10,15 +12,27 @@
 // item. The list holds the object's own items in creation order, then items imported from other
 // objects; that is the display order.
 //
-// Ownership: the object frees exactly the items created with it as their owner, once each, whatever
-// the list holds; items imported from another object stay that object's, which must outlive the
-// importer's use of them (in practice the importer owns the object it imports from).
+// Ownership: the object owns exactly the items made by its `CriaPropriedade`, once each, whatever the
+// list holds; items imported from another object stay that object's, which must outlive the importer's
+// use of them (in practice the importer owns the object it imports from).
 class TObjetoBase {
 public:
     TObjetoBase();
     virtual ~TObjetoBase();
     TObjetoBase(const TObjetoBase&) = delete;
     TObjetoBase& operator=(const TObjetoBase&) = delete;
+
+    // A new item owned by this object and appended to its list; the pointer stays valid as long as the
+    // object lives.
+    template <class T, class... Argumentos>
+    T* CriaPropriedade(const QString& titulo, Argumentos&&... argumentos)
+    {
+        auto item = std::make_unique<T>(this, titulo, std::forward<Argumentos>(argumentos)...);
+        T* p = item.get();
+        m_itens.append(p);
+        m_proprios.push_back(std::move(item));
+        return p;
+    }
 
     // Hides the basic items of an object embedded in another one.
     virtual void OcultaPropriedadesBasicas() = 0;
@@ -53,10 +67,6 @@ protected:
     TPropertyString* Nome;
 
 private:
-    friend class TPropertyItem;
-    // Called by the item's constructor.
-    void RegistraItem(TPropertyItem* item);
-
     QList<TPropertyItem*> m_itens;
-    std::vector<TPropertyItem*> m_proprios; // created with this owner; freed by it
+    std::vector<std::unique_ptr<TPropertyItem>> m_proprios; // made by CriaPropriedade
 };

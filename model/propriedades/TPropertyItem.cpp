@@ -2,15 +2,13 @@
 #include "model/comum/Dialogos.h"
 #include "model/propriedades/TObjetoBase.h"
 #include "model/comum/Textos.h"
-#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 #include "platform/Numeros.h"
 
 TPropertyItem::TPropertyItem(TObjetoBase* dono, const QString& titulo)
     : m_dono(dono)
     , m_titulo(titulo)
 {
-    if (dono)
-        dono->RegistraItem(this);
 }
 
 TPropertyItem::~TPropertyItem() = default;

@@ -8,8 +8,8 @@
 class TObjetoBase;
 
 // One editable setting of an object, shown and edited by the property inspector without knowing the
-// object's class. Creating an item with an owner appends it to the owner's list of items; the owner
-// frees it (see TObjetoBase). The caption is also the key by which items are found.
+// object's class. Items are made by their owner's `CriaPropriedade`, which lists and owns them (see
+// TObjetoBase). The caption is also the key by which items are found.
 //
 // Change protocol: each kind has `Altera(novoValor)`, the one step every editor (the inspector, the
 // item's own button) runs for an edit: when the item's OnAltera is assigned it gets the new value and
@@ -17,7 +17,8 @@ class TObjetoBase;
 // item through its setter. Then the owner's OnAlteraPropriedade fires with the item.
 class TPropertyItem {
 public:
-    // dono may be null for an item that nobody lists (its creator frees it).
+    // dono may be null for an item that nobody lists. The item is not listed by this constructor: use
+    // the owner's CriaPropriedade.
     TPropertyItem(TObjetoBase* dono, const QString& titulo);
     virtual ~TPropertyItem();
     TPropertyItem(const TPropertyItem&) = delete;

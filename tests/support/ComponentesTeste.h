@@ -1,4 +1,5 @@
 #pragma once
+#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TComponentePagina.h"
 #include "platform/Cores.h"
 #include "platform/Registro.h"
@@ -52,23 +53,26 @@ inline qint64 CarregaComponente(TComponentePagina& c, const QByteArray& bytes, V
     QBuffer buffer(&copia);
     buffer.open(QIODevice::ReadOnly);
     TLeitorArquivo l(buffer);
-    switch (versao) {
-    case VersaoRegistro::v22:
-        c.CarregaArquivo22(l);
-        break;
-    case VersaoRegistro::v21:
-        c.CarregaArquivo21(l);
-        break;
-    case VersaoRegistro::v20:
-        c.CarregaArquivo20(l);
-        break;
-    case VersaoRegistro::v11:
-        c.CarregaArquivo11(l);
-        break;
-    case VersaoRegistro::v10:
-        c.CarregaArquivo10(l);
-        break;
-    }
+    // Read as the book reader reads, with its one error boundary.
+    FronteiraLeituraLivro([&] {
+        switch (versao) {
+        case VersaoRegistro::v22:
+            c.CarregaArquivo22(l);
+            break;
+        case VersaoRegistro::v21:
+            c.CarregaArquivo21(l);
+            break;
+        case VersaoRegistro::v20:
+            c.CarregaArquivo20(l);
+            break;
+        case VersaoRegistro::v11:
+            c.CarregaArquivo11(l);
+            break;
+        case VersaoRegistro::v10:
+            c.CarregaArquivo10(l);
+            break;
+        }
+    });
     return l.Posicao();
 }
 

@@ -622,7 +622,7 @@ TEST(RegistroBalao, DadosPropriosRuins)
     QByteArray truncado = RegistroBalao({}).Dados();
     truncado.chop(10);
     TBalao c;
-    EXPECT_THROW(CarregaComponente(c, truncado, VersaoRegistro::v22), EInOutError);
+    EXPECT_THROW(CarregaComponente(c, truncado, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 // The one block of the older versions with the values the tests read back.

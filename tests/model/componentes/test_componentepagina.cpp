@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Setters,
         LinhaSetter {"UnidadePeloInspetor", [](Comp& c, Comp&, Comp&) { c.GetPropUnidade()->Altera(2); }, SoModificado},
         LinhaSetter {
             "AdicionaFilho", [](Comp& c, Comp&, Comp&) { c.AdicionaFilho(std::make_unique<Comp>()); }, SoModificado},
-        LinhaSetter {"RemoveFilho", [](Comp& c, Comp& f1, Comp&) { delete c.RemoveFilho(&f1); }, SoModificado},
+        LinhaSetter {"RemoveFilho", [](Comp& c, Comp& f1, Comp&) { EXPECT_EQ(c.RemoveFilho(&f1).get(), &f1); }, SoModificado},
         LinhaSetter {
             "RemoveNaoFilho", [](Comp& c, Comp&, Comp&) { EXPECT_EQ(c.RemoveFilho(&Outro()), nullptr); }, Nada},
         LinhaSetter {"EnviaParaTras", [](Comp& c, Comp&, Comp& f2) { c.EnviaParaTras(&f2); }, Ambos},
@@ -363,7 +363,7 @@ TEST(ComponentePagina, ArvoreEOrdem)
     EXPECT_EQ(c.IndiceFilho(n), -1);
 
     // Removing hands the child back without freeing or unparenting it.
-    std::unique_ptr<TComponentePagina> removido(c.RemoveFilho(b));
+    std::unique_ptr<TComponentePagina> removido = c.RemoveFilho(b);
     EXPECT_EQ(removido.get(), b);
     EXPECT_EQ(b->GetPai(), &c);
     EXPECT_EQ(c.QuantidadeFilhos(), 2);
@@ -374,8 +374,8 @@ TEST(ComponentePagina, NaoAdicionaASiMesmoNemAUmAncestral)
 {
     auto c = std::make_unique<Comp>();
     Comp* f = Filho(*c, 0, 0, 1, 1);
-    c->AdicionaFilho(c.get());
-    f->AdicionaFilho(c.get());
+    EXPECT_FALSE(c->TransfereFilho(c.get()));
+    EXPECT_FALSE(f->TransfereFilho(c.get()));
     EXPECT_EQ(c->QuantidadeFilhos(), 1);
     EXPECT_EQ(f->QuantidadeFilhos(), 0);
     EXPECT_EQ(c->GetPai(), nullptr);
@@ -385,7 +385,7 @@ TEST(ComponentePagina, AdicionarDeNovoAoMesmoPaiNaoFazNada)
 {
     Comp c;
     Comp* f = Filho(c, 4, 4, 1, 1);
-    c.AdicionaFilho(f);
+    EXPECT_TRUE(c.TransfereFilho(f));
     EXPECT_EQ(c.QuantidadeFilhos(), 1);
     EXPECT_EQ(f->GetEsquerda(), 4);
 }
@@ -404,18 +404,18 @@ TEST(ComponentePagina, MudarDePaiMantemALocalizacaoNaPagina)
     const TPoint absoluto = f->GetPosicaoAbsoluta();
     EXPECT_EQ(absoluto, TPoint(110, 110));
 
-    quadro->AdicionaFilho(f);
+    EXPECT_TRUE(quadro->TransfereFilho(f));
     EXPECT_EQ(f->GetPai(), quadro);
     EXPECT_EQ(pagina->IndiceFilho(f), -1);
     EXPECT_EQ(f->GetEsquerda(), 45);
     EXPECT_EQ(f->GetTopo(), 35);
     EXPECT_EQ(f->GetPosicaoAbsoluta(), absoluto);
 
-    outro->AdicionaFilho(f); // from panel to panel, not only from the page
+    EXPECT_TRUE(outro->TransfereFilho(f)); // from panel to panel, not only from the page
     EXPECT_EQ(f->GetPosicaoAbsoluta(), absoluto);
     EXPECT_EQ(f->GetEsquerda(), 110 - (10 + 250 + 3));
 
-    pagina->AdicionaFilho(f);
+    EXPECT_TRUE(pagina->TransfereFilho(f));
     EXPECT_EQ(f->GetRetangulo(), TRect(100, 100, 120, 120));
     EXPECT_EQ(quadro->QuantidadeFilhos(), 0);
     EXPECT_EQ(outro->QuantidadeFilhos(), 0);
@@ -685,7 +685,7 @@ TEST(AlcaComponente, AchaSoOQueAindaEstaNaArvore)
     EXPECT_NE(clone->GetId(), balao->GetId());
     EXPECT_EQ(TAlcaComponente(clone.get()).Resolve(&pagina), nullptr);
 
-    std::unique_ptr<TComponentePagina> solto(pagina.RemoveFilho(balao));
+    std::unique_ptr<TComponentePagina> solto = pagina.RemoveFilho(balao);
     EXPECT_EQ(alca.Resolve(&pagina), nullptr);
     EXPECT_TRUE(TAlcaComponente().Vazia());
     EXPECT_EQ(TAlcaComponente().Resolve(&pagina), nullptr);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 
 namespace {
 

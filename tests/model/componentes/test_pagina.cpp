@@ -8,6 +8,7 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Real80.h"
 #include "support/ComponentesTeste.h"
@@ -350,7 +351,7 @@ TEST(Pagina, NomesPadraoDosComponentes)
     TImagem* primeira = p.AdicionaImagem();
     EXPECT_EQ(primeira->GetNome(), QStringLiteral("Imagem 1"));
     EXPECT_EQ(primeira->GetPastaPadrao(), QStringLiteral("/livro/Imagens/"));
-    q->AdicionaFilho(primeira); // attached to the panel, still in the page's tree
+    EXPECT_TRUE(q->TransfereFilho(primeira)); // attached to the panel, still in the page's tree
     // The panel's own inner picture is not a child and does not count.
     EXPECT_EQ(p.AdicionaImagem()->GetNome(), QStringLiteral("Imagem 2"));
     EXPECT_EQ(p.AdicionaTexto()->GetNome(), QStringLiteral("Texto 1"));

@@ -1,3 +1,4 @@
+#include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ExcecoesVinhetarium.h"
 #include "model/componentes/FabricaComponentes.h"
@@ -46,17 +47,20 @@ qint64 Carrega(TPoligono& p, const QByteArray& bytes, Versao v)
     QBuffer buf(&copia);
     buf.open(QIODevice::ReadOnly);
     TLeitorArquivo l(buf);
-    switch (v) {
-    case Versao::V22:
-        p.CarregaArquivo22(l);
-        break;
-    case Versao::V21:
-        p.CarregaArquivo21(l);
-        break;
-    case Versao::V20:
-        p.CarregaArquivo20(l);
-        break;
-    }
+    // Read as the book reader reads, with its one error boundary.
+    FronteiraLeituraLivro([&] {
+        switch (v) {
+        case Versao::V22:
+            p.CarregaArquivo22(l);
+            break;
+        case Versao::V21:
+            p.CarregaArquivo21(l);
+            break;
+        case Versao::V20:
+            p.CarregaArquivo20(l);
+            break;
+        }
+    });
     return l.Posicao();
 }
 
@@ -559,21 +563,16 @@ TEST(Poligono, Registro20)
 
 TEST(Poligono, RegistrosDanificados)
 {
-    // A damaged drawing inside the record fails the reading with its own error.
+    // A damaged drawing inside the record fails the book's reading with its one load failure.
     QByteArray cortado = Registro(Versao::V22, 1, 0, 0, 0, 10, true);
     cortado.chop(256);
     TPoligono p;
-    EXPECT_THROW(Carrega(p, cortado, Versao::V22), EInOutError);
+    EXPECT_THROW(Carrega(p, cortado, Versao::V22), EVinhetariumFalhaAoCarregar);
 
     QByteArray semVertice = Registro(Versao::V22, 1, 0, 0, 0, 10, true);
     semVertice[semVertice.size() - 256 - 4] = 9; // the line's second vertex id
-    try {
-        TPoligono q;
-        Carrega(q, semVertice, Versao::V22);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), Textos::ErroLerArquivo);
-    }
+    TPoligono q;
+    EXPECT_THROW(Carrega(q, semVertice, Versao::V22), EVinhetariumFalhaAoCarregar);
 
     // Widths and roundings no page could hold.
     for (auto [espessura, arredondamento] : {std::pair {1 << 30, 10}, {1, -(1 << 30)}}) {

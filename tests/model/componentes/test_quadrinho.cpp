@@ -3,10 +3,13 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPoligono.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Canvas.h"
 #include "support/ComponentesTeste.h"
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +117,50 @@ TEST(Quadrinho, ItensImportadosPassamPeloQuadrinho)
     EXPECT_EQ(q.GetCorTransparente(), clLime);
     EXPECT_TRUE(q.GetModificado());
 }
+
+// Every setter compares first: the value the panel already has marks nothing; a new one marks it
+// modified and to be redrawn.
+struct LinhaSetterQuadrinho {
+    const char* nome;
+    std::function<void(TQuadrinho&)> mesmo; // sets the value it has
+    std::function<void(TQuadrinho&)> outro; // sets another one
+};
+
+class SettersQuadrinho : public ::testing::TestWithParam<LinhaSetterQuadrinho> { };
+
+TEST_P(SettersQuadrinho, ComparamAntes)
+{
+    TQuadrinho q;
+    q.SetImagem(QStringLiteral("a.jpg"));
+    q.ObtemBitmap(false, false);
+    q.LimpaModificado();
+    GetParam().mesmo(q);
+    EXPECT_FALSE(q.GetModificado());
+    EXPECT_FALSE(q.GetPrecisaRedesenhar());
+    GetParam().outro(q);
+    EXPECT_TRUE(q.GetModificado());
+    EXPECT_TRUE(q.GetPrecisaRedesenhar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadrinho, SettersQuadrinho,
+    ::testing::Values(
+        LinhaSetterQuadrinho {"Imagem", [](TQuadrinho& q) { q.SetImagem(q.GetImagem()); },
+            [](TQuadrinho& q) { q.SetImagem(QStringLiteral("b.jpg")); }},
+        LinhaSetterQuadrinho {"TipoTransparencia", [](TQuadrinho& q) { q.SetTipoTransparencia(q.GetTipoTransparencia()); },
+            [](TQuadrinho& q) { q.SetTipoTransparencia(ttAutomatica); }},
+        LinhaSetterQuadrinho {"CorTransparente", [](TQuadrinho& q) { q.SetCorTransparente(q.GetCorTransparente()); },
+            [](TQuadrinho& q) { q.SetCorTransparente(0x010203); }},
+        LinhaSetterQuadrinho {"CorBorda", [](TQuadrinho& q) { q.SetCorBorda(q.GetCorBorda()); },
+            [](TQuadrinho& q) { q.SetCorBorda(0x010203); }},
+        LinhaSetterQuadrinho {"EspessuraBorda", [](TQuadrinho& q) { q.SetEspessuraBorda(q.GetEspessuraBorda()); },
+            [](TQuadrinho& q) { q.SetEspessuraBorda(q.GetEspessuraBorda() + 2); }},
+        LinhaSetterQuadrinho {"TipoBorda", [](TQuadrinho& q) { q.SetTipoBorda(q.GetTipoBorda()); },
+            [](TQuadrinho& q) { q.SetTipoBorda(psDot); }},
+        LinhaSetterQuadrinho {"Formato", [](TQuadrinho& q) { q.SetFormato(q.GetFormato()); },
+            [](TQuadrinho& q) { q.SetFormato(1); }},
+        LinhaSetterQuadrinho {"Arredondamento", [](TQuadrinho& q) { q.SetArredondamento(q.GetArredondamento()); },
+            [](TQuadrinho& q) { q.SetArredondamento(q.GetArredondamento() + 5); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Quadrinho, PastasSoMarcamParaRedesenhar)
 {

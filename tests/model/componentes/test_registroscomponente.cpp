@@ -74,23 +74,26 @@ void Le(TComponentePagina& c, const QByteArray& bytes, Versao v)
     QBuffer buffer(&copia);
     buffer.open(QIODevice::ReadOnly);
     TLeitorArquivo leitor(buffer);
-    switch (v) {
-    case V22:
-        c.CarregaArquivo22(leitor);
-        break;
-    case V21:
-        c.CarregaArquivo21(leitor);
-        break;
-    case V20:
-        c.CarregaArquivo20(leitor);
-        break;
-    case V11:
-        c.CarregaArquivo11(leitor);
-        break;
-    case V10:
-        c.CarregaArquivo10(leitor);
-        break;
-    }
+    // Read as the book reader reads, with its one error boundary.
+    FronteiraLeituraLivro([&] {
+        switch (v) {
+        case V22:
+            c.CarregaArquivo22(leitor);
+            break;
+        case V21:
+            c.CarregaArquivo21(leitor);
+            break;
+        case V20:
+            c.CarregaArquivo20(leitor);
+            break;
+        case V11:
+            c.CarregaArquivo11(leitor);
+            break;
+        case V10:
+            c.CarregaArquivo10(leitor);
+            break;
+        }
+    });
     EXPECT_TRUE(leitor.Fim());
 }
 

@@ -193,8 +193,7 @@ TEST(Seta, DesenhaNaAreaClienteDoPai)
     public:
         TRect GetAreaCliente() const override { return TRect(30, 10, 200, 200); }
     } pai;
-    auto* s = NovaSeta(tsLinhaSimples, {10, 50}, {100, 50}, 10).release();
-    pai.AdicionaFilho(s);
+    auto* s = static_cast<TSeta*>(pai.AdicionaFilho(NovaSeta(tsLinhaSimples, {10, 50}, {100, 50}, 10)));
     auto b = Desenha(*s);
     EXPECT_EQ(b->Pixel(50, 60), Borda);
     EXPECT_EQ(b->Pixel(50, 50), Fundo);
@@ -612,7 +611,7 @@ TEST(RegistroSeta, Truncado)
     TMontadorBytes bytes(284);
     bytes.Anexa(TMontadorBytes(20));
     TSeta s;
-    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EInOutError);
+    EXPECT_THROW(CarregaComponente(s, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 } // namespace

@@ -298,8 +298,7 @@ TEST(Texto, DesenhaDiretoNaAreaClienteDoPai)
     } pai;
     pai.SetLargura(300);
     pai.SetAltura(200);
-    auto* t = new TTexto;
-    pai.AdicionaFilho(t);
+    auto* t = static_cast<TTexto*>(pai.AdicionaFilho(std::make_unique<TTexto>()));
     t->SetEsquerda(20);
     t->SetTopo(5);
     t->SetLargura(100);
@@ -615,7 +614,6 @@ TEST_F(RegistroTextoFixo, LeVersoes11E10)
 struct LinhaRegistroRuim {
     const char* caso;
     std::function<void(TMontadorBytes&)> estraga;
-    bool falhaDeCarga; // else a read past the end
 };
 
 class RegistroTextoRuim : public ::testing::TestWithParam<LinhaRegistroRuim> { };
@@ -627,18 +625,16 @@ TEST_P(RegistroTextoRuim, FalhaSemCair)
     TMontadorBytes bytes = Base22(clWhite, 0, 0, 10, 10, "");
     bytes.Anexa(dados);
     TTexto t;
-    if (GetParam().falhaDeCarga)
-        EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
-    else
-        EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EInOutError);
+    // Damaged fields and reads past the end alike end the book's load with its one failure.
+    EXPECT_THROW(CarregaComponente(t, bytes, VersaoRegistro::v22), EVinhetariumFalhaAoCarregar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, RegistroTextoRuim,
-    ::testing::Values(LinhaRegistroRuim {"QuantidadeNegativa", [](TMontadorBytes& b) { b.Int32(116, -1); }, true},
-        LinhaRegistroRuim {"QuantidadeAbsurda", [](TMontadorBytes& b) { b.Int32(116, INT32_MAX); }, true},
-        LinhaRegistroRuim {"QuantidadeAlemDoArquivo", [](TMontadorBytes& b) { b.Int32(116, 5000); }, false},
-        LinhaRegistroRuim {"NomeDaFonteLongoDemais", [](TMontadorBytes& b) { b.Byte(1, 81); }, true},
-        LinhaRegistroRuim {"Truncado", [](TMontadorBytes& b) { b = TMontadorBytes(100); }, false}),
+    ::testing::Values(LinhaRegistroRuim {"QuantidadeNegativa", [](TMontadorBytes& b) { b.Int32(116, -1); }},
+        LinhaRegistroRuim {"QuantidadeAbsurda", [](TMontadorBytes& b) { b.Int32(116, INT32_MAX); }},
+        LinhaRegistroRuim {"QuantidadeAlemDoArquivo", [](TMontadorBytes& b) { b.Int32(116, 5000); }},
+        LinhaRegistroRuim {"NomeDaFonteLongoDemais", [](TMontadorBytes& b) { b.Byte(1, 81); }},
+        LinhaRegistroRuim {"Truncado", [](TMontadorBytes& b) { b = TMontadorBytes(100); }}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // A text is drawn straight on the canvas, never as a bitmap of its box: a box wider than any bitmap is

@@ -1,4 +1,10 @@
 #include "model/comum/Textos.h"
+#include "model/comum/AuxiliaresCanvas.h"
+#include "model/comum/CoresChave.h"
+#include "model/comum/GeometriaReta.h"
+#include "model/comum/ListasEscolha.h"
+#include "model/comum/NumerosTexto.h"
+#include "model/comum/Retangulos.h"
 #include "model/comum/Unidades.h"
 #include "platform/Numeros.h"
 #include <climits>

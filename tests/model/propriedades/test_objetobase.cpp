@@ -34,7 +34,7 @@ private:
 TEST_F(ObjetoBase, NomeEhOPrimeiroItem)
 {
     TObjeto o;
-    auto* s = new TPropertyString(&o, "Outro");
+    auto* s = o.CriaPropriedade<TPropertyString>("Outro");
     ASSERT_EQ(o.QuantidadeItens(), 2);
     EXPECT_EQ(o.GetItem(0)->GetTitulo(), "Nome");
     EXPECT_EQ(o.GetItem(1), s);
@@ -48,8 +48,8 @@ TEST_F(ObjetoBase, NomeEhOPrimeiroItem)
 TEST_F(ObjetoBase, SetPropriedadeVisivelSoNoPrimeiroComOTitulo)
 {
     TObjeto o;
-    auto* a = new TPropertyString(&o, "X");
-    auto* b = new TPropertyString(&o, "X");
+    auto* a = o.CriaPropriedade<TPropertyString>("X");
+    auto* b = o.CriaPropriedade<TPropertyString>("X");
     o.SetPropriedadeVisivel("X", false);
     EXPECT_FALSE(a->GetVisivel());
     EXPECT_TRUE(b->GetVisivel());
@@ -69,8 +69,8 @@ TEST_P(LimitesNumericos, InteiroERealRespeitamLimitesInclusivos)
 {
     const LinhaLimite l = GetParam();
     TObjeto o;
-    auto& i = *new TPropertyInteger(&o, "I");
-    auto& r = *new TPropertyReal(&o, "R");
+    auto& i = *o.CriaPropriedade<TPropertyInteger>("I");
+    auto& r = *o.CriaPropriedade<TPropertyReal>("R");
     i.Limitado = r.Limitado = l.limitado;
     i.Minimo = -10;
     i.Maximo = 10;
@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, LimitesNumericos,
 TEST_F(ObjetoBase, PermiteNegativoNaoImpedeValorNegativo)
 {
     TObjeto o;
-    auto& i = *new TPropertyInteger(&o, "I");
-    auto& r = *new TPropertyReal(&o, "R");
+    auto& i = *o.CriaPropriedade<TPropertyInteger>("I");
+    auto& r = *o.CriaPropriedade<TPropertyReal>("R");
     i.PermiteNegativo = r.PermiteNegativo = false;
     i.SetValor(-4);
     r.SetValor(-4.5L);
@@ -111,7 +111,7 @@ class TextoReal : public ::testing::TestWithParam<LinhaReal> { };
 TEST_P(TextoReal, PadraoComCasasOpcionais)
 {
     TObjeto o;
-    auto& r = *new TPropertyReal(&o, "R");
+    auto& r = *o.CriaPropriedade<TPropertyReal>("R");
     r.SetValor(GetParam().valor);
     r.CasasDecimais = GetParam().casas;
     EXPECT_EQ(r.GetTexto(), QString::fromUtf8(GetParam().texto));
@@ -125,24 +125,24 @@ INSTANTIATE_TEST_SUITE_P(Tabela, TextoReal,
 TEST_F(ObjetoBase, TextosDosOutrosTipos)
 {
     TObjeto o;
-    auto& b = *new TPropertyBoolean(&o, "B");
+    auto& b = *o.CriaPropriedade<TPropertyBoolean>("B");
     EXPECT_EQ(b.GetTexto(), "Não");
     b.SetValor(true);
     EXPECT_EQ(b.GetTexto(), "Sim");
 
-    auto& i = *new TPropertyInteger(&o, "I");
+    auto& i = *o.CriaPropriedade<TPropertyInteger>("I");
     i.SetValor(-42);
     EXPECT_EQ(i.GetTexto(), "-42");
 
-    auto& c = *new TPropertyColor(&o, "C");
+    auto& c = *o.CriaPropriedade<TPropertyColor>("C");
     c.SetCor(clRed);
     EXPECT_EQ(c.GetTexto(), "Vermelho");
 
-    auto& f = *new TPropertyFonte(&o, "F");
+    auto& f = *o.CriaPropriedade<TPropertyFonte>("F");
     f.GetFonte().Name = "Courier New";
     EXPECT_EQ(f.GetTexto(), "Courier New");
 
-    auto& bt = *new TPropertyButton(&o, "Bt");
+    auto& bt = *o.CriaPropriedade<TPropertyButton>("Bt");
     bt.SetTexto("arquivo.jpg");
     EXPECT_EQ(bt.GetTexto(), "arquivo.jpg");
 }
@@ -150,7 +150,7 @@ TEST_F(ObjetoBase, TextosDosOutrosTipos)
 TEST_F(ObjetoBase, TextoDoMemo)
 {
     TObjeto o;
-    auto& m = *new TPropertyMemo(&o, "M");
+    auto& m = *o.CriaPropriedade<TPropertyMemo>("M");
     EXPECT_EQ(m.GetTexto(), "");
     m.GetLinhas() = QStringList {"a"};
     EXPECT_EQ(m.GetTexto(), "a");
@@ -161,7 +161,7 @@ TEST_F(ObjetoBase, TextoDoMemo)
 TEST_F(ObjetoBase, ListaSemValoresDaOIndiceComoValor)
 {
     TObjeto o;
-    auto& l = *new TPropertyList(&o, "L");
+    auto& l = *o.CriaPropriedade<TPropertyList>("L");
     EXPECT_EQ(l.GetTexto(), "");
     EXPECT_EQ(l.GetValor(), "");
     l.AdicionaItens({"um", "dois"});
@@ -179,7 +179,7 @@ TEST_F(ObjetoBase, ListaSemValoresDaOIndiceComoValor)
 TEST_F(ObjetoBase, ListaSetValor)
 {
     TObjeto o;
-    auto& l = *new TPropertyList(&o, "L");
+    auto& l = *o.CriaPropriedade<TPropertyList>("L");
     l.AdicionaItemValor("Um", "1");
     l.AdicionaItemValor("Dois", "2");
     l.SetValor("9"); // absent
@@ -207,7 +207,7 @@ TEST_P(RemocaoLista, IndiceContinuaValido)
 {
     const LinhaRemocao l = GetParam();
     TObjeto o;
-    auto& lista = *new TPropertyList(&o, "L");
+    auto& lista = *o.CriaPropriedade<TPropertyList>("L");
     lista.AdicionaItemValor("A", "a");
     lista.AdicionaItemValor("B", "b");
     lista.AdicionaItemValor("C", "c");
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, RemocaoLista,
 TEST_F(ObjetoBase, RemoverOValorEscolhidoPermiteEscolheLoDeNovo)
 {
     TObjeto o;
-    auto& l = *new TPropertyList(&o, "L");
+    auto& l = *o.CriaPropriedade<TPropertyList>("L");
     l.AdicionaItemValor("A", "a");
     l.SetValor("a");
     l.RemoveItemValor("a");
@@ -237,7 +237,7 @@ TEST_F(ObjetoBase, RemoverOValorEscolhidoPermiteEscolheLoDeNovo)
 TEST_F(ObjetoBase, ImportarComNovoTituloRenomeiaNaOrigem)
 {
     TObjeto origem;
-    auto* item = new TPropertyInteger(&origem, "Largura");
+    auto* item = origem.CriaPropriedade<TPropertyInteger>("Largura");
     {
         TObjeto destino;
         destino.ImportaPropriedade(&origem, "Largura", "Largura do Fundo");
@@ -258,7 +258,7 @@ TEST_F(ObjetoBase, ImportarComNovoTituloRenomeiaNaOrigem)
 TEST_F(ObjetoBase, ImportarComVisivel)
 {
     TObjeto origem;
-    auto* item = new TPropertyString(&origem, "Cor");
+    auto* item = origem.CriaPropriedade<TPropertyString>("Cor");
     TObjeto destino;
     EXPECT_EQ(destino.ImportaPropriedade(&origem, "Cor", "", false), item);
     EXPECT_EQ(item->GetTitulo(), "Cor");
@@ -271,10 +271,10 @@ TEST_F(ObjetoBase, ImportarComVisivel)
 TEST_F(ObjetoBase, ImportarDuasVezesNaoLiberaDuasVezes)
 {
     TObjeto origem;
-    auto* alheio = new TPropertyString(&origem, "A");
+    auto* alheio = origem.CriaPropriedade<TPropertyString>("A");
     {
         auto o = std::make_unique<TObjeto>();
-        auto* proprio = new TPropertyString(o.get(), "P");
+        auto* proprio = o->CriaPropriedade<TPropertyString>("P");
         EXPECT_EQ(o->ImportaPropriedade(o.get(), "P", "", true), proprio);
         o->ImportaPropriedade(o.get(), "P", "");
         EXPECT_EQ(o->QuantidadeItens(), 3); // the first overload does not list its own item again
@@ -310,10 +310,10 @@ TEST_F(ObjetoBase, ImportadorNaoTocaItensJaLiberados)
 {
     QStringList liberados;
     auto importador = std::make_unique<TObjeto>();
-    new TItemAnotado(importador.get(), "P", liberados);
+    importador->CriaPropriedade<TItemAnotado>("P", liberados);
     {
         TObjeto origem;
-        auto* importado = new TItemAnotado(&origem, "A", liberados);
+        auto* importado = origem.CriaPropriedade<TItemAnotado>("A", liberados);
         importador->ImportaPropriedade(&origem, "A", "B");
         EXPECT_EQ(importador->ProcuraItem("B"), importado);
         EXPECT_EQ(importador->QuantidadeItens(), 3);
@@ -330,15 +330,15 @@ TEST_F(ObjetoBase, ProtocoloSemOnAlteraGuardaNoItem)
 {
     TObjeto o;
     Observa(o);
-    auto& s = *new TPropertyString(&o, "S");
-    auto& b = *new TPropertyBoolean(&o, "B");
-    auto& i = *new TPropertyInteger(&o, "I");
-    auto& r = *new TPropertyReal(&o, "R");
-    auto& l = *new TPropertyList(&o, "L");
-    auto& bt = *new TPropertyButton(&o, "Bt");
-    auto& c = *new TPropertyColor(&o, "C");
-    auto& f = *new TPropertyFonte(&o, "F");
-    auto& m = *new TPropertyMemo(&o, "M");
+    auto& s = *o.CriaPropriedade<TPropertyString>("S");
+    auto& b = *o.CriaPropriedade<TPropertyBoolean>("B");
+    auto& i = *o.CriaPropriedade<TPropertyInteger>("I");
+    auto& r = *o.CriaPropriedade<TPropertyReal>("R");
+    auto& l = *o.CriaPropriedade<TPropertyList>("L");
+    auto& bt = *o.CriaPropriedade<TPropertyButton>("Bt");
+    auto& c = *o.CriaPropriedade<TPropertyColor>("C");
+    auto& f = *o.CriaPropriedade<TPropertyFonte>("F");
+    auto& m = *o.CriaPropriedade<TPropertyMemo>("M");
     l.AdicionaItens({"x", "y"});
     TFont fonte;
     fonte.Name = "Times New Roman";
@@ -369,9 +369,9 @@ TEST_F(ObjetoBase, ProtocoloComOnAlteraDeixaOValorAoManipulador)
 {
     TObjeto o;
     Observa(o);
-    auto& i = *new TPropertyInteger(&o, "I");
-    auto& c = *new TPropertyColor(&o, "C");
-    auto& l = *new TPropertyList(&o, "L");
+    auto& i = *o.CriaPropriedade<TPropertyInteger>("I");
+    auto& c = *o.CriaPropriedade<TPropertyColor>("C");
+    auto& l = *o.CriaPropriedade<TPropertyList>("L");
     l.AdicionaItens({"x", "y"});
     int32_t recebido = 0;
     TColor corRecebida = 0;
@@ -395,7 +395,7 @@ TEST_F(ObjetoBase, BotaoChamaOnClique)
 {
     TObjeto o;
     Observa(o);
-    auto& bt = *new TPropertyButton(&o, "Bt");
+    auto& bt = *o.CriaPropriedade<TPropertyButton>("Bt");
     bt.Clica(); // unassigned: nothing
     TPropertyItem* recebido = nullptr;
     bt.SetOnClique([&](TPropertyItem* item) { recebido = item; });
@@ -408,7 +408,7 @@ TEST_F(ObjetoBase, BotaoDaCorUsaODialogoUmaVezPorEscolha)
 {
     TObjeto o;
     Observa(o);
-    auto& c = *new TPropertyColor(&o, "C");
+    auto& c = *o.CriaPropriedade<TPropertyColor>("C");
     c.SetCor(clGreen);
     TColor mostrada = -1;
     bool aceita = false;
@@ -443,7 +443,7 @@ TEST_F(ObjetoBase, BotaoDaFonte)
 {
     TObjeto o;
     Observa(o);
-    auto& f = *new TPropertyFonte(&o, "F");
+    auto& f = *o.CriaPropriedade<TPropertyFonte>("F");
     f.GetFonte().Name = "Arial";
     QString mostrada;
     GanchosDialogo().EscolheFonte = [&](TFont& fonte) {
@@ -470,7 +470,7 @@ TEST_F(ObjetoBase, BotaoDoMemo)
 {
     TObjeto o;
     Observa(o);
-    auto& m = *new TPropertyMemo(&o, "M");
+    auto& m = *o.CriaPropriedade<TPropertyMemo>("M");
     m.GetLinhas() = QStringList {"velha"};
     QStringList mostradas;
     GanchosDialogo().EditaMemo = [&](QStringList& linhas) {
