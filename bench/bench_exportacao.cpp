@@ -102,7 +102,7 @@ void BM_ExportaPaginaJPEG(benchmark::State& estado)
 {
     Cenario& c = Pagina();
     const QString saida = c.pasta.path() + QStringLiteral("/pagina.jpg");
-    const double antes = PicoMiB();
+    static const double antes = PicoMiB(); // before the first export
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = c.pagina.GeraBitmap(LarguraPagina, AlturaPagina, true, false);
         if (!b || !SalvaImagem(saida, *b, exJPEG))

@@ -92,11 +92,13 @@ std::unique_ptr<TBitmap> TComponentePagina::CriaBitmap()
 {
     std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
     if (Largura > 0 && Altura > 0) {
-        bitmap->SetSize(Largura, Altura);
+        const TColor fundo = GetCorFundo();
+        // Made in its colour at once: at print resolution a second pass over the pixels costs as much as
+        // the drawing on top. The canvas keeps the brush the subclasses expect to find.
+        bitmap->Recria(Largura, Altura, fundo);
         TCanvas& canvas = bitmap->Canvas();
-        canvas.Brush.Color = GetCorFundo();
+        canvas.Brush.Color = fundo;
         canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect(0, 0, Largura, Altura));
     }
     return bitmap;
 }
