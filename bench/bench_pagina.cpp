@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,7 +84,7 @@ void BM_PaginaFria(benchmark::State& estado)
     for (auto _ : estado) {
         p.Invalida();
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 
@@ -93,7 +94,7 @@ void BM_PaginaQuente(benchmark::State& estado)
     p.ObtemBitmap(true, false); // caches filled
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 
@@ -108,7 +109,7 @@ void BM_PaginaQuenteAposMover(benchmark::State& estado)
     for (auto _ : estado) {
         painel->SetEsquerda(x + (++passo % 2));
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
     painel->SetEsquerda(x);
 }
@@ -121,7 +122,7 @@ void BM_PaginaVazia(benchmark::State& estado)
         p.SetLargura(LarguraPagina);
         p.SetAltura(AlturaPagina);
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 
@@ -194,7 +195,7 @@ void BM_DozeBitmapsSemRecorte(benchmark::State& estado)
         TCanvas& canvas = b->Canvas();
         for (size_t i = 0; i < paineis.size(); ++i)
             canvas.Draw(posicoes[i].x(), posicoes[i].y(), *paineis[i]);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 

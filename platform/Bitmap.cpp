@@ -21,11 +21,12 @@ namespace {
 // The reserve of large pixel buffers. Only buffers of at least TamanhoMinimo bytes are kept (smaller
 // ones come quickly from the heap), up to LimiteBytes in all; the oldest go back to the system first. A
 // buffer is taken again only for a picture of exactly its size: the renderers make the same sizes over
-// and over (the page, each panel).
+// and over (the page, each panel, each decoded picture). The limit holds what one cold rendering of an
+// A4 page at 300 DPI with a dozen pictures frees and takes again (page, copy, panels, pictures).
 class ReservaPixels {
 public:
     static constexpr qsizetype TamanhoMinimo = qsizetype(256) << 10;
-    static constexpr qsizetype LimiteBytes = qsizetype(96) << 20;
+    static constexpr qsizetype LimiteBytes = qsizetype(160) << 20;
 
     static ReservaPixels& Global()
     {
@@ -78,6 +79,18 @@ public:
 
     static uchar* Pixels(uchar* bloco) { return bloco + Cabecalho; }
 
+    void Esvazia()
+    {
+        std::deque<uchar*> livres;
+        {
+            std::lock_guard<std::mutex> guarda(m_mutex);
+            livres.swap(m_livres);
+            m_total = 0;
+        }
+        for (uchar* b : livres)
+            std::free(b);
+    }
+
 private:
     // Keeps the pixels 64-byte apart from the block's start, so their alignment is malloc's.
     static constexpr size_t Cabecalho = 64;
@@ -121,6 +134,11 @@ QImage NovaImagemOuFalha(int largura, int altura)
 }
 
 } // namespace
+
+void EsvaziaReservaPixels()
+{
+    ReservaPixels::Global().Esvazia();
+}
 
 QImage NovaImagemRGB32(int largura, int altura)
 {
@@ -168,6 +186,16 @@ void TBitmap::SetSize(int largura, int altura)
 
 void TBitmap::Recria(int largura, int altura, TColor cor)
 {
+    RecriaSemPreencher(largura, altura);
+    if (m_imagem.isNull())
+        return;
+    const QRgb pixel = ParaQRgb(cor);
+    for (int y = 0; y < altura; ++y)
+        PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.scanLine(y)), largura, pixel);
+}
+
+void TBitmap::RecriaSemPreencher(int largura, int altura)
+{
     if (!TamanhoBitmapValido(largura, altura))
         throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(largura).arg(altura));
     if (largura == 0 || altura == 0) {
@@ -176,13 +204,10 @@ void TBitmap::Recria(int largura, int altura, TColor cor)
         m_alturaVazia = altura;
         return;
     }
-    // Pixels of its own of the right size are simply painted over.
+    // Pixels of its own of the right size are simply written over.
     if (m_imagem.width() != largura || m_imagem.height() != altura || !m_imagem.isDetached())
         m_imagem = NovaImagemOuFalha(largura, altura);
     m_larguraVazia = m_alturaVazia = 0;
-    const QRgb pixel = ParaQRgb(cor);
-    for (int y = 0; y < altura; ++y)
-        PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.scanLine(y)), largura, pixel);
 }
 
 void TBitmap::Desacopla()

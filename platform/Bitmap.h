@@ -15,6 +15,8 @@ bool TamanhoBitmapValido(qint64 largura, qint64 altura);
 // A Format_RGB32 picture with pixels not yet written, from the reserve of large buffers described below;
 // null when memory runs out. For code that fills every pixel itself (decoders).
 QImage NovaImagemRGB32(int largura, int altura);
+// Gives the reserve's buffers back to the system (after an export, or when memory runs short).
+void EsvaziaReservaPixels();
 
 // A 24-bit picture. In memory it is a QImage in Format_RGB32 (the padding byte means nothing); files are
 // written with 24 bits a pixel. Pixels added by growing the bitmap are black; pixels in the overlap keep
@@ -42,6 +44,8 @@ public:
     // Size and pixels anew: largura x altura, every pixel of the colour (none kept, none written twice).
     // Raises Exception when not TamanhoBitmapValido.
     void Recria(int largura, int altura, TColor cor);
+    // Size anew with pixels of no particular colour, for a caller about to write every one of them.
+    void RecriaSemPreencher(int largura, int altura);
 
     // Size, pixels, transparency flag and key colour of the other bitmap.
     void Assign(const TBitmap& outro);

@@ -214,6 +214,12 @@ void TComponentePagina::Invalida()
         f->Invalida();
 }
 
+void TComponentePagina::LiberaCache()
+{
+    Cache.reset();
+    Redesenhar = true;
+}
+
 void TComponentePagina::Escala(long double fatorX, long double fatorY)
 {
     SetEsquerda(Arredonda(Esquerda * fatorX));
@@ -580,6 +586,11 @@ void TComponentePagina::Desenha(TCanvas& canvas, bool desenhaFilhos)
 
 void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
 {
+    DesenhaFilhos(canvas, contorno, false);
+}
+
+void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno, bool liberaFilhos)
+{
     if (Filhos.empty())
         return;
     const TRect c = GetAreaCliente();
@@ -610,6 +621,10 @@ void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
         } else if (b && !b->Empty()) {
             canvas.Draw(k.Left, k.Top, *b);
         }
+        if (liberaFilhos) {
+            b.reset();
+            f->Invalida();
+        }
     }
 }
 
@@ -617,7 +632,27 @@ std::unique_ptr<TBitmap> TComponentePagina::GeraBitmap(int largura, int altura, 
 {
     std::unique_ptr<TComponentePagina> clone = Clona();
     clone->Redimensiona(largura, altura);
-    return clone->ObtemBitmap(desenhaFilhos, suaviza);
+    return clone->ObtemBitmapUnico(desenhaFilhos, suaviza);
+}
+
+// The clone is freed right after: its rendering becomes the result instead of being copied, and each
+// child's renderings are freed once drawn. A whole page for an export then needs one page-sized bitmap,
+// not two or three. The pixels are those of ObtemBitmap.
+std::unique_ptr<TBitmap> TComponentePagina::ObtemBitmapUnico(bool desenhaFilhos, bool suaviza)
+{
+    if (PrecisaRedesenhar())
+        Cache = CriaBitmap();
+    std::unique_ptr<TBitmap> resultado = std::move(Cache);
+    Redesenhar = true;
+    if (!resultado)
+        return nullptr;
+    resultado->Transparent = Transparente();
+    resultado->TransparentColor = GetCorFundo();
+    if (desenhaFilhos && !resultado->Empty())
+        DesenhaFilhos(resultado->Canvas(), false, true);
+    if (suaviza && !resultado->Empty())
+        SuavizaBitmap(*resultado, 10); // what CopiaSuavizada does, on the bitmap that is ours already
+    return resultado;
 }
 
 std::unique_ptr<TBitmap> TComponentePagina::GeraBitmapEscala(

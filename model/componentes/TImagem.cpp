@@ -1,4 +1,5 @@
 #include "model/componentes/TImagem.h"
+#include "model/comum/Bitmaps.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
@@ -6,6 +7,7 @@
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -80,20 +82,35 @@ std::unique_ptr<TBitmap> TImagem::CriaBitmap()
     QString achado = caminho;
     if (!FileExists(achado))
         achado = LocalizaCaminho(caminho);
-    // A picture that is not there is no longer this component's picture: its size and top-left colour
-    // must not linger in the key colour and the size presets.
-    m_figura.reset();
     if (achado.isEmpty() || !FileExists(achado)) {
+        // A picture that is not there is no longer this component's picture: its size and top-left
+        // colour must not linger in the key colour and the size presets.
+        LiberaFigura();
         RegistraOcorrencia(OcorrenciaArquivoAusente, caminho);
         return nullptr;
     }
-    m_figura = CarregaImagem(achado);
-    if (m_figura)
-        m_figura->Transparent = false;
-    std::unique_ptr<TBitmap> bitmap = TComponentePagina::CriaBitmap();
-    if (m_figura && !m_figura->Empty() && !bitmap->Empty())
+    // Decoding is most of the cost of a rendering: the picture decoded last is used again while its file
+    // is the same and unchanged (a resize, a colour or a frame change renders again without reading it).
+    const QFileInfo info(achado);
+    if (!m_figura || achado != m_arquivoFigura || info.size() != m_tamanhoFigura
+        || info.lastModified() != m_dataFigura) {
+        LiberaFigura();
+        m_figura = CarregaImagem(achado);
+        if (m_figura) {
+            m_figura->Transparent = false;
+            m_arquivoFigura = achado;
+            m_tamanhoFigura = info.size();
+            m_dataFigura = info.lastModified();
+        }
+    }
+    if (m_figura && !m_figura->Empty() && Largura > 0 && Altura > 0) {
+        // The opaque picture stretched over the whole bitmap writes every pixel: no fill under it.
+        std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
+        bitmap->RecriaSemPreencher(Largura, Altura);
         bitmap->Canvas().StretchDraw(TRect(0, 0, Largura, Altura), *m_figura);
-    return bitmap;
+        return bitmap;
+    }
+    return TComponentePagina::CriaBitmap();
 }
 
 bool TImagem::FiguraCarregada() const
@@ -118,9 +135,17 @@ TColor TImagem::GetCorFundo() const
     return TComponentePagina::GetCorFundo();
 }
 
-void TImagem::Invalida()
+void TImagem::LiberaFigura()
 {
     m_figura.reset();
+    m_arquivoFigura.clear();
+    m_tamanhoFigura = -1;
+    m_dataFigura = QDateTime();
+}
+
+void TImagem::Invalida()
+{
+    LiberaFigura();
     TComponentePagina::Invalida();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
 #include "model/comum/Unidades.h"
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -70,6 +71,7 @@ private:
     // Renders (and drops the rendering) when needed so that the picture is loaded; true when it is.
     bool GaranteFigura();
     bool FiguraCarregada() const;
+    void LiberaFigura();
     void CarregaDados(TLeitorArquivo& arquivo, int versao);
 
     QString m_pastaPadrao;
@@ -78,4 +80,8 @@ private:
     TPropertyList* PropTipoTransparencia;
     TPropertyColor* PropCorTransparente;
     std::unique_ptr<TBitmap> m_figura;
+    // The file m_figura was decoded from, as it was then: the same file unchanged is not decoded again.
+    QString m_arquivoFigura;
+    qint64 m_tamanhoFigura = -1;
+    QDateTime m_dataFigura;
 };

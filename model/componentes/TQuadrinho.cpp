@@ -102,6 +102,11 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
 
     std::unique_ptr<TBitmap> figura = m_imagem->ObtemBitmap(true, false);
     std::unique_ptr<TBitmap> quadro = moldura.ObtemBitmap(false, false);
+    // The parts' renderings live on in the panel's own: kept, they would double the panel's memory and
+    // make the frame be copied before the picture is drawn on it. The picture part keeps its decoded
+    // file, so rendering the panel again does not read the file again.
+    m_imagem->LiberaCache();
+    moldura.LiberaCache();
     if (!figura || !quadro)
         return quadro;
 
