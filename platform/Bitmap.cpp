@@ -190,6 +190,11 @@ void TBitmap::Recria(int largura, int altura, TColor cor)
     if (m_imagem.isNull())
         return;
     const QRgb pixel = ParaQRgb(cor);
+    // Rows without padding are one run.
+    if (m_imagem.bytesPerLine() == qsizetype(largura) * 4) {
+        PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.bits()), largura * altura, pixel);
+        return;
+    }
     for (int y = 0; y < altura; ++y)
         PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.scanLine(y)), largura, pixel);
 }

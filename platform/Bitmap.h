@@ -63,13 +63,12 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor cor);
 
-    // The writable picture: pixels shared with a copy are copied first.
-    QImage& Imagem()
-    {
-        Desacopla();
-        return m_imagem;
-    }
+    QImage& Imagem() { return m_imagem; }
     const QImage& Imagem() const { return m_imagem; }
+    // Gives the bitmap pixels of its own (from the reserve) when it shares them with a copy. ScanLine and
+    // SetPixel do it; code about to write through Imagem() calls it first, or Qt makes the copy itself in
+    // memory fresh from the system.
+    void Desacopla();
     // Takes the picture over, converted to Format_RGB32.
     void DefineImagem(const QImage& imagem);
 
@@ -78,9 +77,6 @@ public:
     void SaveToFile(const QString& arquivo) const; // raises EInOutError on failure
 
 private:
-    // Gives the bitmap pixels of its own when it shares them with a copy.
-    void Desacopla();
-
     QImage m_imagem;
     // A bitmap with one side 0 has no image; these keep its other side (set one side, then the other).
     int m_larguraVazia = 0;

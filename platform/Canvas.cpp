@@ -799,6 +799,8 @@ static void CopiaPixels(
     const TRect alvo = Intersecao(d.Limite(), destino);
     if (alvo.IsEmpty())
         return;
+    if (d.bitmap)
+        d.bitmap->Desacopla();
     const qint64 dw = destino.Width(), dh = destino.Height();
     const qint64 sw = origem.Width(), sh = origem.Height();
     // A picture drawn on itself is read from a copy; a picture of another format from a 32-bit copy.
@@ -856,8 +858,7 @@ static void CopiaPixels(
                     saida[x0 + i] = p | 0xFF000000;
             }
         } else {
-            for (int i = 0; i < n; ++i)
-                saida[x0 + i] = entrada[sx[i]] | 0xFF000000;
+            AmostraPixelsOpacos(saida + x0, entrada, sx, n);
         }
     }
 }

@@ -60,6 +60,10 @@ public:
 
     // The picture loaded by the last rendering, or null.
     const TBitmap* GetFigura() const { return m_figura.get(); }
+    // For a panel that stretches the picture onto its frame itself: with transparency none and the file
+    // there, the picture loaded as a rendering loads it (whose rendering is that picture stretched over
+    // the whole component); otherwise null, with nothing recorded, and the panel asks for the rendering.
+    const TBitmap* FiguraOpaca();
 
     TPropertyButton* GetPropImagem() const { return PropImagem; }
     TPropertyList* GetPropTipoTransparencia() const { return PropTipoTransparencia; }
@@ -72,6 +76,10 @@ private:
     bool GaranteFigura();
     bool FiguraCarregada() const;
     void LiberaFigura();
+    // The picture's file as found on disk (letter case looked up again), or empty when it is not there.
+    QString LocalizaArquivo() const;
+    // Decodes the file into m_figura unless the picture decoded last came from it unchanged.
+    void CarregaFigura(const QString& achado);
     void CarregaDados(TLeitorArquivo& arquivo, int versao);
 
     QString m_pastaPadrao;
