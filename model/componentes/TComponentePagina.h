@@ -221,6 +221,9 @@ protected:
 private:
     // DesenhaFilhos; with liberaFilhos each child's renderings are freed once it is drawn.
     void DesenhaFilhos(TCanvas& canvas, bool contorno, bool liberaFilhos);
+    // The copy of the cache with the children drawn on it, made a band of rows at a time; null when a
+    // child needs the plain road (drawn straight on the canvas, or cropped).
+    std::unique_ptr<TBitmap> CopiaComFilhosPorFaixas();
     // ObtemBitmap for a component about to be freed: the cache itself is the result.
     std::unique_ptr<TBitmap> ObtemBitmapUnico(bool desenhaFilhos, bool suaviza);
 
