@@ -1,14 +1,18 @@
 // Rendering an A4 page at 300 DPI (2480 x 3508) holding 12 panels with JPEG pictures: cold (every picture
-// decoded and every panel rendered again), warm (the panels' and the page's cached renderings reused),
-// and, as the floor for the warm figure, the same 12 panel bitmaps drawn on a copy of the page's bitmap
-// without any clipping.
+// decoded and every panel rendered again), warm (the panels' and the page's cached renderings reused,
+// also right after a panel moved), and an empty page. Two floors measured in the same run bound them:
+// decoding the 12 files and nothing else (cold), and copying the page's and the 12 panels' pixels with
+// memcpy (warm). A checksum of the page's pixels shows that faster rendering left every pixel as it was.
 #include "bench/SuporteBench.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TQuadrinho.h"
 #include "platform/Canvas.h"
+#include "platform/Jpeg.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,12 +40,15 @@ std::unique_ptr<TBitmap> Figura(int largura, int altura, int semente)
 struct Cenario {
     QTemporaryDir pasta;
     TPagina pagina;
+    QStringList arquivos;
 
     Cenario()
     {
         const QString raiz = pasta.path() + "/";
-        for (int i = 0; i < Colunas * Linhas; ++i)
-            SalvaImagem(raiz + QStringLiteral("foto%1.jpg").arg(i), *Figura(1200, 900, i), exJPEG);
+        for (int i = 0; i < Colunas * Linhas; ++i) {
+            arquivos << raiz + QStringLiteral("foto%1.jpg").arg(i);
+            SalvaImagem(arquivos.back(), *Figura(1200, 900, i), exJPEG);
+        }
         pagina.SetPastaPadrao(raiz);
         pagina.SetLargura(LarguraPagina);
         pagina.SetAltura(AlturaPagina);
@@ -77,7 +84,7 @@ void BM_PaginaFria(benchmark::State& estado)
     for (auto _ : estado) {
         p.Invalida();
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 
@@ -87,7 +94,85 @@ void BM_PaginaQuente(benchmark::State& estado)
     p.ObtemBitmap(true, false); // caches filled
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
+    }
+}
+
+// What the editor does on every drop: one panel moved by a pixel, the page composed again.
+void BM_PaginaQuenteAposMover(benchmark::State& estado)
+{
+    TPagina& p = Pagina().pagina;
+    TComponentePagina* painel = p.GetFilho(4);
+    const int x = painel->GetEsquerda();
+    p.ObtemBitmap(true, false);
+    int passo = 0;
+    for (auto _ : estado) {
+        painel->SetEsquerda(x + (++passo % 2));
+        std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
+    }
+    painel->SetEsquerda(x);
+}
+
+// A new empty A4 page at 300 DPI, rendered.
+void BM_PaginaVazia(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        TPagina p;
+        p.SetLargura(LarguraPagina);
+        p.SetAltura(AlturaPagina);
+        std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
+    }
+}
+
+// Floor of the cold figure: the 12 picture files read and decoded, nothing else.
+void BM_PisoDecodifica(benchmark::State& estado)
+{
+    const QStringList& arquivos = Pagina().arquivos;
+    for (auto _ : estado) {
+        for (const QString& a : arquivos) {
+            QImage imagem = LeJpeg(a);
+            benchmark::DoNotOptimize(imagem.constBits());
+        }
+    }
+}
+
+// Floor of the warm figure: the page's bitmap and the 12 panels' bitmaps copied with memcpy into buffers
+// that already exist.
+void BM_PisoCopia(benchmark::State& estado)
+{
+    TPagina& p = Pagina().pagina;
+    std::vector<std::unique_ptr<TBitmap>> origens;
+    origens.push_back(p.ObtemBitmap(true, false));
+    for (int i = 0; i < p.QuantidadeFilhos(); ++i)
+        origens.push_back(p.GetFilho(i)->ObtemBitmap(true, false));
+    std::vector<std::vector<char>> destinos;
+    for (const auto& o : origens)
+        destinos.emplace_back(size_t(o->Imagem().sizeInBytes()), 1);
+    for (auto _ : estado) {
+        for (size_t i = 0; i < origens.size(); ++i)
+            std::memcpy(destinos[i].data(), origens[i]->Imagem().constBits(), destinos[i].size());
+        benchmark::DoNotOptimize(destinos[0].data());
+    }
+}
+
+// The checksum of the page rendered cold, warm and after a panel moved there and back: the label shows it.
+void BM_SomaVerificacao(benchmark::State& estado)
+{
+    TPagina& p = Pagina().pagina;
+    for (auto _ : estado) {
+        p.Invalida();
+        const uint64_t fria = SomaPixels(*p.ObtemBitmap(true, false));
+        const uint64_t quente = SomaPixels(*p.ObtemBitmap(true, false));
+        TComponentePagina* painel = p.GetFilho(4);
+        painel->SetEsquerda(painel->GetEsquerda() + 7);
+        p.ObtemBitmap(true, false);
+        painel->SetEsquerda(painel->GetEsquerda() - 7);
+        const uint64_t movida = SomaPixels(*p.ObtemBitmap(true, false));
+        if (fria != quente || fria != movida)
+            estado.SkipWithError("the page's pixels differ between cold and warm renderings");
+        estado.SetLabel(QStringLiteral("page checksum %1").arg(fria, 16, 16, QLatin1Char('0')).toStdString());
     }
 }
 
@@ -110,7 +195,7 @@ void BM_DozeBitmapsSemRecorte(benchmark::State& estado)
         TCanvas& canvas = b->Canvas();
         for (size_t i = 0; i < paineis.size(); ++i)
             canvas.Draw(posicoes[i].x(), posicoes[i].y(), *paineis[i]);
-        benchmark::DoNotOptimize(b->ScanLine(0));
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }
 }
 
@@ -118,7 +203,12 @@ void BM_DozeBitmapsSemRecorte(benchmark::State& estado)
 
 BENCHMARK(BM_PaginaFria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaginaQuente)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaginaQuenteAposMover)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DozeBitmapsSemRecorte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaginaVazia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PisoDecodifica)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PisoCopia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SomaVerificacao)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

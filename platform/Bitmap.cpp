@@ -1,14 +1,150 @@
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "Pixels.h"
 #include "platform/ExcecoesPlataforma.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
 
 bool TamanhoBitmapValido(qint64 largura, qint64 altura)
 {
     return largura >= 0 && altura >= 0 && largura <= LadoMaximoBitmap && altura <= LadoMaximoBitmap
         && largura * altura <= PixelsMaximosBitmap;
+}
+
+namespace {
+
+// The reserve of large pixel buffers. Only buffers of at least TamanhoMinimo bytes are kept (smaller
+// ones come quickly from the heap), up to LimiteBytes in all; the oldest go back to the system first. A
+// buffer is taken again only for a picture of exactly its size: the renderers make the same sizes over
+// and over (the page, each panel, each decoded picture). The limit holds what one cold rendering of an
+// A4 page at 300 DPI with a dozen pictures frees and takes again (page, copy, panels, pictures).
+class ReservaPixels {
+public:
+    static constexpr qsizetype TamanhoMinimo = qsizetype(256) << 10;
+    static constexpr qsizetype LimiteBytes = qsizetype(160) << 20;
+
+    static ReservaPixels& Global()
+    {
+        static ReservaPixels* reserva = new ReservaPixels; // never freed: bitmaps may outlive statics
+        return *reserva;
+    }
+
+    // A buffer of `tamanho` bytes, with its size stored in a header before the pixels.
+    uchar* Toma(qsizetype tamanho)
+    {
+        {
+            std::lock_guard<std::mutex> guarda(m_mutex);
+            for (auto it = m_livres.rbegin(); it != m_livres.rend(); ++it) {
+                if (TamanhoDe(*it) == tamanho) {
+                    uchar* bloco = *it;
+                    m_livres.erase(std::next(it).base());
+                    m_total -= tamanho;
+                    return bloco;
+                }
+            }
+        }
+        auto* bloco = static_cast<uchar*>(std::malloc(size_t(tamanho) + Cabecalho));
+        if (!bloco)
+            return nullptr;
+        std::memcpy(bloco, &tamanho, sizeof tamanho);
+        return bloco;
+    }
+
+    void Devolve(uchar* bloco)
+    {
+        const qsizetype tamanho = TamanhoDe(bloco);
+        std::deque<uchar*> excesso;
+        {
+            std::lock_guard<std::mutex> guarda(m_mutex);
+            if (tamanho > LimiteBytes) {
+                excesso.push_back(bloco);
+            } else {
+                m_livres.push_back(bloco);
+                m_total += tamanho;
+                while (m_total > LimiteBytes) {
+                    m_total -= TamanhoDe(m_livres.front());
+                    excesso.push_back(m_livres.front());
+                    m_livres.pop_front();
+                }
+            }
+        }
+        for (uchar* b : excesso)
+            std::free(b);
+    }
+
+    static uchar* Pixels(uchar* bloco) { return bloco + Cabecalho; }
+
+    void Esvazia()
+    {
+        std::deque<uchar*> livres;
+        {
+            std::lock_guard<std::mutex> guarda(m_mutex);
+            livres.swap(m_livres);
+            m_total = 0;
+        }
+        for (uchar* b : livres)
+            std::free(b);
+    }
+
+private:
+    // Keeps the pixels 64-byte apart from the block's start, so their alignment is malloc's.
+    static constexpr size_t Cabecalho = 64;
+
+    static qsizetype TamanhoDe(const uchar* bloco)
+    {
+        qsizetype tamanho;
+        std::memcpy(&tamanho, bloco, sizeof tamanho);
+        return tamanho;
+    }
+
+    std::mutex m_mutex;
+    std::deque<uchar*> m_livres; // oldest first
+    qsizetype m_total = 0;
+};
+
+void DevolveBloco(void* bloco)
+{
+    ReservaPixels::Global().Devolve(static_cast<uchar*>(bloco));
+}
+
+// A Format_RGB32 picture whose pixels are not initialised; null when memory runs out.
+QImage NovaImagem(int largura, int altura)
+{
+    const qsizetype bytesLinha = qsizetype(largura) * 4;
+    const qsizetype tamanho = bytesLinha * altura;
+    if (tamanho < ReservaPixels::TamanhoMinimo)
+        return QImage(largura, altura, QImage::Format_RGB32);
+    uchar* bloco = ReservaPixels::Global().Toma(tamanho);
+    if (!bloco)
+        return QImage();
+    return QImage(ReservaPixels::Pixels(bloco), largura, altura, bytesLinha, QImage::Format_RGB32, DevolveBloco, bloco);
+}
+
+QImage NovaImagemOuFalha(int largura, int altura)
+{
+    QImage nova = NovaImagem(largura, altura);
+    if (nova.isNull())
+        throw Exception(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(largura).arg(altura));
+    return nova;
+}
+
+} // namespace
+
+void EsvaziaReservaPixels()
+{
+    ReservaPixels::Global().Esvazia();
+}
+
+QImage NovaImagemRGB32(int largura, int altura)
+{
+    if (largura <= 0 || altura <= 0 || !TamanhoBitmapValido(largura, altura))
+        return QImage();
+    return NovaImagem(largura, altura);
 }
 
 TBitmap::TBitmap() = default;
@@ -30,18 +166,64 @@ void TBitmap::SetSize(int largura, int altura)
         m_alturaVazia = altura;
         return;
     }
-    QImage nova(largura, altura, QImage::Format_RGB32);
-    if (nova.isNull())
-        throw Exception(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(largura).arg(altura));
-    nova.fill(Qt::black);
-    // The overlap keeps its pixels.
+    QImage nova = NovaImagemOuFalha(largura, altura);
+    // The overlap keeps its pixels; the rest is black.
     const int w = qMin(largura, m_imagem.width());
     const int h = qMin(altura, m_imagem.height());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(
-            reinterpret_cast<const QRgb*>(m_imagem.constScanLine(y)), w, reinterpret_cast<QRgb*>(nova.scanLine(y)));
-    m_imagem = nova;
+    const QRgb preto = qRgb(0, 0, 0);
+    for (int y = 0; y < altura; ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(nova.scanLine(y));
+        if (y < h) {
+            std::memcpy(linha, m_imagem.constScanLine(y), size_t(w) * sizeof(QRgb));
+            PreenchePixels(linha + w, largura - w, preto);
+        } else {
+            PreenchePixels(linha, largura, preto);
+        }
+    }
+    m_imagem = std::move(nova);
     m_larguraVazia = m_alturaVazia = 0;
+}
+
+void TBitmap::Recria(int largura, int altura, TColor cor)
+{
+    RecriaSemPreencher(largura, altura);
+    if (m_imagem.isNull())
+        return;
+    const QRgb pixel = ParaQRgb(cor);
+    // Rows without padding are one run.
+    if (m_imagem.bytesPerLine() == qsizetype(largura) * 4) {
+        PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.bits()), largura * altura, pixel);
+        return;
+    }
+    for (int y = 0; y < altura; ++y)
+        PreenchePixels(reinterpret_cast<QRgb*>(m_imagem.scanLine(y)), largura, pixel);
+}
+
+void TBitmap::RecriaSemPreencher(int largura, int altura)
+{
+    if (!TamanhoBitmapValido(largura, altura))
+        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(largura).arg(altura));
+    if (largura == 0 || altura == 0) {
+        m_imagem = QImage();
+        m_larguraVazia = largura;
+        m_alturaVazia = altura;
+        return;
+    }
+    // Pixels of its own of the right size are simply written over.
+    if (m_imagem.width() != largura || m_imagem.height() != altura || !m_imagem.isDetached())
+        m_imagem = NovaImagemOuFalha(largura, altura);
+    m_larguraVazia = m_alturaVazia = 0;
+}
+
+void TBitmap::Desacopla()
+{
+    if (m_imagem.isNull() || m_imagem.isDetached())
+        return;
+    QImage nova = NovaImagemOuFalha(m_imagem.width(), m_imagem.height());
+    const size_t bytes = size_t(m_imagem.width()) * sizeof(QRgb);
+    for (int y = 0; y < m_imagem.height(); ++y)
+        std::memcpy(nova.scanLine(y), m_imagem.constScanLine(y), bytes);
+    m_imagem = std::move(nova);
 }
 
 void TBitmap::Assign(const TBitmap& outro)
@@ -69,6 +251,7 @@ TCanvas& TBitmap::Canvas()
 
 QRgb* TBitmap::ScanLine(int y)
 {
+    Desacopla();
     return reinterpret_cast<QRgb*>(m_imagem.scanLine(y));
 }
 const QRgb* TBitmap::ScanLine(int y) const

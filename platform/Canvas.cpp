@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "Arredondamento.h"
 #include "MedidorTexto.h"
+#include "Pixels.h"
 #include "Tracado.h"
 #include <QFontMetrics>
 #include <QPainter>
@@ -826,29 +827,66 @@ static void CopiaPixels(
     const TRect alvo = Intersecao(d.Limite(), destino);
     if (alvo.IsEmpty())
         return;
+    if (d.bitmap)
+        d.bitmap->Desacopla();
     const qint64 dw = destino.Width(), dh = destino.Height();
     const qint64 sw = origem.Width(), sh = origem.Height();
     // A picture drawn on itself is read from a copy; a picture of another format from a 32-bit copy.
     const QImage& original = bitmap.Imagem();
     const bool copia = &original == img || original.constBits() == img->constBits() || original.depth() != 32;
     const QImage fonte = copia ? original.convertToFormat(QImage::Format_RGB32).copy() : original;
-    std::vector<int> colunas(size_t(alvo.Width()));
-    for (int x = alvo.Left; x < alvo.Right; ++x)
-        colunas[size_t(x - alvo.Left)] = origem.Left + Amostra(x - destino.Left, dw, sw);
+    const int larguraFonte = fonte.width(), alturaFonte = fonte.height();
+    // Columns whose source pixel lies outside the picture are left alone; unstretched, the others are one
+    // run of source pixels side by side, copied a row at a time.
+    const bool direto = dw == sw;
+    std::vector<int> colunas;
+    int x0 = alvo.Left, x1 = alvo.Right;
+    if (direto) {
+        const qint64 deslocamento = qint64(origem.Left) - destino.Left;
+        x0 = int(std::max<qint64>(alvo.Left, -deslocamento));
+        x1 = int(std::min<qint64>(alvo.Right, larguraFonte - deslocamento));
+        if (x0 >= x1)
+            return;
+    } else {
+        colunas.resize(size_t(alvo.Width()));
+        for (int x = alvo.Left; x < alvo.Right; ++x)
+            colunas[size_t(x - alvo.Left)] = origem.Left + Amostra(x - destino.Left, dw, sw);
+        // The source column never decreases along the row: the valid ones are one stretch.
+        const auto valida = [&](int x) {
+            const int sx = colunas[size_t(x - alvo.Left)];
+            return sx >= 0 && sx < larguraFonte;
+        };
+        while (x0 < x1 && !valida(x0))
+            ++x0;
+        while (x1 > x0 && !valida(x1 - 1))
+            --x1;
+        if (x0 >= x1)
+            return;
+    }
+    const int n = x1 - x0;
     for (int y = alvo.Top; y < alvo.Bottom; ++y) {
         const int sy = origem.Top + Amostra(y - destino.Top, dh, sh);
-        QRgb* saida = reinterpret_cast<QRgb*>(img->scanLine(y));
-        if (sy < 0 || sy >= fonte.height())
+        if (sy < 0 || sy >= alturaFonte)
             continue;
+        QRgb* saida = reinterpret_cast<QRgb*>(img->scanLine(y));
         const QRgb* entrada = reinterpret_cast<const QRgb*>(fonte.constScanLine(sy));
-        for (int x = alvo.Left; x < alvo.Right; ++x) {
-            const int sx = colunas[size_t(x - alvo.Left)];
-            if (sx < 0 || sx >= fonte.width())
-                continue;
-            const QRgb p = entrada[sx];
-            if (transparente && (p & 0x00FFFFFF) == chave)
-                continue;
-            saida[x] = p | 0xFF000000;
+        if (direto) {
+            const QRgb* inicio = entrada + (qint64(x0) - destino.Left + origem.Left);
+            if (transparente)
+                CopiaPixelsSemChave(saida + x0, inicio, n, chave);
+            else
+                CopiaPixelsOpacos(saida + x0, inicio, n);
+            continue;
+        }
+        const int* sx = colunas.data() + (x0 - alvo.Left);
+        if (transparente) {
+            for (int i = 0; i < n; ++i) {
+                const QRgb p = entrada[sx[i]];
+                if ((p & 0x00FFFFFF) != chave)
+                    saida[x0 + i] = p | 0xFF000000;
+            }
+        } else {
+            AmostraPixelsOpacos(saida + x0, entrada, sx, n);
         }
     }
 }

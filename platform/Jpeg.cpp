@@ -133,7 +133,7 @@ int DecodificaC(Decodificacao& d, const unsigned char* dados, unsigned long tama
         info.err->msg_parm.i[0] = LadoMaximoBitmap;
         SaidaErro(reinterpret_cast<j_common_ptr>(&info));
     }
-    d.imagem = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    d.imagem = NovaImagemRGB32(int(info.output_width), int(info.output_height));
     if (d.imagem.isNull()) {
         info.err->msg_code = JERR_OUT_OF_MEMORY;
         SaidaErro(reinterpret_cast<j_common_ptr>(&info));

@@ -9,6 +9,8 @@
 #include "platform/Arredondamento.h"
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <limits>
 
 // Sums of coordinates saturate instead of overflowing (SomaSaturada): a component can be pushed far off
 // its parent by scaling, and its rectangle must still be a rectangle.
@@ -84,11 +86,13 @@ std::unique_ptr<TBitmap> TComponentePagina::CriaBitmap()
 {
     std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
     if (Largura > 0 && Altura > 0) {
-        bitmap->SetSize(Largura, Altura);
+        const TColor fundo = GetCorFundo();
+        // Made in its colour at once: at print resolution a second pass over the pixels costs as much as
+        // the drawing on top. The canvas keeps the brush the subclasses expect to find.
+        bitmap->Recria(Largura, Altura, fundo);
         TCanvas& canvas = bitmap->Canvas();
-        canvas.Brush.Color = GetCorFundo();
+        canvas.Brush.Color = fundo;
         canvas.Brush.Style = bsSolid;
-        canvas.FillRect(TRect(0, 0, Largura, Altura));
     }
     return bitmap;
 }
@@ -162,13 +166,66 @@ std::unique_ptr<TBitmap> TComponentePagina::ObtemBitmap(bool desenhaFilhos, bool
     if (Cache) {
         Cache->Transparent = Transparente();
         Cache->TransparentColor = GetCorFundo();
-        copia = CopiaBitmap(Cache.get());
-        if (desenhaFilhos && !copia->Empty())
-            DesenhaFilhos(copia->Canvas(), false);
+        if (desenhaFilhos && !Cache->Empty() && !Filhos.empty())
+            copia = CopiaComFilhosPorFaixas();
+        if (!copia) {
+            copia = CopiaBitmap(Cache.get());
+            if (desenhaFilhos && !copia->Empty())
+                DesenhaFilhos(copia->Canvas(), false);
+        }
         if (suaviza && !copia->Empty())
             copia = CopiaSuavizada(copia.get());
     }
     Redesenhar = false;
+    return copia;
+}
+
+// At print resolution the copy of the cache and the children drawn on it are limited by memory, not by
+// work: copied whole first, the page has left the processor's caches before the children are drawn on
+// it. Done a band of rows at a time, each band is copied and every child's part of it drawn while it is
+// still in the cache. Each pixel sees the same operations in the same order as in DesenhaFilhos, so the
+// pixels are the same. Only for children drawn from their bitmaps and lying wholly inside the client
+// area (no cropping); null otherwise, and the caller takes the plain road.
+std::unique_ptr<TBitmap> TComponentePagina::CopiaComFilhosPorFaixas()
+{
+    const TRect c = GetAreaCliente();
+    struct Parte {
+        std::unique_ptr<TBitmap> bitmap;
+        TPoint posicao;
+    };
+    std::vector<Parte> partes;
+    partes.reserve(Filhos.size());
+    for (TComponentePagina* f : Filhos) {
+        if (f->ModoDesenho() == 2)
+            return nullptr;
+        const TRect rf = f->GetRetangulo();
+        const TRect r(Soma(rf.Left, c.Left), Soma(rf.Top, c.Top), Soma(rf.Right, c.Left), Soma(rf.Bottom, c.Top));
+        if (r.Left < c.Left || r.Top < c.Top || r.Right > c.Right || r.Bottom > c.Bottom)
+            return nullptr;
+        partes.push_back({nullptr, TPoint(NormalizaRetangulo(r).Left, NormalizaRetangulo(r).Top)});
+    }
+    for (size_t i = 0; i < Filhos.size(); ++i)
+        partes[i].bitmap = Filhos[i]->ObtemBitmap(true, false);
+
+    const int largura = Cache->Width(), altura = Cache->Height();
+    auto copia = ::CriaBitmap();
+    copia->RecriaSemPreencher(largura, altura);
+    copia->Transparent = Cache->Transparent;
+    copia->TransparentColor = Cache->TransparentColor;
+    TCanvas& canvas = copia->Canvas();
+    const TBitmap& origem = *Cache;
+    // About 256 KiB of rows a band: it stays in the processor's second-level cache.
+    const int linhas = std::max(1, int((256 << 10) / (int64_t(largura) * 4)));
+    for (int y0 = 0; y0 < altura; y0 += linhas) {
+        const int y1 = std::min(altura, y0 + linhas);
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(copia->ScanLine(y), origem.ScanLine(y), size_t(largura) * sizeof(QRgb));
+        canvas.DefineRecorte(TRect(0, y0, largura, y1));
+        for (const Parte& p : partes)
+            if (p.bitmap && !p.bitmap->Empty() && p.posicao.y() < y1 && p.posicao.y() + p.bitmap->Height() > y0)
+                canvas.Draw(p.posicao.x(), p.posicao.y(), *p.bitmap);
+    }
+    canvas.LimpaRecorte();
     return copia;
 }
 
@@ -202,6 +259,12 @@ void TComponentePagina::Invalida()
     Redesenhar = true;
     for (const auto& f : Filhos)
         f->Invalida();
+}
+
+void TComponentePagina::LiberaCache()
+{
+    Cache.reset();
+    Redesenhar = true;
 }
 
 void TComponentePagina::Escala(long double fatorX, long double fatorY)
@@ -609,6 +672,11 @@ void TComponentePagina::Desenha(TCanvas& canvas, bool desenhaFilhos)
 
 void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
 {
+    DesenhaFilhos(canvas, contorno, false);
+}
+
+void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno, bool liberaFilhos)
+{
     if (Filhos.empty())
         return;
     const TRect c = GetAreaCliente();
@@ -639,6 +707,10 @@ void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno)
         } else if (b && !b->Empty()) {
             canvas.Draw(k.Left, k.Top, *b);
         }
+        if (liberaFilhos) {
+            b.reset();
+            f->Invalida();
+        }
     }
 }
 
@@ -646,7 +718,27 @@ std::unique_ptr<TBitmap> TComponentePagina::GeraBitmap(int largura, int altura, 
 {
     std::unique_ptr<TComponentePagina> clone = Clona();
     clone->Redimensiona(largura, altura);
-    return clone->ObtemBitmap(desenhaFilhos, suaviza);
+    return clone->ObtemBitmapUnico(desenhaFilhos, suaviza);
+}
+
+// The clone is freed right after: its rendering becomes the result instead of being copied, and each
+// child's renderings are freed once drawn. A whole page for an export then needs one page-sized bitmap,
+// not two or three. The pixels are those of ObtemBitmap.
+std::unique_ptr<TBitmap> TComponentePagina::ObtemBitmapUnico(bool desenhaFilhos, bool suaviza)
+{
+    if (PrecisaRedesenhar())
+        Cache = CriaBitmap();
+    std::unique_ptr<TBitmap> resultado = std::move(Cache);
+    Redesenhar = true;
+    if (!resultado)
+        return nullptr;
+    resultado->Transparent = Transparente();
+    resultado->TransparentColor = GetCorFundo();
+    if (desenhaFilhos && !resultado->Empty())
+        DesenhaFilhos(resultado->Canvas(), false, true);
+    if (suaviza && !resultado->Empty())
+        SuavizaBitmap(*resultado, 10); // what CopiaSuavizada does, on the bitmap that is ours already
+    return resultado;
 }
 
 std::unique_ptr<TBitmap> TComponentePagina::GeraBitmapEscala(

@@ -88,6 +88,9 @@ public:
     virtual void CopiaDe(const TComponentePagina* origem, bool copiaFilhos);
     // Drops the cache of this component and of all descendants.
     virtual void Invalida();
+    // Frees this component's cached rendering alone, to save memory; the next rendering makes it again.
+    // Children and what a subclass keeps beside the cache (a decoded picture) stay.
+    void LiberaCache();
     // A new component of the same class with the same settings and cloned children.
     virtual std::unique_ptr<TComponentePagina> Clona() const = 0;
     // Scales position and size, then every child.
@@ -273,6 +276,14 @@ protected:
     bool Redesenhar = true;
 
 private:
+    // DesenhaFilhos; with liberaFilhos each child's renderings are freed once it is drawn.
+    void DesenhaFilhos(TCanvas& canvas, bool contorno, bool liberaFilhos);
+    // The copy of the cache with the children drawn on it, made a band of rows at a time; null when a
+    // child needs the plain road (drawn straight on the canvas, or cropped).
+    std::unique_ptr<TBitmap> CopiaComFilhosPorFaixas();
+    // ObtemBitmap for a component about to be freed: the cache itself is the result.
+    std::unique_ptr<TBitmap> ObtemBitmapUnico(bool desenhaFilhos, bool suaviza);
+
     const uint64_t m_id;
     // The origin of the client area in the top-level canvas's coordinates.
     TPoint OrigemClienteAbsoluta() const;

@@ -1,10 +1,12 @@
 #include "model/componentes/TImagem.h"
+#include "model/comum/Bitmaps.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/comum/Ocorrencias.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 #include "model/comum/Unidades.h"
@@ -46,29 +48,67 @@ TImagem::~TImagem() = default;
 
 // --- rendering ---
 
+QString TImagem::LocalizaArquivo() const
+{
+    if (GetArquivo().isEmpty() || m_pastaPadrao.isEmpty())
+        return QString();
+    // Books made on Windows name their pictures as they were there ("C:\Fotos\Capa.JPG").
+    QString achado = GetCaminhoArquivo();
+    if (!FileExists(achado))
+        achado = LocalizaCaminho(achado);
+    return achado.isEmpty() || !FileExists(achado) ? QString() : achado;
+}
+
+void TImagem::CarregaFigura(const QString& achado)
+{
+    // Decoding is most of the cost of a rendering: the picture decoded last is used again while its file
+    // is the same and unchanged (a resize, a colour or a frame change renders again without reading it).
+    const QFileInfo info(achado);
+    if (m_figura && achado == m_arquivoFigura && info.size() == m_tamanhoFigura
+        && info.lastModified() == m_dataFigura)
+        return;
+    LiberaFigura();
+    m_figura = CarregaImagem(achado);
+    if (m_figura) {
+        m_figura->Transparent = false;
+        m_arquivoFigura = achado;
+        m_tamanhoFigura = info.size();
+        m_dataFigura = info.lastModified();
+    }
+}
+
 std::unique_ptr<TBitmap> TImagem::CriaBitmap()
 {
     if (GetArquivo().isEmpty() || m_pastaPadrao.isEmpty())
         return nullptr;
-    const QString caminho = GetCaminhoArquivo();
-    // Books made on Windows name their pictures as they were there ("C:\Fotos\Capa.JPG").
-    QString achado = caminho;
-    if (!FileExists(achado))
-        achado = LocalizaCaminho(caminho);
-    // A picture that is not there is no longer this component's picture: its size and top-left colour
-    // must not linger in the key colour and the size presets.
-    m_figura.reset();
-    if (achado.isEmpty() || !FileExists(achado)) {
-        RegistraOcorrencia(OcorrenciaArquivoAusente, caminho);
+    const QString achado = LocalizaArquivo();
+    if (achado.isEmpty()) {
+        // A picture that is not there is no longer this component's picture: its size and top-left
+        // colour must not linger in the key colour and the size presets.
+        LiberaFigura();
+        RegistraOcorrencia(OcorrenciaArquivoAusente, GetCaminhoArquivo());
         return nullptr;
     }
-    m_figura = CarregaImagem(achado);
-    if (m_figura)
-        m_figura->Transparent = false;
-    std::unique_ptr<TBitmap> bitmap = TComponentePagina::CriaBitmap();
-    if (m_figura && !m_figura->Empty() && !bitmap->Empty())
+    CarregaFigura(achado);
+    if (m_figura && !m_figura->Empty() && Largura > 0 && Altura > 0) {
+        // The opaque picture stretched over the whole bitmap writes every pixel: no fill under it.
+        std::unique_ptr<TBitmap> bitmap = ::CriaBitmap();
+        bitmap->RecriaSemPreencher(Largura, Altura);
         bitmap->Canvas().StretchDraw(TRect(0, 0, Largura, Altura), *m_figura);
-    return bitmap;
+        return bitmap;
+    }
+    return TComponentePagina::CriaBitmap();
+}
+
+const TBitmap* TImagem::FiguraOpaca()
+{
+    if (GetTipoTransparencia() != ttNenhuma)
+        return nullptr;
+    const QString achado = LocalizaArquivo();
+    if (achado.isEmpty())
+        return nullptr;
+    CarregaFigura(achado);
+    return m_figura && !m_figura->Empty() ? m_figura.get() : nullptr;
 }
 
 bool TImagem::FiguraCarregada() const
@@ -93,9 +133,17 @@ TColor TImagem::GetCorFundo() const
     return TComponentePagina::GetCorFundo();
 }
 
-void TImagem::Invalida()
+void TImagem::LiberaFigura()
 {
     m_figura.reset();
+    m_arquivoFigura.clear();
+    m_tamanhoFigura = -1;
+    m_dataFigura = QDateTime();
+}
+
+void TImagem::Invalida()
+{
+    LiberaFigura();
     TComponentePagina::Invalida();
 }
 

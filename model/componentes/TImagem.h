@@ -1,6 +1,8 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
 #include "model/comum/ListasEscolha.h"
+#include "model/comum/Unidades.h"
+#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -59,6 +61,10 @@ public:
 
     // The picture loaded by the last rendering, or null.
     const TBitmap* GetFigura() const { return m_figura.get(); }
+    // For a panel that stretches the picture onto its frame itself: with transparency none and the file
+    // there, the picture loaded as a rendering loads it (whose rendering is that picture stretched over
+    // the whole component); otherwise null, with nothing recorded, and the panel asks for the rendering.
+    const TBitmap* FiguraOpaca();
 
     TPropertyButton* GetPropImagem() const { return PropImagem; }
     TPropertyList* GetPropTipoTransparencia() const { return PropTipoTransparencia; }
@@ -70,6 +76,11 @@ private:
     // Renders (and drops the rendering) when needed so that the picture is loaded; true when it is.
     bool GaranteFigura();
     bool FiguraCarregada() const;
+    void LiberaFigura();
+    // The picture's file as found on disk (letter case looked up again), or empty when it is not there.
+    QString LocalizaArquivo() const;
+    // Decodes the file into m_figura unless the picture decoded last came from it unchanged.
+    void CarregaFigura(const QString& achado);
     void CarregaDados(TLeitorArquivo& arquivo, int versao);
 
     QString m_pastaPadrao;
@@ -78,4 +89,8 @@ private:
     TPropertyList* PropTipoTransparencia;
     TPropertyColor* PropCorTransparente;
     std::unique_ptr<TBitmap> m_figura;
+    // The file m_figura was decoded from, as it was then: the same file unchanged is not decoded again.
+    QString m_arquivoFigura;
+    qint64 m_tamanhoFigura = -1;
+    QDateTime m_dataFigura;
 };

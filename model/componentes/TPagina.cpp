@@ -122,6 +122,20 @@ std::unique_ptr<TBitmap> TPagina::CriaBitmap()
     // The panel is brought up to date first so that the page's key colour (the panel's) follows the
     // page's colour of the moment.
     AtualizaFundo();
+    // The page is filled with the panel's key colour and the panel drawn over it whole, leaving out the
+    // pixels of that same colour: the result is the panel's own rendering, pixel for pixel. So when the
+    // panel covers the page exactly, the page shares the panel's pixels instead of filling and copying a
+    // page-sized bitmap again.
+    const TRect pagina(0, 0, Largura, Altura);
+    if (Largura > 0 && Altura > 0 && m_fundo->GetRetangulo() == pagina && m_fundo->GetCorFundo() == GetCorFundo()) {
+        std::unique_ptr<TBitmap> fundo = m_fundo->ObtemBitmap(true, false);
+        if (fundo && fundo->Width() == Largura && fundo->Height() == Altura) {
+            // Kept, the panel's cache would hold the same page-sized pixels a second time for as long as
+            // the page lives; the page's cache is rebuilt almost only when the panel changes too.
+            m_fundo->LiberaCache();
+            return fundo;
+        }
+    }
     std::unique_ptr<TBitmap> bitmap = TComponentePagina::CriaBitmap();
     if (!bitmap->Empty())
         m_fundo->Desenha(bitmap->Canvas(), true);

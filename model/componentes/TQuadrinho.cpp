@@ -96,8 +96,24 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     moldura.SetEmBalao(true);
     moldura.SetCorFundoBalao(EscolheCorTransparente({moldura.GetCorBorda(), moldura.GetCor()}, {}));
 
-    std::unique_ptr<TBitmap> figura = m_imagem->ObtemBitmap(true, false);
+    // An opaque picture inside a rectangular frame is stretched straight onto the frame: the same pixels
+    // as its own rendering drawn there, one pass over them fewer.
+    const bool retangular = moldura.GetTipo() == 0 && (solida || moldura.GetTipoBorda() == psClear);
+    const TBitmap* direta = retangular ? m_imagem->FiguraOpaca() : nullptr;
+    std::unique_ptr<TBitmap> figura = direta ? nullptr : m_imagem->ObtemBitmap(true, false);
     std::unique_ptr<TBitmap> quadro = moldura.ObtemBitmap(false, false);
+    // The parts' renderings live on in the panel's own: kept, they would double the panel's memory and
+    // make the frame be copied before the picture is drawn on it. The picture part keeps its decoded
+    // file, so rendering the panel again does not read the file again.
+    m_imagem->LiberaCache();
+    moldura.LiberaCache();
+    if (direta) {
+        const int w = solida ? moldura.GetEspessura() : 0;
+        const int iw = m_imagem->GetLargura(), ih = m_imagem->GetAltura();
+        if (quadro && !quadro->Empty() && iw > 0 && ih > 0)
+            quadro->Canvas().StretchDraw(TRect(w, w, w + iw, w + ih), *direta);
+        return quadro;
+    }
     if (!figura || !quadro)
         return quadro;
 
