@@ -5,6 +5,7 @@
 #include "editor/superficie/IPadroesComponente.h"
 #include "editor/superficie/IPilhaDesfazer.h"
 #include "model/comum/Unidades.h"
+#include "model/comum/Retangulos.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"

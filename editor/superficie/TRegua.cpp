@@ -1,6 +1,7 @@
 #include "editor/superficie/TRegua.h"
 #include "editor/superficie/TVistaPagina.h"
 #include "model/comum/Unidades.h"
+#include "model/comum/NumerosTexto.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "DesenhoGlifos.h"
 #include "PincelGlifo.h"
 #include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 #include "platform/Canvas.h"
 
 QStringList TBibliotecaImagens::NomesImagens()

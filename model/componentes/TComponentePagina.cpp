@@ -195,11 +195,12 @@ std::unique_ptr<TBitmap> TComponentePagina::CopiaComFilhosPorFaixas()
     };
     std::vector<Parte> partes;
     partes.reserve(Filhos.size());
-    for (TComponentePagina* f : Filhos) {
+    for (const auto& f : Filhos) {
         if (f->ModoDesenho() == 2)
             return nullptr;
         const TRect rf = f->GetRetangulo();
-        const TRect r(Soma(rf.Left, c.Left), Soma(rf.Top, c.Top), Soma(rf.Right, c.Left), Soma(rf.Bottom, c.Top));
+        const TRect r(SomaSaturada(rf.Left, c.Left), SomaSaturada(rf.Top, c.Top), SomaSaturada(rf.Right, c.Left),
+                      SomaSaturada(rf.Bottom, c.Top));
         if (r.Left < c.Left || r.Top < c.Top || r.Right > c.Right || r.Bottom > c.Bottom)
             return nullptr;
         partes.push_back({nullptr, TPoint(NormalizaRetangulo(r).Left, NormalizaRetangulo(r).Top)});

@@ -108,7 +108,7 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     m_imagem->LiberaCache();
     moldura.LiberaCache();
     if (direta) {
-        const int w = solida ? moldura.GetEspessura() : 0;
+        const int w = borda;
         const int iw = m_imagem->GetLargura(), ih = m_imagem->GetAltura();
         if (quadro && !quadro->Empty() && iw > 0 && ih > 0)
             quadro->Canvas().StretchDraw(TRect(w, w, w + iw, w + ih), *direta);
