@@ -96,7 +96,7 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     Splitter1->addWidget(pnCampos);
     Splitter1->addWidget(pnValores);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({90, 110});
+    Splitter1->setSizes({100, 100});
     colunas->addWidget(Splitter1);
     pnCampos->installEventFilter(this);
     pnValores->installEventFilter(this);
