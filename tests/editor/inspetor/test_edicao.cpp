@@ -289,3 +289,19 @@ TEST(InspetorEdicao, CorLeNomesEmPortuguesEAsOutrasFormasERecusaORestoComMensage
 }
 
 } // namespace
+
+namespace {
+
+TEST(InspetorEdicao, FecharAListaAplicaAEscolha)
+{
+    TCenarioInspetor c;
+    auto* lista = dynamic_cast<TPropertyList*>(c.Balao->ProcuraItem(Textos::PropUnidadeMedida));
+    c.Escolhe(c.Balao, Textos::PropUnidadeMedida);
+    c.Janela->cbControleLista->setCurrentIndex(2);
+    emit c.Janela->cbControleLista->activated(2);
+    EXPECT_EQ(lista->GetItemIndex(), 2);
+    EXPECT_EQ(c.Avisos[c.Balao], 1);
+    EXPECT_TRUE(c.Ambiente.Controlador.PilhaOperacoes()->HabilitaDesfazer());
+}
+
+} // namespace
