@@ -83,6 +83,7 @@ void TBarraZoom::CriaBotoes()
     // The box is narrow: the text starts at its left edge and uses every pixel.
     cbZoom->lineEdit()->setTextMargins(0, 0, 0, 0);
     cbZoom->setContentsMargins(0, 0, 0, 0);
+    cbZoom->setStyleSheet(QStringLiteral("QComboBox { padding-left: 1px; } QComboBox::drop-down { width: 13px; }"));
     QFont fonte = cbZoom->font();
     fonte.setPixelSize(11);
     cbZoom->setFont(fonte);
