@@ -5,6 +5,7 @@
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Textos.h"
 #include "model/comum/Unidades.h"
+#include "model/comum/AuxiliaresCanvas.h"
 #include "platform/Canvas.h"
 #include <QAction>
 #include <QMouseEvent>

@@ -1,5 +1,6 @@
 #include "editor/inspetor/CorDigitada.h"
 #include "model/comum/Unidades.h"
+#include "model/comum/CoresChave.h"
 
 namespace {
 // The colours that have a Portuguese name; the names themselves come from the one table that shows them.
