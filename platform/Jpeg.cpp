@@ -244,6 +244,6 @@ void GravaJpeg(const QString& arquivo, const QImage& imagem)
 {
     const QByteArray bytes = CodificaJpeg(imagem);
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
         throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(arquivo));
 }

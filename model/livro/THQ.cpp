@@ -319,7 +319,7 @@ bool THQ::Salva()
             gravador.GravaString(TamanhoNome, p->GetNome());
             p->SalvaArquivo(gravador);
         }
-        gravado = arquivo.commit();
+        gravado = arquivo.flush() && arquivo.commit();
     } catch (const std::exception&) {
         gravado = false;
     }

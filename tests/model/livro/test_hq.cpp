@@ -10,6 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "support/ArquivosTeste.h"
+#include "support/LimiteGravacao.h"
 #include "support/LivroTeste.h"
 #include "support/TComponenteTeste.h"
 #include <QDir>
@@ -651,6 +652,25 @@ TEST_F(HQ, FailedSaveKeepsTheOldFileAndTheModifiedState)
     EXPECT_TRUE(hq.GetPagina(2)->TComponentePagina::GetModificado());
     EXPECT_TRUE(componente->GetModificado());
     EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files), QStringList({"livro.hq"})); // no file left beside
+}
+
+// A full disk: the new file cannot be written whole. The buffered tail must not be lost silently
+// behind a rename that replaces the old book with a cut one.
+TEST_F(HQ, SalvarComODiscoCheioMantemOArquivoAntigo)
+{
+    THQ hq;
+    PreencheLivro(hq, 2);
+    ASSERT_TRUE(SalvaComo(hq, QStringLiteral("livro.hq")));
+    const QByteArray antigo = LeArquivoTeste(Caminho(QStringLiteral("livro.hq")));
+    hq.SetNome(QStringLiteral("Novo"));
+    bool gravado = true;
+    {
+        const TLimiteGravacao limite(rlim_t(antigo.size() / 2));
+        gravado = hq.Salva();
+    }
+    EXPECT_FALSE(gravado);
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("livro.hq"))), antigo);
+    EXPECT_TRUE(hq.GetModificado());
 }
 
 TEST_F(HQ, SaveToAPlaceThatCannotBeWrittenFails)
