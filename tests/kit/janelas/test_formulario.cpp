@@ -123,8 +123,9 @@ TEST(BarraTitulo, BotoesPorAparenciaETipoDeJanela)
         for (TBotaoTitulo* b : {barra->pnFechar, barra->pnMaximizar, barra->pnMinimizar, barra->pnTrayIcon})
             if (!b->isHidden()) {
                 visiveis += b->text();
-                if (c.titulo)
+                if (c.titulo) {
                     EXPECT_LE(b->x() + b->width(), direita) << b->text().toStdString();
+                }
                 direita = b->x();
             }
         EXPECT_EQ(visiveis, QString::fromLatin1(c.botoes));
@@ -133,8 +134,9 @@ TEST(BarraTitulo, BotoesPorAparenciaETipoDeJanela)
         EXPECT_EQ(barra->pnMinimizar->toolTip(), QStringLiteral("Minimizar"));
         EXPECT_EQ(barra->pnTrayIcon->toolTip(), QStringLiteral("Barra de Tarefas"));
         // The title ends where the buttons begin (a hidden bar is laid out when it shows).
-        if (c.titulo)
+        if (c.titulo) {
             EXPECT_LE(barra->lbTitulo->geometry().right(), direita);
+        }
     }
 }
 
