@@ -1,11 +1,10 @@
 #pragma once
+#include "editor/superficie/TiposSuperficie.h"
 #include <Qt>
 
 class TComponentePagina;
 class TPagina;
 
-// The palette's tools (the surface's `FerramentaSelecionada`).
-enum TFerramentaSelecionada { feCursor = 0, feBalao = 1, feQuadrinho = 2, feTexto = 3, feImagem = 4, feSeta = 5 };
 
 // What the controller needs of the page editing surface. The surface never writes to the book on its
 // own: it shows a page, keeps the selection (as a handle, resolved against its page) and asks the
