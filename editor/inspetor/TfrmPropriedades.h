@@ -1,0 +1,126 @@
+#pragma once
+#include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QScrollArea;
+class QSplitter;
+class QWidget;
+class TBoundedEditButton;
+class TComponentePagina;
+class TControlador;
+class TFloatLeveledEdit;
+class TNumericLeveledEdit;
+class TPanelPropriedades;
+class TPropertyItem;
+
+// The property inspector ("Propriedades", settings section "Form Propriedades"): a drop-down list of the
+// shown page's components and, for the chosen one, a two-column grid of its visible property items, each
+// edited in place with an editor of its kind. Tag 2: it docks only in the main window's left bar; its
+// button strip stays empty.
+//
+// Made once at start-up, with the controller and without owner or parent (the main window docks it).
+// Run Inicializa() after construction, as for every window.
+//
+// Undo: the inspector records its own undo step for every committed change through the controller: a
+// pending snapshot of the chosen component right before the item's change runs
+// (RegistraOperacao(c, toAlteracao)), committed right after it (ConfirmaOperacao), and only when the value
+// really changed. The owner's OnAlteraPropriedade (fired by the item's Altera) therefore only needs to
+// redraw the page; it must not register a new pending snapshot before the inspector's commit.
+class TfrmPropriedadesObjetos : public TVinhetariumFormFerramenta {
+    Q_OBJECT
+public:
+    explicit TfrmPropriedadesObjetos(TControlador& controlador);
+    ~TfrmPropriedadesObjetos() override;
+
+    // --- used by the page window and the controller ---
+    // Appends an entry with the component's name (a page: its formatted name) carrying the component.
+    void AdicionaObjeto(TComponentePagina* componente);
+    // Deletes the component's entry; when it was the chosen one the grid is emptied.
+    void RemoveObjeto(TComponentePagina* componente);
+    // Chooses the component's entry (nothing when it has none); when the window is visible its rows are
+    // shown as if the user had chosen it, without calling OnObjetoEscolhido. Null chooses nothing.
+    void SelecionaObjeto(TComponentePagina* componente);
+    // Empties the grid and the list.
+    void LimpaObjetos();
+    // Every row reads its value from the object again and the editor is put away (after changes made
+    // outside the inspector: moves, formatting and colour commands). TJanelasFerramenta's
+    // AtualizaValoresInspetor forwards here.
+    void AtualizaValores();
+
+    // The component of the chosen entry, or null.
+    TComponentePagina* ObjetoEscolhidoNaLista() const;
+    // The object whose rows are shown, or null.
+    TComponentePagina* ObjetoAtual() const { return FObjetoAtual; }
+    // Commits the row being edited (also done by choosing another row or object).
+    void AplicaEdicao();
+
+    // Runs when the user chooses an entry; by default asks the controller to select that component
+    // (TControlador::ObjetoEscolhido).
+    std::function<void(TfrmPropriedadesObjetos&)> OnObjetoEscolhido;
+
+    // --- for tests and the settings ---
+    int QuantidadeLinhas() const { return int(FItens.size()); }
+    TPropertyItem* ItemDaLinha(int linha) const { return FItens.value(linha); }
+    int LinhaAtual() const;
+    void SelecionaLinha(int linha);
+    QWidget* EditorAtual() const { return FEditorAtual; }
+    TPanelPropriedades* CelulaValor(int linha) const { return FPaineisValores.value(linha); }
+    TPanelPropriedades* CelulaCampo(int linha) const { return FPaineisCampos.value(linha); }
+    // Runs the button of the button editor of the current row (colour, font, memo or the owner's action).
+    void ClicaBotaoEditor();
+    int LarguraCampos() const;
+    void SetLarguraCampos(int largura);
+    void CarregaConfiguracao(const TIniFile& ini) override;
+    void SalvaConfiguracao(TIniFile& ini) const override;
+
+    QWidget* pnSelecaoObjeto = nullptr;
+    QComboBox* cbObjetos = nullptr;
+    QScrollArea* sbPropriedades = nullptr;
+    QWidget* pnContenedor = nullptr;
+    QWidget* pnCampos = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* pnValores = nullptr;
+    QLineEdit* edControleString = nullptr;
+    QComboBox* cbControleLista = nullptr;
+    TNumericLeveledEdit* edInteiro = nullptr;
+    TFloatLeveledEdit* edReal = nullptr;
+    TBoundedEditButton* edBotao = nullptr;
+    QLineEdit* edCapturaTeclas = nullptr;
+
+protected:
+    void CriaBotoes() override {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void cbObjetosSelect();
+    bool VerificaTeclas(QWidget* editor, int tecla, Qt::KeyboardModifiers modificadores);
+    void cbControleListaCloseUp();
+    void LimpaLinhas();
+    void AdicionaLinha(TPropertyItem* item);
+    void AtualizaLinhas();
+    void MostraValor(int linha);
+    void SelecionaLinhaInterna(int linha, bool aplica);
+    void ColocaEditor(QWidget* editor, TPanelPropriedades* celula);
+    void EscondeEditores();
+    void RestauraEditor();
+    void AlteraCheckBox(int linha, bool marcado);
+    // Records the undo step around one change of the chosen object's item.
+    template <class F> bool Altera(F&& alteracao);
+    void AposAlteracao(TPropertyItem* item);
+
+    TControlador& m_controlador;
+    QList<TPropertyItem*> FItens;
+    QList<TPanelPropriedades*> FPaineisCampos;
+    QList<TPanelPropriedades*> FPaineisValores;
+    TPanelPropriedades* FCampoAtual = nullptr;
+    TPanelPropriedades* FValorAtual = nullptr;
+    QWidget* FEditorAtual = nullptr;
+    TComponentePagina* FObjetoAtual = nullptr;
+    bool FTextoEditado = false;
+    bool FSelecionandoObjeto = false;
+    bool FTrocandoObjeto = false;
+};
