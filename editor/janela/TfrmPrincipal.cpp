@@ -94,7 +94,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* dono)
     auto* layout = new QVBoxLayout(AreaCliente());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_docas = new QMainWindow(AreaCliente(), Qt::Widget);
+    m_docas = new QMainWindow(AreaCliente());
+    // A main window is a window of its own by birth; here it is only the dock areas inside ours.
+    m_docas->setWindowFlags(Qt::Widget);
     m_docas->setObjectName(QStringLiteral("AreaDocas"));
     m_docas->setDockOptions(QMainWindow::AllowTabbedDocks);
     m_docas->setDockNestingEnabled(false);
@@ -236,6 +238,8 @@ bool TfrmPrincipal::BarraAceita(int tag, int barra)
 TDocaFerramenta* TfrmPrincipal::AdicionaFerramenta(TVinhetariumFormFerramenta* janela)
 {
     auto* doca = new TDocaFerramenta(janela, m_docas);
+    // A dock floats from a place in the window, the one its tag allows first.
+    m_docas->addDockWidget(janela->Tag() & 1 ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea, doca);
     doca->setFloating(true);
     return doca;
 }
@@ -245,13 +249,11 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado)
     const int tag = doca->Janela()->Tag();
     if ((docado == NaBarraSuperior || docado == NaBarraLateral) && BarraAceita(tag, docado)) {
         const Qt::DockWidgetArea area = docado == NaBarraSuperior ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea;
-        doca->setFloating(false);
         m_docas->addDockWidget(area, doca);
+        doca->setFloating(false);
         // A rolled-up window opens when it is docked.
         doca->Janela()->show();
     } else {
-        if (!doca->isFloating() && m_docas->dockWidgetArea(doca) != Qt::NoDockWidgetArea)
-            m_docas->removeDockWidget(doca);
         doca->setFloating(true);
     }
     doca->AtualizaTitulo();
