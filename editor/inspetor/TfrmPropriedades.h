@@ -2,7 +2,9 @@
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
+#include <typeinfo>
 
 class QComboBox;
 class QLineEdit;
@@ -55,8 +57,10 @@ public:
     TComponentePagina* ObjetoEscolhidoNaLista() const;
     // The object whose rows are shown, or null.
     TComponentePagina* ObjetoAtual() const { return FObjetoAtual; }
-    // Commits the row being edited (also done by choosing another row or object).
-    void AplicaEdicao();
+    // Commits the row being edited (also done by choosing another row or object). False when the typed
+    // text was refused (a colour that names no colour): the item keeps its value and the action that
+    // committed goes no further.
+    bool AplicaEdicao();
 
     // Runs when the user chooses an entry; by default asks the controller to select that component
     // (TControlador::ObjetoEscolhido).
@@ -76,6 +80,8 @@ public:
     void SetLarguraCampos(int largura);
     void CarregaConfiguracao(const TIniFile& ini) override;
     void SalvaConfiguracao(TIniFile& ini) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     QWidget* pnSelecaoObjeto = nullptr;
     QComboBox* cbObjetos = nullptr;
@@ -97,6 +103,11 @@ protected:
 
 private:
     void cbObjetosSelect();
+    void ConstroiLinhas(TComponentePagina* objeto);
+    QStringList TitulosVisiveis(const TComponentePagina* objeto) const;
+    int IndiceDe(const TComponentePagina* componente) const;
+    static QString NomeEntrada(const TComponentePagina* componente);
+    void ArrumaLarguras();
     bool VerificaTeclas(QWidget* editor, int tecla, Qt::KeyboardModifiers modificadores);
     void cbControleListaCloseUp();
     void LimpaLinhas();
@@ -107,10 +118,12 @@ private:
     void ColocaEditor(QWidget* editor, TPanelPropriedades* celula);
     void EscondeEditores();
     void RestauraEditor();
+    void SelecionaTextoEditor();
     void AlteraCheckBox(int linha, bool marcado);
     // Records the undo step around one change of the chosen object's item.
-    template <class F> bool Altera(F&& alteracao);
-    void AposAlteracao(TPropertyItem* item);
+    // True when the owner was told of a change (then the step is committed).
+    template <class F> bool Altera(TPropertyItem* item, F&& alteracao);
+    void AposAlteracao(int linha, TPropertyItem* item);
 
     TControlador& m_controlador;
     QList<TPropertyItem*> FItens;
@@ -123,4 +136,9 @@ private:
     bool FTextoEditado = false;
     bool FSelecionandoObjeto = false;
     bool FTrocandoObjeto = false;
+    // The captions of the rows, kept apart from the items: a row never reads an item of an object that
+    // may be gone.
+    QStringList m_titulos;
+    const std::type_info* m_classeAtual = nullptr;
+    bool m_notificado = false;
 };

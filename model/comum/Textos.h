@@ -260,3 +260,10 @@ inline const QString RotuloValorGrade = QStringLiteral("Valor da Grade");
 inline const QString LegendaUsaGrade = QStringLiteral("&Usa Grade");
 
 } // namespace Textos
+
+namespace Textos {
+// --- property inspector ---
+inline const QString TituloPropriedades = QStringLiteral("Propriedades");
+// A colour typed into a colour row that names no colour (%1 the text).
+inline const QString CorDigitadaInvalida = QStringLiteral("\"%1\" não é uma cor válida.");
+} // namespace Textos
