@@ -259,6 +259,59 @@ inline const QString TituloConfiguraGrade = QStringLiteral("Configura Grade");
 inline const QString RotuloValorGrade = QStringLiteral("Valor da Grade");
 inline const QString LegendaUsaGrade = QStringLiteral("&Usa Grade");
 
+// --- tool windows, shape picker and about box ---
+inline const QString TituloPalhetaComponentes = QStringLiteral("Palheta de Componentes");
+inline const QString TituloBarraHQ = QStringLiteral("HQ");
+inline const QString TituloBarraNavegacao = QStringLiteral("Navegação");
+inline const QString TituloFormatacao = QStringLiteral("Formatação");
+inline const QString TituloBarraCores = QStringLiteral("Cores");
+inline const QString TituloBarraZoom = QStringLiteral("Zoom");
+inline const QString TituloBarraSair = QStringLiteral("Sair");
+inline const QString DicaCursor = QStringLiteral("Cursor");
+inline const QString DicaQuadrinho = QStringLiteral("Quadrinho");
+inline const QString DicaBalao = QStringLiteral("Balão");
+inline const QString DicaSelecionaPoligono = QStringLiteral("[botão direito do mouse seleciona polígono]");
+inline const QString DicaTexto = QStringLiteral("Texto");
+inline const QString DicaImagem = QStringLiteral("Imagem");
+inline const QString DicaAplicarLeiaute = QStringLiteral("Aplicar Leiaute na Página Atual");
+inline const QString DicaNovaHQ = QStringLiteral("Nova HQ");
+inline const QString DicaNovaPagina = QStringLiteral("Nova Página");
+inline const QString DicaAbrirHQ = QStringLiteral("Abrir HQ");
+inline const QString DicaSalvarHQ = QStringLiteral("Salvar HQ Atual");
+inline const QString DicaImprimeHQ = QStringLiteral("Imprime HQ Atual");
+inline const QString DicaVisualizarHQ = QStringLiteral("Visualizar HQ");
+inline const QString DicaConfigurarHQ = QStringLiteral("Configurar HQ");
+inline const QString DicaIrParaPagina = QStringLiteral("Ir Para Página...");
+inline const QString DicaPrimeiraPagina = QStringLiteral("Primeira Página");
+inline const QString DicaPaginaAnterior = QStringLiteral("Página Anterior");
+inline const QString DicaProximaPagina = QStringLiteral("Próxima Página");
+inline const QString DicaUltimaPagina = QStringLiteral("Última Página");
+inline const QString DicaConfigurarPagina = QStringLiteral("Configurar Página Atual");
+inline const QString DicaRedimensionarPagina = QStringLiteral("Redimensionar Página");
+inline const QString DicaRemoverPagina = QStringLiteral("Remover Página da HQ");
+inline const QString DicaNegrito = QStringLiteral("Negrito");
+inline const QString DicaItalico = QStringLiteral("Itálico");
+inline const QString DicaSublinhado = QStringLiteral("Sublinhado");
+inline const QString DicaAlinharEsquerda = QStringLiteral("Alinhar à Esquerda");
+inline const QString DicaCentralizar = QStringLiteral("Centralizar");
+inline const QString DicaAlinharDireita = QStringLiteral("Alinhar à Direita");
+inline const QString DicaCorFonte = QStringLiteral("Cor da Fonte");
+inline const QString DicaCorBorda = QStringLiteral("Cor da Borda");
+inline const QString DicaCorPreenchimento = QStringLiteral("Cor de Preenchimento");
+inline const QString DicaEspessuraBorda = QStringLiteral("Espessura da Borda");
+inline const QString DicaMaisZoom = QStringLiteral("Aproximar Imagem");
+inline const QString DicaMenosZoom = QStringLiteral("Afastar Imagem");
+inline const QString DicaSairVinhetarium = QStringLiteral("Sair do Vinhetarium");
+inline const QString TituloFormatoQuadrinho = QStringLiteral("Selecione o formato do quadrinho");
+inline const QString TituloFormatoBalao = QStringLiteral("Selecione o formato do balão");
+inline const QString TituloSobre = QStringLiteral("Sobre...");
+inline const QString SobreTitulo = QStringLiteral("O Construtor Digital de Quadrinhos");
+// The about box's version line (%s the version).
+inline const QString SobreVersao = QStringLiteral("Versão %s - Março/2008");
+inline const QString SobreSugestao = QStringLiteral("Qualquer sugestão ou crítica, mande-nos um e-mail.");
+inline const QString SobreVisiteNos = QStringLiteral("Visite a página do Vinhetarium:");
+inline const QString SobreEndereco = QStringLiteral("https://vinhetarium.example.org");
+
 } // namespace Textos
 
 namespace Textos {

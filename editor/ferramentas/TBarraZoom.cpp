@@ -1,0 +1,141 @@
+#include "TBarraZoom.h"
+#include "editor/controlador/TControlador.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "model/comum/Textos.h"
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cstdlib>
+
+namespace {
+// Far above any entry, and far below overflow: what a longer digit string stays at.
+constexpr int TetoLeitura = 1000000;
+} // namespace
+
+TBarraZoom::TBarraZoom(TFonteAcoes acoes, QWidget* dono)
+    : TBarraFerramentaEditor(std::move(acoes), dono)
+{
+    Prepara("frmBarraZoom", Textos::TituloBarraZoom, 1);
+}
+
+QList<int> TBarraZoom::Percentuais()
+{
+    return {10, 25, 30, 50, 66, 75, 90, 100, 120, 150, 200, 300, 400, 600};
+}
+
+QStringList TBarraZoom::Entradas()
+{
+    QStringList l;
+    for (int p : Percentuais())
+        l << QStringLiteral("%1 %").arg(p);
+    return l;
+}
+
+int TBarraZoom::PercentualDoTexto(const QString& texto)
+{
+    int valor = 0;
+    bool algum = false;
+    for (QChar c : texto) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('%') || c.isSpace())
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        algum = true;
+        valor = std::min(TetoLeitura, valor * 10 + (c.unicode() - '0'));
+    }
+    return algum ? valor : 0;
+}
+
+int TBarraZoom::ProximoZoom(int porcento, bool aproxima)
+{
+    const QList<int> p = Percentuais();
+    const int n = int(p.size());
+    const int exata = int(p.indexOf(porcento));
+    int alvo = -1;
+    if (exata >= 0) {
+        alvo = aproxima ? exata + 1 : exata - 1;
+    } else {
+        int j = -1;
+        int melhor = 9999;
+        for (int i = 0; i < n; ++i) {
+            const int d = std::abs(p[i] - porcento);
+            if (d < melhor) {
+                melhor = d;
+                j = i;
+            }
+        }
+        if (j >= 0)
+            alvo = aproxima ? (p[j] > porcento ? j : j + 1) : (p[j] < porcento ? j : j - 1);
+    }
+    return alvo >= 0 && alvo < n ? p[alvo] : porcento;
+}
+
+void TBarraZoom::CriaBotoes()
+{
+    const TBibliotecaImagens& b = BibliotecaImagens();
+    BotaoAcao(b.ImagemMaisZoom(), Textos::DicaMaisZoom, TAcao::acMaisZoom);
+    cbZoom = new QComboBox(this);
+    cbZoom->setObjectName(QStringLiteral("cbZoom"));
+    cbZoom->setEditable(true);
+    cbZoom->setInsertPolicy(QComboBox::NoInsert);
+    cbZoom->addItems(Entradas());
+    cbZoom->setFixedSize(56, AlturaBotao());
+    cbZoom->setStyleSheet(QStringLiteral("QComboBox { background: palette(base); }"));
+    cbZoom->lineEdit()->installEventFilter(this);
+    connect(cbZoom, &QComboBox::activated, this, [this] { AplicaTexto(); });
+    AdicionaControle(cbZoom);
+    BotaoAcao(b.ImagemMenosZoom(), Textos::DicaMenosZoom, TAcao::acMenosZoom);
+    SetZoom(m_zoom);
+}
+
+bool TBarraZoom::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (cbZoom && objeto == cbZoom->lineEdit() && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            AplicaTexto();
+            if (PercentualDoTexto(cbZoom->currentText()) > 0)
+                NotificaZoom();
+            cbZoom->setFocus();
+            return true;
+        }
+    }
+    return TBarraFerramentaEditor::eventFilter(objeto, evento);
+}
+
+void TBarraZoom::SetZoom(int porcento)
+{
+    m_zoom = porcento;
+    if (!cbZoom)
+        return;
+    const QString texto = QStringLiteral("%1 %").arg(porcento);
+    const int indice = cbZoom->findText(texto);
+    if (indice >= 0)
+        cbZoom->setCurrentIndex(indice);
+    cbZoom->setEditText(texto);
+}
+
+void TBarraZoom::HabilitaControles(bool habilitado)
+{
+    if (cbZoom)
+        cbZoom->setEnabled(habilitado);
+}
+
+void TBarraZoom::NotificaZoom()
+{
+    if (Controlador())
+        Controlador()->AplicaZoom(m_zoom);
+}
+
+void TBarraZoom::AplicaTexto()
+{
+    int v = PercentualDoTexto(cbZoom->currentText());
+    if (v > 0) {
+        // Only 10 % to 600 % can be shown: beyond either end the box takes that end's entry.
+        const QList<int> p = Percentuais();
+        v = std::clamp(v, p.first(), p.last());
+        SetZoom(v);
+        NotificaZoom();
+    }
+    setFocus();
+}
