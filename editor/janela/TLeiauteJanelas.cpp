@@ -52,35 +52,40 @@ void TLeiauteJanelas::CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal&
 
 void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
-    const QSize cliente = principal.ClienteArea()->size();
-    const QPoint origem = principal.pos() + OrigemCliente(principal);
     for (const TJanelaLeiaute& j : janelas) {
         if (!j.Doca)
             continue;
-        TDocaFerramenta& doca = *j.Doca;
-        const int docado = ini.GetDocado(j.Secao, j.DocadoPadrao);
-        principal.DocaJanela(&doca, docado);
+        principal.DocaJanela(j.Doca, ini.GetDocado(j.Secao, j.DocadoPadrao));
         const bool exibir = ini.GetExibir(j.Secao, true);
-        doca.setVisible(exibir);
+        j.Doca->setVisible(exibir);
         if (j.AcaoExibir)
             j.AcaoExibir->setChecked(exibir);
+    }
+}
 
+void TLeiauteJanelas::PosicionaFlutuantes(
+    TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
+{
+    const QSize cliente = principal.ClienteArea()->size();
+    const QPoint origem = principal.pos() + OrigemCliente(principal);
+    for (const TJanelaLeiaute& j : janelas) {
+        if (!j.Doca || !j.Doca->isFloating())
+            continue;
+        TDocaFerramenta& doca = *j.Doca;
         TPosicaoJanela padrao;
         padrao.Left = j.LeftPadrao;
         padrao.Top = j.TopPadrao;
         const TPosicaoJanela salvo = ini.GetPosicaoJanela(doca.Janela()->objectName(), padrao);
         const int left = std::clamp(salvo.Left, 0, std::max(0, cliente.width() - MargemCliente));
         const int top = std::clamp(salvo.Top, 0, std::max(0, cliente.height() - MargemCliente));
-        if (doca.isFloating()) {
-            QRect r(origem + QPoint(left, top), doca.size());
-            if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
-                r.setSize(QSize(salvo.Width, salvo.Height));
-            r = PosicionaNaTela(r, AreasDasTelas());
-            doca.move(r.topLeft());
-            if (j.Inspetor && salvo.Height >= AlturaRecolhida)
-                doca.resize(r.size());
-        }
-        if (j.Inspetor && doca.isFloating() && salvo.Height > 0 && salvo.Height < AlturaRecolhida)
+        QRect r(origem + QPoint(left, top), doca.size());
+        if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
+            r.setSize(QSize(salvo.Width, salvo.Height));
+        r = PosicionaNaTela(r, AreasDasTelas());
+        doca.move(r.topLeft());
+        if (j.Inspetor && salvo.Height >= AlturaRecolhida)
+            doca.resize(r.size());
+        if (j.Inspetor && salvo.Height > 0 && salvo.Height < AlturaRecolhida)
             Recolhe(doca, true);
     }
 }

@@ -26,10 +26,14 @@ struct TJanelaLeiaute {
 // main window's client area, so the tool windows come back beside the main window wherever it is.
 class TLeiauteJanelas {
 public:
-    // Restores in the list's order. A floating window is kept inside the client area (at least 20
+    // Restores in the list's order: docking and visibility. A floating window is kept inside the client area (at least 20
     // pixels of it) and on a screen that exists; the inspector saved rolled up (height below 50) comes
     // back rolled up. A window saved docked in a bar its tag refuses floats instead.
     static void Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
+    // The floating windows' places; run once the main window shows, when its client area is laid out
+    // (the docked windows take their room first).
+    static void PosicionaFlutuantes(
+        TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
     static void CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal);
     static void Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
     static void SalvaPrincipal(TArquivoConfiguracao& ini, const TfrmPrincipal& principal);

@@ -124,6 +124,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     }
 
     principal->AoExecutar = [this](TAcao a) { Executa(a); };
+    principal->AoExibir = [this] { PosicionaFlutuantes(); };
     principal->AoPedirFechamento = [this] { return PedeFechamento(); };
     principal->AoFecharConfirmado = [this] { Fecha(); };
     principal->AoTeclaPressionada = [this](int t, Qt::KeyboardModifiers m) { m_controlador->TeclaPressionada(t, m); };
@@ -145,6 +146,7 @@ TProgramaEditor::~TProgramaEditor()
     m_pilha->DefineControlador(nullptr);
     m_avisos->DefineControlador(nullptr);
     m_principal->AoExecutar = {};
+    m_principal->AoExibir = {};
     m_principal->AoPedirFechamento = {};
     m_principal->AoFecharConfirmado = {};
     m_principal->AoTeclaPressionada = {};
@@ -167,6 +169,17 @@ void TProgramaEditor::CarregaLeiauteJanelas()
     m_controlador->FechaArquivoIni();
     m_controlador->AbreArquivoIni();
     TLeiauteJanelas::Carrega(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+    m_flutuantesPendentes = true;
+    if (m_principal->isVisible())
+        PosicionaFlutuantes();
+}
+
+void TProgramaEditor::PosicionaFlutuantes()
+{
+    if (!m_flutuantesPendentes)
+        return;
+    m_flutuantesPendentes = false;
+    TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
 }
 
 void TProgramaEditor::SalvaConfiguracoes()

@@ -49,6 +49,7 @@ public:
     // Runs an action's command.
     void Executa(TAcao acao);
     // The layout from the settings file (the file is opened again first).
+    // The floating windows are placed when the main window shows (its client area is laid out then).
     void CarregaLeiauteJanelas();
     // The layout, grid and ruler to the settings file; a failure is swallowed and stops saving there.
     void SalvaConfiguracoes();
@@ -57,6 +58,7 @@ public:
     void AplicaTipoFormulario();
 
 private:
+    void PosicionaFlutuantes();
     bool PedeFechamento();
     void Fecha();
     void AtualizaInspetor();
@@ -78,4 +80,5 @@ private:
     TfrmPropriedadesObjetos* m_propriedades = nullptr; // in a dock of the main window
     QList<TJanelaLeiaute> m_janelas;
     bool m_liberado = false;
+    bool m_flutuantesPendentes = false;
 };

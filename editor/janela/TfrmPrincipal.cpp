@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QShowEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -409,6 +411,18 @@ void TfrmPrincipal::keyReleaseEvent(QKeyEvent* evento)
         return;
     }
     TVinhetariumFormPrincipal::keyReleaseEvent(evento);
+}
+
+void TfrmPrincipal::showEvent(QShowEvent* evento)
+{
+    TVinhetariumFormPrincipal::showEvent(evento);
+    if (AoExibir && !evento->spontaneous()) {
+        if (QLayout* l = AreaCliente()->layout())
+            l->activate();
+        if (QLayout* l = m_docas->layout())
+            l->activate();
+        AoExibir();
+    }
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* evento)

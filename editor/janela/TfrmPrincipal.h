@@ -41,6 +41,8 @@ public:
     // Keys that no control of the window took (the page window handles its own).
     std::function<void(int, Qt::KeyboardModifiers)> AoTeclaPressionada;
     std::function<void(int, Qt::KeyboardModifiers)> AoTeclaSolta;
+    // Runs when the window has been laid out to be shown (each time it shows).
+    std::function<void()> AoExibir;
 
     QAction* Acao(TAcao acao) const { return m_acoes[size_t(acao)]; }
     // The menu titles in order, each with its drop-down menu.
@@ -82,6 +84,7 @@ public:
 protected:
     void FormCreate() override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -174,6 +174,7 @@ TEST(Programa, InspetorRecolhidoVoltaRecolhido)
         EXPECT_TRUE(p->Principal().close());
     }
     TProgramaTeste p(pasta);
+    p->Principal().show();
     EXPECT_TRUE(TLeiauteJanelas::Recolhida(*Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca));
 }
 
@@ -185,10 +186,8 @@ TEST(Programa, DocadoDesconhecidoFlutuaEPosicaoForaVoltaParaACliente)
     TProgramaTeste p(pasta);
     TfrmPrincipal& principal = p->Principal();
     TDocaFerramenta* doca = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
-    const QPoint antes = doca->pos();
     principal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
-    EXPECT_EQ(doca->pos(), antes);
     EXPECT_EQ(principal.DocadoEm(doca), 0);
     EXPECT_TRUE(doca->isFloating());
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
@@ -206,6 +205,7 @@ TEST(Programa, JanelaPrincipalForaDasTelasVoltaParaUmaTela)
     TPastaPrograma pasta;
     pasta.Escreve("[Form_frmPrincipal]\nLeft=100000\nTop=-90000\nWidth=600\nHeight=500\n");
     TProgramaTeste p(pasta);
+    p->Principal().show();
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(tela.contains(p->Principal().geometry()));
     for (const TJanelaLeiaute& j : p->Janelas())
