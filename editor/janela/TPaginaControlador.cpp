@@ -14,11 +14,16 @@ TPaginaControlador::TPaginaControlador(TfrmPagina& pagina, TGradeSuperficie& gra
 void TPaginaControlador::CarregaPagina(TPagina* pagina)
 {
     m_pagina.CarregaPagina(pagina);
+    // The inspector lists the components of the page shown, listed again even for the same page: an
+    // undo may have replaced the components it held.
+    AtualizaInspetor();
 }
 
 void TPaginaControlador::DescarregaPagina()
 {
     m_pagina.DescarregaPagina();
+    // Before the page can be freed: the inspector holds its components.
+    AtualizaInspetor();
 }
 
 TPagina* TPaginaControlador::PaginaMostrada() const

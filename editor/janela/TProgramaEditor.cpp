@@ -242,9 +242,13 @@ void TProgramaEditor::Fecha()
 void TProgramaEditor::AtualizaInspetor()
 {
     m_propriedades->LimpaObjetos();
-    if (TPagina* pagina = m_vista->PaginaMostrada())
-        RegistraNoInspetor(pagina);
-    m_propriedades->SelecionaObjeto(m_pagina->GetNucleo().GetSelecao());
+    TPagina* pagina = m_vista->PaginaMostrada();
+    if (!pagina)
+        return;
+    RegistraNoInspetor(pagina);
+    // The selection's rows, or the page's when nothing is selected.
+    TComponentePagina* s = m_pagina->GetNucleo().GetSelecao();
+    m_propriedades->SelecionaObjeto(s ? s : pagina);
 }
 
 void TProgramaEditor::RegistraNoInspetor(TComponentePagina* componente)
