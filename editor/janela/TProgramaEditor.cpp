@@ -3,6 +3,7 @@
 #include "editor/controlador/TControlador.h"
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
+#include "editor/ferramentas/TfrmSobre.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TAvisosEditor.h"
 #include "editor/janela/TDialogosSuperficieVazios.h"
@@ -14,6 +15,7 @@
 #include "editor/livros/TEscolhaHQJanelas.h"
 #include "editor/superficie/TStatusCarga.h"
 #include "editor/superficie/TfrmPagina.h"
+#include "kit/DialogosPadrao.h"
 #include "kit/aparencia/Aparencia.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
 #include "kit/janelas/TDocaFerramenta.h"
@@ -321,10 +323,16 @@ void TProgramaEditor::Executa(TAcao acao)
         QDesktopServices::openUrl(QUrl::fromLocalFile(
             QDir(PastaPrograma()).filePath(QStringLiteral("manual/manual.html"))));
         break;
+    case A::acAjudaSobre: {
+        TfrmSobre sobre(m_principal.get());
+        sobre.Inicializa();
+        AjustaBordaJanela(sobre, true);
+        break;
+    }
     case A::acSair: m_principal->close(); break;
     default:
-        // The book dialogs, exports, printing, page dialogs, layouts, options and the about box come
-        // with their own windows.
+        // The book dialogs, exports, printing, page dialogs, layouts and options come with their own
+        // windows.
         break;
     }
 }

@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLayout>
 #include <QShowEvent>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int LarguraInicial = 1024;
 
 // One item of a drop-down menu: an action, or a separator.
 struct TItemMenu {
@@ -126,7 +130,12 @@ TfrmPrincipal::~TfrmPrincipal() = default;
 void TfrmPrincipal::FormCreate()
 {
     TVinhetariumFormPrincipal::FormCreate();
-    resize(width(), 570);
+    // The first start is wide enough for the tool windows docked at the top to show whole (the settings
+    // file decides every later start); never wider than the screen.
+    int largura = LarguraInicial;
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        largura = std::min(largura, tela->availableGeometry().width());
+    resize(largura, 570);
     DefineTitulo(TituloAplicacao());
     m_aoDuploCliqueMensagem = {};
 }
