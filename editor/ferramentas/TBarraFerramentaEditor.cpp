@@ -32,3 +32,10 @@ QToolButton* TBarraFerramentaEditor::BotaoAcao(
         botao->setEnabled(false);
     return botao;
 }
+
+void TBarraFerramentaEditor::AplicaEstilo()
+{
+    TVinhetariumFormFerramenta::AplicaEstilo();
+    if (!Itens().isEmpty())
+        Arruma();
+}

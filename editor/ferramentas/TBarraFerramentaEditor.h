@@ -20,6 +20,8 @@ public:
     TControlador* Controlador() const { return m_controlador; }
 
 protected:
+    // A change of look changes the title bar, so the window is sized around its strip again.
+    void AplicaEstilo() override;
     // Window name (its settings section), title, docking tag; no minimum width, at least the title.
     void Prepara(const char* nome, const QString& titulo, int tag);
     QAction* Acao(TAcao acao) const;

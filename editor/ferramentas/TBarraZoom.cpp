@@ -80,7 +80,13 @@ void TBarraZoom::CriaBotoes()
     cbZoom->setInsertPolicy(QComboBox::NoInsert);
     cbZoom->addItems(Entradas());
     cbZoom->setFixedSize(56, AlturaBotao());
-    cbZoom->setStyleSheet(QStringLiteral("QComboBox { background: palette(base); }"));
+    // The box is narrow: the text starts at its left edge and uses every pixel.
+    cbZoom->lineEdit()->setTextMargins(0, 0, 0, 0);
+    cbZoom->setContentsMargins(0, 0, 0, 0);
+    cbZoom->setStyleSheet(QStringLiteral("QComboBox { padding-left: 1px; } QComboBox::drop-down { width: 13px; }"));
+    QFont fonte = cbZoom->font();
+    fonte.setPixelSize(11);
+    cbZoom->setFont(fonte);
     cbZoom->lineEdit()->installEventFilter(this);
     connect(cbZoom, &QComboBox::activated, this, [this] { AplicaTexto(); });
     AdicionaControle(cbZoom);
@@ -113,6 +119,7 @@ void TBarraZoom::SetZoom(int porcento)
     if (indice >= 0)
         cbZoom->setCurrentIndex(indice);
     cbZoom->setEditText(texto);
+    cbZoom->lineEdit()->setCursorPosition(0);
 }
 
 void TBarraZoom::HabilitaControles(bool habilitado)

@@ -20,7 +20,7 @@ TfrmSelecionaPoligono::TfrmSelecionaPoligono(QWidget* dono)
     lstFormatoBalao->setMovement(QListView::Static);
     // A double click on a shape is the same as choosing it and pressing OK.
     connect(lstFormatoBalao, &QListWidget::itemDoubleClicked, this, [this] { done(mrOk); });
-    resize(505 + 2 * BorderWidth(), 199 + 48 + 22 + 2 * BorderWidth());
+    resize(505 + 2 * BorderWidth(), 199 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
 void TfrmSelecionaPoligono::Prepara(bool quadrinho, int atual)

@@ -15,6 +15,10 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& text
 {
     auto* r = new QLabel(texto, pai);
     r->setObjectName(QLatin1String(nome));
+    // The lines are set small, so the longest one fits beside the logo.
+    QFont fonte = r->font();
+    fonte.setPixelSize(11);
+    r->setFont(fonte);
     r->move(x, y);
     r->adjustSize();
     return r;
