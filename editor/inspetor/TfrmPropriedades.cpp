@@ -96,7 +96,7 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     Splitter1->addWidget(pnCampos);
     Splitter1->addWidget(pnValores);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({90, 110});
+    Splitter1->setSizes({100, 100});
     colunas->addWidget(Splitter1);
     pnCampos->installEventFilter(this);
     pnValores->installEventFilter(this);
@@ -552,6 +552,10 @@ template <class F> bool TfrmPropriedadesObjetos::Altera(TPropertyItem* item, F&&
         };
     }
     alteracao();
+    // An item a component shows for one of its parts (a balloon's text or outline) tells that part; the
+    // component itself must hear of it too, or the page never redraws the change.
+    if (m_notificado && objeto && dono != objeto && objeto->OnAlteraPropriedade)
+        objeto->OnAlteraPropriedade(item);
     return m_notificado;
 }
 

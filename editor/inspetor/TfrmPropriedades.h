@@ -29,9 +29,11 @@ class TPropertyItem;
 //
 // Undo: the inspector records its own undo step for every committed change through the controller: a
 // pending snapshot of the chosen component right before the item's change runs
-// (RegistraOperacao(c, toAlteracao)), committed right after it (ConfirmaOperacao), and only when the value
-// really changed. The owner's OnAlteraPropriedade (fired by the item's Altera) therefore only needs to
-// redraw the page; it must not register a new pending snapshot before the inspector's commit.
+// (RegistraOperacao(c, toAlteracao)), committed (ConfirmaOperacao) as soon as the item tells its owner,
+// before the owner's own OnAlteraPropriedade runs; nothing is recorded when the value did not change. The
+// owner's handler therefore only needs to redraw the page (registering a fresh pending snapshot there is
+// harmless). An item that a component shows for one of its parts (a balloon's text and outline items)
+// tells that part; the inspector then also calls the chosen component's OnAlteraPropriedade.
 class TfrmPropriedadesObjetos : public TVinhetariumFormFerramenta {
     Q_OBJECT
 public:
