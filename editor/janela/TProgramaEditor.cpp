@@ -19,6 +19,7 @@
 #include "kit/aparencia/Aparencia.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
 #include "kit/janelas/TDocaFerramenta.h"
+#include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include "model/comum/Ocorrencias.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arquivos.h"
@@ -215,8 +216,20 @@ void TProgramaEditor::AplicaTipoFormulario()
         // The colour, exit and zoom windows keep the look they were made with.
         if (s != QLatin1String("Form Cores") && s != QLatin1String("Form Sair") && s != QLatin1String("Form Zoom"))
             j.Doca->Janela()->SetTipoFormulario(TipoFormulario);
-        // Docked windows keep their title bars hidden whatever the look.
-        j.Doca->Janela()->SetDocado(true);
+        // Docked windows keep their title bars hidden whatever the look, and their strip follows the bar
+        // they are in (a new look lays the strip out again in its own orientation).
+        TVinhetariumFormFerramenta* janela = j.Doca->Janela();
+        janela->SetDocado(true);
+        switch (m_principal->DocadoEm(j.Doca)) {
+        case TfrmPrincipal::NaBarraSuperior:
+            janela->ArrumaHorizontal();
+            break;
+        case TfrmPrincipal::NaBarraLateral:
+            janela->ArrumaVertical();
+            break;
+        default:
+            break;
+        }
         j.Doca->AtualizaTitulo();
     }
 }

@@ -153,9 +153,13 @@ TEST(Programa, LeiauteIdaEVoltaPeloArquivoDeConfiguracao)
                 EXPECT_EQ(p->Principal().DocadoEm(j.Doca), j.DocadoPadrao == 1 && (j.Doca->Janela()->Tag() & 2) ? 2 : 0);
                 EXPECT_FALSE(j.Doca->isHidden());
             }
-            // Docked windows never show their own title bar.
+            // Docked windows never show their own title bar, and in the left bar their strip is a column
+            // whatever the look.
             if (!j.Doca->isFloating())
                 EXPECT_FALSE(j.Doca->Janela()->TituloVisivel());
+            const auto& itens = j.Doca->Janela()->Itens();
+            if (p->Principal().DocadoEm(j.Doca) == 2 && itens.size() > 1)
+                EXPECT_GT(itens[1]->pos().y(), 0);
         }
         EXPECT_TRUE(p->Principal().Rodape()->isHidden());
         EXPECT_FALSE(p->Principal().Acao(TAcao::acExibirBarraEstatus)->isChecked());
