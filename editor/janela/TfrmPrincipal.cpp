@@ -262,6 +262,11 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado)
         const Qt::DockWidgetArea area = docado == NaBarraSuperior ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea;
         m_docas->addDockWidget(area, doca);
         doca->setFloating(false);
+        // A row at the top, a column at the left.
+        if (docado == NaBarraSuperior)
+            doca->Janela()->ArrumaHorizontal();
+        else
+            doca->Janela()->ArrumaVertical();
         // A rolled-up window opens when it is docked.
         doca->Janela()->show();
     } else {
