@@ -1,15 +1,23 @@
+#include "editor/janela/PlataformaGrafica.h"
+#include "editor/janela/TProgramaEditor.h"
+#include "editor/janela/TfrmPrincipal.h"
 #include "kit/Aplicacao.h"
 #include "kit/DialogosPadrao.h"
-#include "model/comum/Mensagens.h"
-#include <QMainWindow>
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "model/comum/Ocorrencias.h"
 
 int main(int argc, char** argv)
 {
+    // Before the application object: it picks the platform when it is made.
+    EscolhePlataformaGrafica();
     TAplicacao app(argc, argv);
+    // What every window may use exists before the first window: the glyphs, the occurrence list and the
+    // one colour dialog of the run; then the dialogs the model calls.
+    BibliotecaImagens();
+    ListaOcorrencias();
+    DialogoCorCompartilhado();
     InstalaDialogosPadrao();
-    QMainWindow janela;
-    janela.setWindowTitle(TituloAplicacao());
-    janela.resize(1024, 720);
-    janela.show();
+    TProgramaEditor programa;
+    programa.Principal().show();
     return app.exec();
 }

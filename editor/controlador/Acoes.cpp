@@ -14,6 +14,17 @@ const std::array<const char*, QuantidadeAcoes> Nomes = {
     "acQuadrinho", "acImagem", "acTexto", "acCorBorda", "acCorPreenchimento", "acEspessuraBorda",
 };
 
+const std::array<const char*, QuantidadeAcoes> Legendas = {
+    "&Nova HQ", "&Abrir HQ...", "&Salvar HQ", "Salvar HQ C&omo...", "&Fechar HQ", "&Imprimir HQ", "&Configurar HQ...",
+    "&Visualizar HQ...", "&Desfazer", "Re&fazer", "Recor&tar", "&Copiar", "Co&lar", "Configura &Grade", "&Régua",
+    "Recuar Imagem", "Aproximar Imagem", "&Propriedades", "&Componentes", "&Navegação", "&Barra de Fontes",
+    "Operações na &HQ", "Barra de &Zoom", "Barra de Cores", "Barra de &Saída", "Barra de Es&tatus", "&Nova Página",
+    "Pri&meira Página", "Página &Anterior", "&Próxima Página", "&Última Página", "&Ir Para Página...",
+    "&Configura Página", "&Redimensiona Página", "Aplica &Leiaute", "&Exclui Página", "&Adicionar Imagens à HQ",
+    "Transformar em &Imagem", "Transformar em &HTML", "&Papel Para Desenhista", "&Opções", "&Manual", "&Sobre",
+    "Confirma &Sair", "", "", "", "", "", "", "", "",
+};
+
 QKeySequence Ctrl(int tecla)
 {
     return QKeySequence(int(Qt::CTRL) | tecla);
@@ -23,6 +34,11 @@ QKeySequence Ctrl(int tecla)
 QString NomeAcao(TAcao acao)
 {
     return QString::fromLatin1(Nomes[size_t(acao)]);
+}
+
+QString LegendaAcao(TAcao acao)
+{
+    return QString::fromUtf8(Legendas[size_t(acao)]);
 }
 
 QList<QKeySequence> AtalhosAcao(TAcao acao)
@@ -38,7 +54,7 @@ QList<QKeySequence> AtalhosAcao(TAcao acao)
     case TAcao::acCopiar: return {Ctrl(Qt::Key_C)};
     case TAcao::acColar: return {Ctrl(Qt::Key_V)};
     case TAcao::acMenosZoom: return {Ctrl(Qt::Key_Minus)};
-    case TAcao::acMaisZoom: return {Ctrl(Qt::Key_Plus)};
+    case TAcao::acMaisZoom: return {Ctrl(Qt::Key_Plus), Ctrl(Qt::Key_Equal)};
     case TAcao::acExibirPropriedades: return {QKeySequence(Qt::Key_F11)};
     case TAcao::acNovaPagina: return {Ctrl(Qt::Key_N)};
     case TAcao::acPaginaAnterior: return {Ctrl(Qt::Key_O)};

@@ -25,6 +25,9 @@ constexpr int QuantidadeAcoes = int(TAcao::acEspessuraBorda) + 1;
 
 // The action's name in code ("acNovaHQ").
 QString NomeAcao(TAcao acao);
+// The action's caption in the menus ("&Nova HQ"); empty for the actions that have no menu item.
+QString LegendaAcao(TAcao acao);
 // The keys of an action. Redo has its own keys (Ctrl+Y and Ctrl+Shift+Z) so that Ctrl+Z is undo only;
-// the keys typed as characters are Ctrl with the key of that character on the user's layout.
+// the keys typed as characters are Ctrl with the key of that character on the user's layout. Zooming in
+// also answers Ctrl+=, the unshifted key that carries "+" on many layouts.
 QList<QKeySequence> AtalhosAcao(TAcao acao);

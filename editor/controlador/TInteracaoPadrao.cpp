@@ -1,5 +1,6 @@
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
+#include "editor/livros/TEscolhaHQ.h"
 #include "model/comum/Mensagens.h"
 #include <QFileDialog>
 
@@ -35,6 +36,8 @@ bool TInteracaoPadrao::ConfiguraGrade(int& valor, bool& usa)
 
 bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
 {
+    if (m_escolha)
+        return m_escolha->EscolheHQ(caminho);
     const QString escolhido =
         QFileDialog::getOpenFileName(nullptr, TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
     if (escolhido.isEmpty())

@@ -3,6 +3,7 @@
 #include "TVinhetariumFormFerramenta.h"
 #include <QAction>
 #include <QCloseEvent>
+#include <QMainWindow>
 
 TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pai)
     : QDockWidget(pai)
@@ -34,7 +35,10 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
     connect(janela, &QWidget::windowTitleChanged, m_barra, &TBarraTitulo::DefineTitulo);
     connect(this, &QDockWidget::topLevelChanged, this, [this] {
         AtualizaTitulo();
-        Arruma(isFloating() ? Qt::NoDockWidgetArea : Qt::TopDockWidgetArea);
+        // Docked again: the strip follows the area it is in, not always the top one.
+        const auto* principal = qobject_cast<const QMainWindow*>(parentWidget());
+        Arruma(isFloating() ? Qt::NoDockWidgetArea
+                            : principal ? principal->dockWidgetArea(this) : Qt::TopDockWidgetArea);
         if (isFloating())
             resize(minimumSizeHint().expandedTo(sizeHint()));
     });

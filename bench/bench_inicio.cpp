@@ -1,0 +1,166 @@
+// Start-up of the editor: from nothing to the main window's first paint, and from nothing to the first
+// page of the 200-page book shown. The application object exists once (as in a real run it is made
+// before everything else and costs the same whatever follows); the rest is built and torn down each time.
+#include "editor/controlador/TControlador.h"
+#include "editor/controlador/TInteracaoUsuario.h"
+#include "editor/janela/TProgramaEditor.h"
+#include "editor/janela/TfrmPrincipal.h"
+#include "editor/superficie/TAreaEdicao.h"
+#include "editor/superficie/TfrmPagina.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "model/comum/Ocorrencias.h"
+#include "model/componentes/TBalao.h"
+#include "model/componentes/TImagem.h"
+#include "model/componentes/TPagina.h"
+#include "model/componentes/TQuadrinho.h"
+#include "model/componentes/TSeta.h"
+#include "model/componentes/TTexto.h"
+#include "model/livro/THQ.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Paginas = 200;
+constexpr int ComponentesPorPagina = 30;
+
+// No question is ever asked in a start-up; any would be answered "no".
+struct TInteracaoMuda : TInteracaoUsuario {
+    int Pergunta(const QString&, TMsgDlgType, TMsgDlgButtons) override { return mrNo; }
+    bool PerguntaTexto(const QString&, const QString&, const TConjuntoCaracteres&, const TConjuntoCaracteres&, int,
+        bool, QString&) override
+    {
+        return false;
+    }
+    bool EscolheCor(TColor&) override { return false; }
+    bool ConfiguraGrade(int&, bool&) override { return false; }
+    bool EscolheArquivoHQ(QString&) override { return false; }
+};
+
+// The same book as bench_hq and bench_controlador: 200 pages of 30 components.
+struct TCenario {
+    QTemporaryDir pasta;
+    QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
+    QString Ini() const { return pasta.filePath(QStringLiteral("vinhetarium.ini")); }
+    TCenario()
+    {
+        THQ hq;
+        hq.SetNome(QStringLiteral("Medição"));
+        hq.SetPasta(pasta.path());
+        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
+        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
+        for (int p = 0; p < Paginas; ++p) {
+            TPagina* pagina = hq.NovaPagina();
+            pagina->SetLargura(800);
+            pagina->SetAltura(1100);
+            for (int c = 0; c < ComponentesPorPagina; ++c) {
+                TComponentePagina* componente = nullptr;
+                switch (c % 5) {
+                case 0: componente = pagina->AdicionaQuadrinho(); break;
+                case 1: componente = pagina->AdicionaImagem(); break;
+                case 2: {
+                    TTexto* t = pagina->AdicionaTexto();
+                    t->SetTexto(linhas);
+                    componente = t;
+                    break;
+                }
+                case 3: componente = pagina->AdicionaSeta(); break;
+                default: {
+                    TBalao* b = pagina->AdicionaBalao();
+                    b->SetTexto(linhas);
+                    componente = b;
+                    break;
+                }
+                }
+                componente->SetEsquerda((c % 6) * 120);
+                componente->SetTopo((c / 6) * 200);
+                componente->SetLargura(110);
+                componente->SetAltura(180);
+            }
+        }
+        hq.Salva();
+    }
+};
+
+TCenario& Cenario()
+{
+    static TCenario cenario;
+    return cenario;
+}
+
+// Waits until the widget has painted once.
+class TEsperaPintura : public QObject {
+public:
+    explicit TEsperaPintura(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    void Espera()
+    {
+        while (!m_pintou)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_w && e->type() == QEvent::Paint)
+            m_pintou = true;
+        return false;
+    }
+
+private:
+    QWidget* m_w;
+    bool m_pintou = false;
+};
+
+void BM_InicioAtePrimeiraPintura(benchmark::State& estado)
+{
+    const QString ini = Cenario().Ini();
+    TInteracaoMuda interacao;
+    for (auto _ : estado) {
+        TProgramaEditor programa(ini, &interacao);
+        TEsperaPintura espera(&programa.Principal());
+        programa.Principal().show();
+        espera.Espera();
+        estado.PauseTiming();
+        programa.Principal().hide();
+        estado.ResumeTiming();
+    }
+}
+
+void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
+{
+    const QString ini = Cenario().Ini();
+    const QString arquivo = Cenario().Arquivo();
+    TInteracaoMuda interacao;
+    for (auto _ : estado) {
+        TProgramaEditor programa(ini, &interacao);
+        programa.Principal().show();
+        if (!programa.Controlador().AbreArquivoHQ(arquivo))
+            estado.SkipWithError("o livro não abriu");
+        TEsperaPintura espera(programa.Pagina().GetAreaEdicao());
+        espera.Espera();
+        estado.PauseTiming();
+        programa.Principal().hide();
+        estado.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_InicioAtePrimeiraPintura)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InicioEAbreHQ200Paginas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BibliotecaImagens();
+    ListaOcorrencias();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Cenario();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "editor/janela/TLeiauteJanelas.h"
+#include "editor/controlador/TArquivoConfiguracao.h"
+#include "editor/janela/TfrmPrincipal.h"
+#include "kit/janelas/PosicaoTela.h"
+#include "kit/janelas/TDocaFerramenta.h"
+#include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMainWindow>
+#include <algorithm>
+
+namespace {
+// Below this height a saved floating window was rolled up to its title.
+constexpr int AlturaRecolhida = 50;
+// How much of the client area a restored window keeps in reach.
+constexpr int MargemCliente = 20;
+
+// The client area's top-left corner relative to the main window's.
+QPoint OrigemCliente(const TfrmPrincipal& principal)
+{
+    return principal.ClienteArea()->mapTo(&principal, QPoint(0, 0));
+}
+} // namespace
+
+bool TLeiauteJanelas::Recolhida(const TDocaFerramenta& doca)
+{
+    return doca.isFloating() && doca.Janela()->isHidden();
+}
+
+void TLeiauteJanelas::Recolhe(TDocaFerramenta& doca, bool recolhe)
+{
+    doca.Janela()->setVisible(!recolhe);
+    doca.adjustSize();
+}
+
+void TLeiauteJanelas::CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal)
+{
+    const QString nome = principal.objectName();
+    principal.CarregaConfiguracao(ini.Ini());
+    const bool rodape = ini.GetBooleanoJanela(nome, ChavesIni::RodapeVisivel, true);
+    principal.ExibeBarraEstatus(rodape);
+    // The top bar spans the window; its width is kept for the file's sake only.
+    ini.GetInteiroJanela(nome, ChavesIni::ControlBar1, principal.LarguraControlBar1());
+    principal.SetLarguraControlBar2(ini.GetInteiroJanela(nome, ChavesIni::ControlBar2, principal.LarguraControlBar2()));
+    // The inner layouts settle now, so the client area has its size before the tool windows are placed.
+    if (QLayout* l = principal.AreaCliente()->layout())
+        l->activate();
+    if (QLayout* l = principal.AreaDocas()->layout())
+        l->activate();
+}
+
+void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
+{
+    for (const TJanelaLeiaute& j : janelas) {
+        if (!j.Doca)
+            continue;
+        principal.DocaJanela(j.Doca, ini.GetDocado(j.Secao, j.DocadoPadrao));
+        const bool exibir = ini.GetExibir(j.Secao, true);
+        j.Doca->setVisible(exibir);
+        if (j.AcaoExibir)
+            j.AcaoExibir->setChecked(exibir);
+    }
+}
+
+void TLeiauteJanelas::PosicionaFlutuantes(
+    TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
+{
+    const QSize cliente = principal.ClienteArea()->size();
+    const QPoint origem = principal.pos() + OrigemCliente(principal);
+    for (const TJanelaLeiaute& j : janelas) {
+        if (!j.Doca || !j.Doca->isFloating())
+            continue;
+        TDocaFerramenta& doca = *j.Doca;
+        TPosicaoJanela padrao;
+        padrao.Left = j.LeftPadrao;
+        padrao.Top = j.TopPadrao;
+        const TPosicaoJanela salvo = ini.GetPosicaoJanela(doca.Janela()->objectName(), padrao);
+        const int left = std::clamp(salvo.Left, 0, std::max(0, cliente.width() - MargemCliente));
+        const int top = std::clamp(salvo.Top, 0, std::max(0, cliente.height() - MargemCliente));
+        QRect r(origem + QPoint(left, top), doca.size());
+        if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
+            r.setSize(QSize(salvo.Width, salvo.Height));
+        r = PosicionaNaTela(r, AreasDasTelas());
+        doca.move(r.topLeft());
+        if (j.Inspetor && salvo.Height >= AlturaRecolhida)
+            doca.resize(r.size());
+        if (j.Inspetor && salvo.Height > 0 && salvo.Height < AlturaRecolhida)
+            Recolhe(doca, true);
+    }
+}
+
+void TLeiauteJanelas::SalvaPrincipal(TArquivoConfiguracao& ini, const TfrmPrincipal& principal)
+{
+    const QString nome = principal.objectName();
+    principal.SalvaConfiguracao(ini.Ini());
+    ini.SetBooleanoJanela(nome, ChavesIni::RodapeVisivel, !principal.Rodape()->isHidden());
+    ini.SetInteiroJanela(nome, ChavesIni::ControlBar2, principal.LarguraControlBar2());
+    ini.SetInteiroJanela(nome, ChavesIni::ControlBar1, principal.LarguraControlBar1());
+}
+
+void TLeiauteJanelas::Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
+{
+    const QPoint origem = principal.pos() + OrigemCliente(principal);
+    for (const TJanelaLeiaute& j : janelas) {
+        if (!j.Doca)
+            continue;
+        const TDocaFerramenta& doca = *j.Doca;
+        const QString secao = TArquivoConfiguracao::SecaoJanela(doca.Janela()->objectName());
+        TIniFile& arquivo = ini.Ini();
+        if (doca.isFloating()) {
+            const QPoint p = doca.pos() - origem;
+            arquivo.WriteInteger(secao, ChavesIni::Left, p.x());
+            arquivo.WriteInteger(secao, ChavesIni::Top, p.y());
+        }
+        arquivo.WriteInteger(secao, ChavesIni::Width, doca.width());
+        // A rolled-up window is saved below the rolled-up height, whatever its title bar measures.
+        arquivo.WriteInteger(
+            secao, ChavesIni::Height, Recolhida(doca) ? std::min(doca.height(), AlturaRecolhida - 1) : doca.height());
+        arquivo.WriteInteger(secao, ChavesIni::WindowState, 0);
+        ini.SetDocado(j.Secao, principal.DocadoEm(&doca));
+        // Hidden by the user, not merely not shown yet.
+        ini.SetExibir(j.Secao, !doca.isHidden());
+    }
+}

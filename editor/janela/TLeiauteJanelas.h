@@ -1,0 +1,44 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QAction;
+class TArquivoConfiguracao;
+class TDocaFerramenta;
+class TfrmPrincipal;
+
+// One tool window's place in the layout: its docking section ("Form Zoom"), its dock in the main
+// window, the action that shows it and its first-start defaults.
+struct TJanelaLeiaute {
+    QString Secao;
+    TDocaFerramenta* Doca = nullptr;
+    QAction* AcaoExibir = nullptr;
+    int DocadoPadrao = 0;
+    int LeftPadrao = 0;
+    int TopPadrao = 0;
+    // The inspector: sizeable, and a saved height below 50 means it was rolled up.
+    bool Inspetor = false;
+};
+
+// The window layout in the settings file: the main window's "Form_frmPrincipal" section with its own
+// keys (status bar, the widths of the two bars), and for each tool window "Docado" and "Exibir" under
+// its section and its position under "Form_" and its name. Floating positions are kept relative to the
+// main window's client area, so the tool windows come back beside the main window wherever it is.
+class TLeiauteJanelas {
+public:
+    // Restores in the list's order: docking and visibility. A floating window is kept inside the client area (at least 20
+    // pixels of it) and on a screen that exists; the inspector saved rolled up (height below 50) comes
+    // back rolled up. A window saved docked in a bar its tag refuses floats instead.
+    static void Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
+    // The floating windows' places; run once the main window shows, when its client area is laid out
+    // (the docked windows take their room first).
+    static void PosicionaFlutuantes(
+        TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
+    static void CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal);
+    static void Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
+    static void SalvaPrincipal(TArquivoConfiguracao& ini, const TfrmPrincipal& principal);
+
+    // Whether a floating tool window is rolled up to its title.
+    static bool Recolhida(const TDocaFerramenta& doca);
+    static void Recolhe(TDocaFerramenta& doca, bool recolhe);
+};

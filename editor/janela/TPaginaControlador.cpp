@@ -1,0 +1,134 @@
+#include "editor/janela/TPaginaControlador.h"
+#include "editor/janela/TGradeSuperficie.h"
+#include "editor/superficie/TAreaEdicao.h"
+#include "editor/superficie/TfrmPagina.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+TPaginaControlador::TPaginaControlador(TfrmPagina& pagina, TGradeSuperficie& grade)
+    : m_pagina(pagina)
+    , m_grade(grade)
+{
+}
+
+void TPaginaControlador::CarregaPagina(TPagina* pagina)
+{
+    m_pagina.CarregaPagina(pagina);
+    // The inspector lists the components of the page shown, listed again even for the same page: an
+    // undo may have replaced the components it held.
+    AtualizaInspetor();
+}
+
+void TPaginaControlador::DescarregaPagina()
+{
+    m_pagina.DescarregaPagina();
+    // Before the page can be freed: the inspector holds its components.
+    AtualizaInspetor();
+}
+
+TPagina* TPaginaControlador::PaginaMostrada() const
+{
+    return m_pagina.GetNucleo().GetPagina();
+}
+
+void TPaginaControlador::Exibe(bool visivel)
+{
+    m_pagina.setVisible(visivel);
+}
+
+void TPaginaControlador::Foca()
+{
+    if (m_pagina.isVisible())
+        m_pagina.setFocus(Qt::OtherFocusReason);
+}
+
+void TPaginaControlador::SetUsaRegua(bool usa)
+{
+    m_pagina.SetUsaRegua(usa);
+}
+
+void TPaginaControlador::SetUsaGrade(bool usa)
+{
+    m_grade.Grade().UsaGrade = usa;
+    m_pagina.GetAreaEdicao()->update();
+}
+
+void TPaginaControlador::SetValorGrade(int valor)
+{
+    m_grade.Grade().ValorGrid = valor;
+    m_pagina.GetAreaEdicao()->update();
+}
+
+void TPaginaControlador::SetZoom(long double zoom)
+{
+    m_pagina.SetZoom(zoom);
+}
+
+long double TPaginaControlador::GetZoom() const
+{
+    return m_pagina.GetNucleo().GetVista().GetZoom();
+}
+
+void TPaginaControlador::Atualiza()
+{
+    m_pagina.Atualiza();
+}
+
+void TPaginaControlador::Redesenha()
+{
+    m_pagina.Redesenha();
+}
+
+TComponentePagina* TPaginaControlador::ComponenteSelecionado() const
+{
+    return m_pagina.GetNucleo().GetSelecao();
+}
+
+void TPaginaControlador::SelecionaComponente(TComponentePagina* componente)
+{
+    m_pagina.GetNucleo().SelecionaComponente(componente);
+    m_pagina.GetAreaEdicao()->AtualizaSobreposicao();
+}
+
+void TPaginaControlador::EsqueceSelecao()
+{
+    m_pagina.GetNucleo().EsqueceSelecao();
+    m_pagina.GetAreaEdicao()->AtualizaSobreposicao();
+}
+
+void TPaginaControlador::SetFerramenta(TFerramentaSelecionada ferramenta)
+{
+    m_pagina.GetNucleo().SetFerramentaSelecionada(ferramenta);
+}
+
+void TPaginaControlador::InsereComponente()
+{
+    m_pagina.GetNucleo().InsereComponente();
+    m_pagina.Redesenha();
+}
+
+void TPaginaControlador::AtualizaInspetor()
+{
+    if (AoAtualizarInspetor)
+        AoAtualizarInspetor();
+}
+
+void TPaginaControlador::RegistraNoInspetor(TComponentePagina* componente)
+{
+    if (AoRegistrarNoInspetor)
+        AoRegistrarNoInspetor(componente);
+}
+
+void TPaginaControlador::TeclaPressionada(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    // Through the page window's own key handling, so the nudge timer and the overlay follow as for a
+    // key typed on it.
+    QKeyEvent e(QEvent::KeyPress, tecla, modificadores);
+    QCoreApplication::sendEvent(&m_pagina, &e);
+}
+
+void TPaginaControlador::TeclaSolta(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    QKeyEvent e(QEvent::KeyRelease, tecla, modificadores);
+    QCoreApplication::sendEvent(&m_pagina, &e);
+}

@@ -1,0 +1,351 @@
+#include "editor/janela/TProgramaEditor.h"
+#include "editor/controlador/TArquivoConfiguracao.h"
+#include "editor/controlador/TControlador.h"
+#include "editor/controlador/TInteracaoPadrao.h"
+#include "editor/ferramentas/TConjuntoFerramentas.h"
+#include "editor/ferramentas/TfrmSobre.h"
+#include "editor/inspetor/TfrmPropriedades.h"
+#include "editor/janela/TAvisosEditor.h"
+#include "editor/janela/TDialogosSuperficieVazios.h"
+#include "editor/janela/TGradeSuperficie.h"
+#include "editor/janela/THQsRecentesLista.h"
+#include "editor/janela/TPaginaControlador.h"
+#include "editor/janela/TPilhaSuperficie.h"
+#include "editor/janela/TfrmPrincipal.h"
+#include "editor/livros/TEscolhaHQJanelas.h"
+#include "editor/superficie/TStatusCarga.h"
+#include "editor/superficie/TfrmPagina.h"
+#include "kit/DialogosPadrao.h"
+#include "kit/aparencia/Aparencia.h"
+#include "kit/dialogos/TfrmOcorrencias.h"
+#include "kit/janelas/TDocaFerramenta.h"
+#include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include "model/comum/Ocorrencias.h"
+#include "model/componentes/TPagina.h"
+#include "platform/Arquivos.h"
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLayout>
+#include <QUrl>
+
+namespace {
+const QString SecaoPropriedades = QStringLiteral("Form Propriedades");
+
+TAcao AcaoExibirSecao(const QString& secao)
+{
+    if (secao == SecaoPropriedades)
+        return TAcao::acExibirPropriedades;
+    for (int i = 0; i < QuantidadeFerramentas; ++i)
+        if (TConjuntoFerramentas::Secao(TIdFerramenta(i)) == secao)
+            return TConjuntoFerramentas::AcaoExibir(TIdFerramenta(i));
+    return TAcao::acExibirPropriedades;
+}
+} // namespace
+
+TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* interacao)
+{
+    // Every window takes the look in force when it is made, so the look is read before any exists.
+    TipoFormulario = TArquivoConfiguracao(caminhoIni.isEmpty() ? CaminhoArquivoConfiguracao() : caminhoIni)
+                         .GetTipoFormulario();
+    if (TipoFormulario != 0 && TipoFormulario != 1)
+        TipoFormulario = 0;
+
+    m_principal = std::make_unique<TfrmPrincipal>();
+    m_principal->Inicializa();
+    m_principal->ExibeBotaoBandeja(true);
+
+    m_grade = std::make_unique<TGradeSuperficie>();
+    m_pilha = std::make_unique<TPilhaSuperficie>();
+    m_avisos = std::make_unique<TAvisosEditor>();
+    m_dialogos = std::make_unique<TDialogosSuperficieVazios>();
+    TfrmPrincipal* principal = m_principal.get();
+    m_ferramentas = std::make_unique<TConjuntoFerramentas>(
+        nullptr, [principal](TAcao a) { return principal->Acao(a); }, principal);
+
+    m_pagina = new TfrmPagina(*m_pilha, *m_grade, *m_ferramentas, *m_dialogos, *m_avisos, principal->ClienteArea());
+    m_pagina->setObjectName(QStringLiteral("frmPagina"));
+    principal->ClienteArea()->layout()->addWidget(m_pagina);
+    m_pagina->hide();
+    m_vista = std::make_unique<TPaginaControlador>(*m_pagina, *m_grade);
+
+    if (!interacao) {
+        m_escolhaHQ = std::make_unique<TEscolhaHQJanelas>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
+        m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get());
+        interacao = m_interacaoPadrao.get();
+    }
+    m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
+    m_controlador = std::make_unique<TControlador>(*principal, *m_vista, *m_ferramentas, *interacao, m_recentes.get());
+    m_controlador->DefineCaminhoArquivoIni(caminhoIni);
+    m_pilha->DefineControlador(m_controlador.get());
+    m_avisos->DefineControlador(m_controlador.get());
+    m_ferramentas->DefineControlador(m_controlador.get());
+    m_ferramentas->DefineInteracao(interacao);
+
+    m_propriedades = new TfrmPropriedadesObjetos(*m_controlador);
+    m_propriedades->Inicializa();
+
+    // The inspector follows the page window: its list is the shown page's components.
+    m_vista->AoAtualizarInspetor = [this] { AtualizaInspetor(); };
+    m_vista->AoRegistrarNoInspetor = [this](TComponentePagina* c) { RegistraNoInspetor(c); };
+    m_ferramentas->AoAtualizarInspetor = [this] { m_propriedades->AtualizaValores(); };
+    m_avisos->AoMudarSelecao = [this](const TAlcaComponente&) {
+        m_propriedades->SelecionaObjeto(m_pagina->GetNucleo().GetSelecao());
+    };
+    m_avisos->AoIncluirComponente = [this](TComponentePagina& c) { RegistraNoInspetor(&c); };
+    m_avisos->AoRemoverComponente = [this](TComponentePagina& c) { m_propriedades->RemoveObjeto(&c); };
+    m_avisos->AoAtualizarValores = [this] { m_propriedades->AtualizaValores(); };
+    m_avisos->AoListarErros = [this] {
+        TfrmOcorrencias lista(m_principal.get());
+        lista.Inicializa();
+        lista.Mostra(TStatusCarga::TituloErros(), TStatusCarga::MensagemErros(),
+            TStatusCarga::LinhasErros(ListaOcorrencias()));
+    };
+
+    // The docks, in the order the layout is restored.
+    for (const TLeiauteFerramenta& l : LeiautesFerramentas()) {
+        TJanelaLeiaute j;
+        j.Secao = l.Secao;
+        j.DocadoPadrao = l.Docado;
+        j.LeftPadrao = l.Left;
+        j.TopPadrao = l.Top;
+        j.AcaoExibir = principal->Acao(AcaoExibirSecao(l.Secao));
+        TVinhetariumFormFerramenta* janela = nullptr;
+        if (l.Secao == SecaoPropriedades) {
+            janela = m_propriedades;
+            j.Inspetor = true;
+        } else {
+            for (int i = 0; i < QuantidadeFerramentas; ++i)
+                if (TConjuntoFerramentas::Secao(TIdFerramenta(i)) == l.Secao)
+                    janela = m_ferramentas->Janela(TIdFerramenta(i));
+        }
+        if (!janela)
+            continue;
+        janela->SetAcaoExibir(j.AcaoExibir);
+        j.Doca = principal->AdicionaFerramenta(janela);
+        m_janelas.append(j);
+    }
+
+    principal->AoExecutar = [this](TAcao a) { Executa(a); };
+    principal->AoExibir = [this] { PosicionaFlutuantes(); };
+    principal->AoPedirFechamento = [this] { return PedeFechamento(); };
+    principal->AoFecharConfirmado = [this] { Fecha(); };
+    principal->AoTeclaPressionada = [this](int t, Qt::KeyboardModifiers m) { m_controlador->TeclaPressionada(t, m); };
+    principal->AoTeclaSolta = [this](int t, Qt::KeyboardModifiers m) { m_controlador->TeclaSolta(t, m); };
+
+    m_controlador->Inicializa();
+    TLeiauteJanelas::CarregaPrincipal(m_controlador->ArquivoIni(), *principal);
+    CarregaLeiauteJanelas();
+    AplicaTipoFormulario();
+}
+
+TProgramaEditor::~TProgramaEditor()
+{
+    // Nothing may keep a component of the book that goes with the controller.
+    if (m_propriedades)
+        m_propriedades->LimpaObjetos();
+    if (m_vista && m_vista->PaginaMostrada())
+        m_vista->DescarregaPagina();
+    m_pilha->DefineControlador(nullptr);
+    m_avisos->DefineControlador(nullptr);
+    m_principal->AoExecutar = {};
+    m_principal->AoExibir = {};
+    m_principal->AoPedirFechamento = {};
+    m_principal->AoFecharConfirmado = {};
+    m_principal->AoTeclaPressionada = {};
+    m_principal->AoTeclaSolta = {};
+    m_ferramentas.reset();
+    m_principal.reset();
+    m_controlador.reset();
+}
+
+TDocaFerramenta* TProgramaEditor::Doca(const QString& secao) const
+{
+    for (const TJanelaLeiaute& j : m_janelas)
+        if (j.Secao.compare(secao, Qt::CaseInsensitive) == 0)
+            return j.Doca;
+    return nullptr;
+}
+
+void TProgramaEditor::CarregaLeiauteJanelas()
+{
+    m_controlador->FechaArquivoIni();
+    m_controlador->AbreArquivoIni();
+    TLeiauteJanelas::Carrega(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+    m_flutuantesPendentes = true;
+    if (m_principal->isVisible())
+        PosicionaFlutuantes();
+}
+
+void TProgramaEditor::PosicionaFlutuantes()
+{
+    if (!m_flutuantesPendentes)
+        return;
+    m_flutuantesPendentes = false;
+    TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+}
+
+void TProgramaEditor::SalvaConfiguracoes()
+{
+    try {
+        m_controlador->FechaArquivoIni();
+        m_controlador->AbreArquivoIni();
+        TArquivoConfiguracao& ini = m_controlador->ArquivoIni();
+        TLeiauteJanelas::SalvaPrincipal(ini, *m_principal);
+        // The order the file has always been written in: inspector, palette, navigation, formatting,
+        // book bar, exit, zoom, colours.
+        static const char* const ordem[] = {"Form Propriedades", "Form Componentes", "Form Navegacao",
+            "Form Formatacao", "Form HQ", "Form Sair", "Form Zoom", "Form Cores"};
+        QList<TJanelaLeiaute> janelas;
+        for (const char* s : ordem)
+            for (const TJanelaLeiaute& j : m_janelas)
+                if (j.Secao == QLatin1String(s))
+                    janelas.append(j);
+        TLeiauteJanelas::Salva(ini, *m_principal, janelas);
+    } catch (...) {
+        // Closing the program never fails for its settings.
+    }
+    m_controlador->SalvaConfiguracoes();
+}
+
+void TProgramaEditor::AplicaTipoFormulario()
+{
+    m_principal->SetTipoFormulario(TipoFormulario);
+    for (const TJanelaLeiaute& j : m_janelas) {
+        const QString& s = j.Secao;
+        // The colour, exit and zoom windows keep the look they were made with.
+        if (s != QLatin1String("Form Cores") && s != QLatin1String("Form Sair") && s != QLatin1String("Form Zoom"))
+            j.Doca->Janela()->SetTipoFormulario(TipoFormulario);
+        // Docked windows keep their title bars hidden whatever the look, and their strip follows the bar
+        // they are in (a new look lays the strip out again in its own orientation).
+        TVinhetariumFormFerramenta* janela = j.Doca->Janela();
+        janela->SetDocado(true);
+        switch (m_principal->DocadoEm(j.Doca)) {
+        case TfrmPrincipal::NaBarraSuperior:
+            janela->ArrumaHorizontal();
+            break;
+        case TfrmPrincipal::NaBarraLateral:
+            janela->ArrumaVertical();
+            break;
+        default:
+            break;
+        }
+        j.Doca->AtualizaTitulo();
+    }
+}
+
+bool TProgramaEditor::PedeFechamento()
+{
+    return m_controlador->ConfirmaFecharHQ(true);
+}
+
+void TProgramaEditor::Fecha()
+{
+    if (m_liberado)
+        return;
+    m_liberado = true;
+    SalvaConfiguracoes();
+    m_propriedades->LimpaObjetos();
+    if (m_vista->PaginaMostrada())
+        m_vista->DescarregaPagina();
+    // The floating windows go with the main window.
+    for (const TJanelaLeiaute& j : m_janelas)
+        if (j.Doca->isFloating())
+            j.Doca->hide();
+}
+
+void TProgramaEditor::AtualizaInspetor()
+{
+    m_propriedades->LimpaObjetos();
+    TPagina* pagina = m_vista->PaginaMostrada();
+    if (!pagina)
+        return;
+    RegistraNoInspetor(pagina);
+    // The selection's rows, or the page's when nothing is selected.
+    TComponentePagina* s = m_pagina->GetNucleo().GetSelecao();
+    m_propriedades->SelecionaObjeto(s ? s : pagina);
+}
+
+void TProgramaEditor::RegistraNoInspetor(TComponentePagina* componente)
+{
+    if (!componente)
+        return;
+    m_propriedades->AdicionaObjeto(componente);
+    // An edit in the inspector commits its undo step and redraws what depends on the component.
+    TInteracaoSuperficie* nucleo = &m_pagina->GetNucleo();
+    componente->OnAlteraPropriedade = [nucleo, componente](TPropertyItem*) { nucleo->PropriedadeAlterada(componente); };
+    for (int i = 0; i < componente->QuantidadeFilhos(); ++i)
+        RegistraNoInspetor(componente->GetFilho(i));
+}
+
+void TProgramaEditor::ExibeJanela(const QString& secao, bool visivel)
+{
+    if (TDocaFerramenta* d = Doca(secao))
+        d->setVisible(visivel);
+}
+
+void TProgramaEditor::Executa(TAcao acao)
+{
+    TControlador& c = *m_controlador;
+    const bool marcada = m_principal->Acao(acao)->isChecked();
+    using A = TAcao;
+    switch (acao) {
+    case A::acAbrirHQ: c.AbreHQ(); break;
+    case A::acSalvar: c.SalvaHQ(); break;
+    case A::acSalvarComo: c.SalvaHQComo(); break;
+    case A::acFecharHQ: c.FechaHQ(); break;
+    case A::acDesfazer: c.Desfaz(); break;
+    case A::acRefazer: c.Refaz(); break;
+    case A::acRecortar: c.Recorta(); break;
+    case A::acCopiar: c.Copia(); break;
+    case A::acColar: c.Cola(); break;
+    case A::acConfiguraGrid: c.ConfiguraGrade(); break;
+    case A::acConfiguraRegua: c.AlternaRegua(); break;
+    case A::acMenosZoom: c.AfastaZoom(); break;
+    case A::acMaisZoom: c.AproximaZoom(); break;
+    case A::acNovaPagina: c.NovaPagina(); break;
+    case A::acPrimeiraPagina: c.PrimeiraPagina(); break;
+    case A::acPaginaAnterior: c.PaginaAnterior(); break;
+    case A::acProximaPagina: c.ProximaPagina(); break;
+    case A::acUltimaPagina: c.UltimaPagina(); break;
+    case A::acIrParaPagina: c.IrParaPagina(); break;
+    case A::acExcluiPagina: c.ExcluiPagina(); break;
+    case A::acCursor: c.SelecionaCursor(); break;
+    case A::acBalao: c.SelecionaBalao(); break;
+    case A::acQuadrinho: c.SelecionaQuadrinho(); break;
+    case A::acImagem: c.SelecionaImagem(); break;
+    case A::acTexto: c.SelecionaTexto(); break;
+    case A::acCorBorda: c.EscolheCorBorda(); break;
+    case A::acCorPreenchimento: c.EscolheCorPreenchimento(); break;
+    case A::acEspessuraBorda: c.AplicaEspessuraBorda(-1); break;
+    case A::acExibirBarraEstatus: c.ExibeBarraEstatus(marcada); break;
+    case A::acExibirPropriedades:
+    case A::acExibirPalhetaComponentes:
+    case A::acExibirNavegacaoHistoria:
+    case A::acExibirFormatacao:
+    case A::acExibirBarraHQ:
+    case A::acExibirBarraZoom:
+    case A::acExibirBarraCores:
+    case A::acExibirBarraSair:
+        for (const TJanelaLeiaute& j : m_janelas)
+            if (j.AcaoExibir == m_principal->Acao(acao))
+                ExibeJanela(j.Secao, marcada);
+        break;
+    case A::acManualOnline:
+        // Nothing is reported when the manual is missing.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(
+            QDir(PastaPrograma()).filePath(QStringLiteral("manual/manual.html"))));
+        break;
+    case A::acAjudaSobre: {
+        TfrmSobre sobre(m_principal.get());
+        sobre.Inicializa();
+        AjustaBordaJanela(sobre, true);
+        break;
+    }
+    case A::acSair: m_principal->close(); break;
+    default:
+        // The book dialogs, exports, printing, page dialogs, layouts and options come with their own
+        // windows.
+        break;
+    }
+}

@@ -1,0 +1,284 @@
+#include "editor/controlador/FalsosControlador.h"
+#include "editor/controlador/TArquivoConfiguracao.h"
+#include "editor/inspetor/TfrmPropriedades.h"
+#include "editor/janela/TLeiauteJanelas.h"
+#include "editor/janela/TProgramaEditor.h"
+#include "editor/janela/TfrmPrincipal.h"
+#include "editor/superficie/TfrmPagina.h"
+#include "kit/aparencia/Aparencia.h"
+#include "kit/janelas/TDocaFerramenta.h"
+#include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A temporary program folder with its settings file.
+struct TPastaPrograma {
+    QTemporaryDir pasta;
+    QString Ini() const { return pasta.filePath(QStringLiteral("vinhetarium.ini")); }
+    void Escreve(const QByteArray& conteudo) const
+    {
+        QFile f(Ini());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    QByteArray Le() const
+    {
+        QFile f(Ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A book of one page holding a text, saved in the folder.
+    QString CriaLivro() const
+    {
+        THQ hq;
+        hq.SetNome(QStringLiteral("Aventuras"));
+        hq.SetPasta(pasta.path());
+        hq.SetNomeArquivo(QStringLiteral("aventuras.hq"));
+        TPagina* p = hq.NovaPagina();
+        TTexto* t = p->AdicionaTexto();
+        t->SetEsquerda(20);
+        t->SetTopo(20);
+        t->SetLargura(100);
+        t->SetAltura(40);
+        EXPECT_TRUE(hq.Salva());
+        return pasta.filePath(QStringLiteral("aventuras.hq"));
+    }
+};
+
+struct TProgramaTeste {
+    TInteracaoFalsa interacao;
+    std::unique_ptr<TProgramaEditor> programa;
+    explicit TProgramaTeste(const TPastaPrograma& pasta)
+        : programa(std::make_unique<TProgramaEditor>(pasta.Ini(), &interacao))
+    {
+    }
+    TProgramaEditor* operator->() const { return programa.get(); }
+};
+
+const TJanelaLeiaute* Janela(const TProgramaEditor& p, const QString& secao)
+{
+    for (const TJanelaLeiaute& j : p.Janelas())
+        if (j.Secao == secao)
+            return &j;
+    return nullptr;
+}
+
+// What a first start shows, whatever the settings file held.
+void ConfereInicioPadrao(const TProgramaEditor& p)
+{
+    ASSERT_FALSE(p.Janelas().isEmpty());
+    for (const TJanelaLeiaute& j : p.Janelas()) {
+        SCOPED_TRACE(j.Secao.toStdString());
+        EXPECT_EQ(p.Principal().DocadoEm(j.Doca), j.DocadoPadrao);
+        EXPECT_FALSE(j.Doca->isHidden());
+        EXPECT_TRUE(j.AcaoExibir->isChecked());
+    }
+    EXPECT_EQ(p.Principal().DocadoEm(Janela(p, QStringLiteral("Form Propriedades"))->Doca), 0);
+    EXPECT_FALSE(p.Controlador().GetUsaGrade());
+    EXPECT_TRUE(p.Controlador().GetUsaRegua());
+    EXPECT_FALSE(p.Principal().Rodape()->isHidden());
+    EXPECT_TRUE(p.Principal().Acao(TAcao::acExibirBarraEstatus)->isChecked());
+    for (TAcao a : {TAcao::acSalvar, TAcao::acFecharHQ, TAcao::acNovaPagina, TAcao::acProximaPagina,
+             TAcao::acMaisZoom, TAcao::acExcluiPagina, TAcao::acDesfazer, TAcao::acColar})
+        EXPECT_FALSE(p.Principal().Acao(a)->isEnabled()) << NomeAcao(a).toStdString();
+    for (TAcao a : {TAcao::acNovaHQ, TAcao::acAbrirHQ, TAcao::acSair, TAcao::acOpcoes})
+        EXPECT_TRUE(p.Principal().Acao(a)->isEnabled()) << NomeAcao(a).toStdString();
+    EXPECT_EQ(p.Principal().windowTitle(), QStringLiteral("Vinhetarium 2.3"));
+}
+
+TEST(Programa, IniciaComArquivoDeConfiguracaoAusenteVazioOuDanificado)
+{
+    const std::optional<QByteArray> arquivos[] = {
+        std::nullopt,
+        QByteArray(),
+        QByteArray("\x00\xff\xfe[[[=\n=\n[Form Zoom\nDocado\n", 22),
+        QByteArray("[Form Zoom]\nDocado=abc\nExibir=talvez\n[OPCOES]\nTipoFormulario=9\n[Form_frmPrincipal]\nLeft=x\n"),
+    };
+    for (const auto& conteudo : arquivos) {
+        SCOPED_TRACE(conteudo ? conteudo->toStdString() : std::string("(sem arquivo)"));
+        TPastaPrograma pasta;
+        if (conteudo)
+            pasta.Escreve(*conteudo);
+        TProgramaTeste p(pasta);
+        ConfereInicioPadrao(*p.programa);
+        EXPECT_EQ(p->Controlador().GetValorGrade(), 10);
+        EXPECT_EQ(TipoFormulario, 0);
+    }
+}
+
+TEST(Programa, LeiauteIdaEVoltaPeloArquivoDeConfiguracao)
+{
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[OPCOES]\nTipoFormulario=") + QByteArray::number(look) + "\n");
+        {
+            TProgramaTeste p(pasta);
+            EXPECT_EQ(p->Principal().GetTipoFormulario(), look);
+            p->Principal().show();
+            TfrmPrincipal& principal = p->Principal();
+            // Inspector docked at the left; every other window moved to its other place or hidden.
+            principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca, 2);
+            for (const TJanelaLeiaute& j : p->Janelas()) {
+                if (j.Secao == QLatin1String("Form Propriedades"))
+                    continue;
+                if (j.Secao == QLatin1String("Form Sair")) {
+                    j.Doca->close();
+                    continue;
+                }
+                principal.DocaJanela(j.Doca, j.DocadoPadrao == 1 && (j.Doca->Janela()->Tag() & 2) ? 2 : 0);
+            }
+            principal.Acao(TAcao::acExibirBarraEstatus)->trigger();
+            EXPECT_TRUE(principal.Rodape()->isHidden());
+            EXPECT_TRUE(principal.close());
+        }
+        const QByteArray salvo = pasta.Le();
+        EXPECT_TRUE(salvo.contains("[Form Propriedades]")) << salvo.toStdString();
+        EXPECT_TRUE(salvo.contains("pnRodapeVisivel=0"));
+        TProgramaTeste p(pasta);
+        EXPECT_EQ(p->Principal().GetTipoFormulario(), look);
+        for (const TJanelaLeiaute& j : p->Janelas()) {
+            SCOPED_TRACE(j.Secao.toStdString());
+            if (j.Secao == QLatin1String("Form Propriedades")) {
+                EXPECT_EQ(p->Principal().DocadoEm(j.Doca), 2);
+            } else if (j.Secao == QLatin1String("Form Sair")) {
+                EXPECT_TRUE(j.Doca->isHidden());
+                EXPECT_FALSE(j.AcaoExibir->isChecked());
+            } else {
+                EXPECT_EQ(p->Principal().DocadoEm(j.Doca), j.DocadoPadrao == 1 && (j.Doca->Janela()->Tag() & 2) ? 2 : 0);
+                EXPECT_FALSE(j.Doca->isHidden());
+            }
+            // Docked windows never show their own title bar, and in the left bar their strip is a column
+            // whatever the look.
+            if (!j.Doca->isFloating())
+                EXPECT_FALSE(j.Doca->Janela()->TituloVisivel());
+            const auto& itens = j.Doca->Janela()->Itens();
+            if (p->Principal().DocadoEm(j.Doca) == 2 && itens.size() > 1)
+                EXPECT_GT(itens[1]->pos().y(), 0);
+        }
+        EXPECT_TRUE(p->Principal().Rodape()->isHidden());
+        EXPECT_FALSE(p->Principal().Acao(TAcao::acExibirBarraEstatus)->isChecked());
+    }
+}
+
+TEST(Programa, InspetorRecolhidoVoltaRecolhido)
+{
+    TPastaPrograma pasta;
+    {
+        TProgramaTeste p(pasta);
+        p->Principal().show();
+        TDocaFerramenta* doca = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        ASSERT_TRUE(doca->isFloating());
+        TLeiauteJanelas::Recolhe(*doca, true);
+        EXPECT_TRUE(p->Principal().close());
+    }
+    TProgramaTeste p(pasta);
+    p->Principal().show();
+    EXPECT_TRUE(TLeiauteJanelas::Recolhida(*Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca));
+}
+
+TEST(Programa, DocadoDesconhecidoFlutuaEPosicaoForaVoltaParaACliente)
+{
+    TPastaPrograma pasta;
+    pasta.Escreve("[Form Propriedades]\nDocado=7\n[Form_frmPropriedadesObjetos]\nLeft=-300\nTop=5000\n"
+                  "[Form_frmPrincipal]\nLeft=0\nTop=0\nWidth=600\nHeight=500\n");
+    TProgramaTeste p(pasta);
+    TfrmPrincipal& principal = p->Principal();
+    TDocaFerramenta* doca = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    EXPECT_EQ(principal.DocadoEm(doca), 0);
+    EXPECT_TRUE(doca->isFloating());
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(tela.intersects(principal.frameGeometry()));
+    EXPECT_TRUE(tela.intersects(doca->frameGeometry()));
+    // Inside the client area: at its left edge and 20 pixels above its bottom.
+    const QPoint cliente = principal.ClienteArea()->mapTo(&principal, QPoint(0, 0));
+    const QPoint relativo = doca->pos() - principal.pos() - cliente;
+    EXPECT_LE(relativo.y(), principal.ClienteArea()->height() - 20);
+    EXPECT_LE(std::abs(relativo.x()), 2);
+}
+
+TEST(Programa, JanelaPrincipalForaDasTelasVoltaParaUmaTela)
+{
+    TPastaPrograma pasta;
+    pasta.Escreve("[Form_frmPrincipal]\nLeft=100000\nTop=-90000\nWidth=600\nHeight=500\n");
+    TProgramaTeste p(pasta);
+    p->Principal().show();
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(tela.contains(p->Principal().geometry()));
+    for (const TJanelaLeiaute& j : p->Janelas())
+        if (j.Doca->isFloating())
+            EXPECT_TRUE(tela.intersects(j.Doca->geometry())) << j.Secao.toStdString();
+}
+
+TEST(Programa, FecharComCancelarContinuaENaoGravaNada)
+{
+    TPastaPrograma pasta;
+    const QString livro = pasta.CriaLivro();
+    TProgramaTeste p(pasta);
+    TfrmPrincipal& principal = p->Principal();
+    principal.show();
+    ASSERT_TRUE(p->Controlador().AbreArquivoHQ(livro));
+    // Opening a book enables the book and page actions.
+    for (TAcao a : {TAcao::acSalvar, TAcao::acFecharHQ, TAcao::acNovaPagina, TAcao::acMaisZoom, TAcao::acExcluiPagina})
+        EXPECT_TRUE(principal.Acao(a)->isEnabled()) << NomeAcao(a).toStdString();
+    EXPECT_EQ(principal.windowTitle().left(29), QStringLiteral("Vinhetarium 2.3 - Aventuras -"));
+    EXPECT_TRUE(p->Pagina().isVisible());
+    p->Controlador().HQ()->SetModificado(true);
+    const QByteArray antes = pasta.Le();
+    p.interacao.Respostas = {mrCancel};
+    EXPECT_FALSE(principal.close());
+    EXPECT_TRUE(principal.isVisible());
+    ASSERT_NE(p->Controlador().HQ(), nullptr);
+    EXPECT_EQ(pasta.Le(), antes);
+    ASSERT_EQ(p.interacao.Perguntas.size(), 1u);
+    // "No" closes without saving the book, and the settings are written.
+    p.interacao.Respostas = {mrNo};
+    EXPECT_TRUE(principal.close());
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_EQ(p->Controlador().HQ(), nullptr);
+    EXPECT_TRUE(pasta.Le().contains("[Form_frmPrincipal]"));
+}
+
+TEST(Programa, DeleteNumCampoDeEdicaoNaoApagaComponente)
+{
+    TPastaPrograma pasta;
+    const QString livro = pasta.CriaLivro();
+    TProgramaTeste p(pasta);
+    TfrmPrincipal& principal = p->Principal();
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    ASSERT_TRUE(p->Controlador().AbreArquivoHQ(livro));
+    TPagina* pagina = p->Controlador().HQ()->GetPaginaAtual();
+    ASSERT_EQ(pagina->QuantidadeFilhos(), 1);
+    TComponentePagina* texto = pagina->GetFilho(0);
+    p->Controlador().ObjetoEscolhido(texto);
+    ASSERT_EQ(p->Controlador().ComponenteSelecionado(), texto);
+    // A combo box of the main window holds the focus: Delete stays with it.
+    auto* caixa = new QComboBox(principal.ClienteArea());
+    caixa->setEditable(true);
+    caixa->show();
+    caixa->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caixa->hasFocus(); }));
+    QTest::keyClick(caixa, Qt::Key_Delete);
+    EXPECT_EQ(pagina->QuantidadeFilhos(), 1);
+    // The page window holds it: Delete deletes the selection, once.
+    p->Pagina().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p->Pagina().hasFocus(); }));
+    QTest::keyClick(&p->Pagina(), Qt::Key_Delete);
+    EXPECT_EQ(pagina->QuantidadeFilhos(), 0);
+    // Undo brings it back.
+    principal.Acao(TAcao::acDesfazer)->trigger();
+    EXPECT_EQ(p->Controlador().HQ()->GetPaginaAtual()->QuantidadeFilhos(), 1);
+    p.interacao.Respostas = {mrNo};
+    principal.close();
+}
+
+} // namespace
