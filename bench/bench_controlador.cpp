@@ -1,6 +1,7 @@
 // Opening the 200-page book of bench_hq through the controller until its first page is shown (rendered
 // by a stand-in for the page surface), and saving it through the controller, next to the model's own
 // load and save of the same file: what the controller adds (folders, undo slot, actions, caption).
+#include "bench/LivroGrande.h"
 #include "bench/SuporteBench.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/controlador/TInteracaoUsuario.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int Paginas = 200;
-constexpr int ComponentesPorPagina = 30;
+constexpr int Paginas = PaginasLivroGrande;
+constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
 // The windows, doing nothing but what showing a page costs: the page's rendering.
 struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoUsuario {
@@ -100,51 +101,7 @@ struct Cenario {
     Cenario()
     {
         THQ hq;
-        hq.SetNome(QStringLiteral("Medição"));
-        hq.SetPasta(pasta.path());
-        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
-        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
-        for (int p = 0; p < Paginas; ++p) {
-            TPagina* pagina = hq.NovaPagina();
-            pagina->SetLargura(800);
-            pagina->SetAltura(1100);
-            for (int c = 0; c < ComponentesPorPagina; ++c) {
-                TComponentePagina* componente = nullptr;
-                switch (c % 5) {
-                case 0: {
-                    TQuadrinho* q = pagina->AdicionaQuadrinho();
-                    q->SetImagem(QStringLiteral("cena.jpg"));
-                    componente = q;
-                    break;
-                }
-                case 1: {
-                    TImagem* i = pagina->AdicionaImagem();
-                    i->SetArquivo(QStringLiteral("foto.jpg"));
-                    componente = i;
-                    break;
-                }
-                case 2: {
-                    TTexto* t = pagina->AdicionaTexto();
-                    t->SetTexto(linhas);
-                    componente = t;
-                    break;
-                }
-                case 3:
-                    componente = pagina->AdicionaSeta();
-                    break;
-                default: {
-                    TBalao* b = pagina->AdicionaBalao();
-                    b->SetTexto(linhas);
-                    componente = b;
-                    break;
-                }
-                }
-                componente->SetEsquerda((c % 6) * 120);
-                componente->SetTopo((c / 6) * 200);
-                componente->SetLargura(110);
-                componente->SetAltura(180);
-            }
-        }
+        PreencheLivroGrande(hq, pasta.path());
         hq.Salva();
     }
 };

@@ -2,6 +2,7 @@
 // balloons in turn, two lines of text each): milliseconds per page each way, and the process's peak
 // memory after the run. Then loading one page of as many arrows as a page may hold, which must stay
 // linear in the number of children.
+#include "bench/LivroGrande.h"
 #include "bench/SuporteBench.h"
 #include "model/componentes/TBalao.h"
 #include "model/livro/THQ.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr int Paginas = 200;
-constexpr int ComponentesPorPagina = 30;
+constexpr int Paginas = PaginasLivroGrande;
+constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
 struct Cenario {
     QTemporaryDir pasta;
@@ -27,51 +28,7 @@ struct Cenario {
 
     Cenario()
     {
-        hq.SetNome(QStringLiteral("Medição"));
-        hq.SetPasta(pasta.path());
-        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
-        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
-        for (int p = 0; p < Paginas; ++p) {
-            TPagina* pagina = hq.NovaPagina();
-            pagina->SetLargura(800);
-            pagina->SetAltura(1100);
-            for (int c = 0; c < ComponentesPorPagina; ++c) {
-                TComponentePagina* componente = nullptr;
-                switch (c % 5) {
-                case 0: {
-                    TQuadrinho* q = pagina->AdicionaQuadrinho();
-                    q->SetImagem(QStringLiteral("cena.jpg"));
-                    componente = q;
-                    break;
-                }
-                case 1: {
-                    TImagem* i = pagina->AdicionaImagem();
-                    i->SetArquivo(QStringLiteral("foto.jpg"));
-                    componente = i;
-                    break;
-                }
-                case 2: {
-                    TTexto* t = pagina->AdicionaTexto();
-                    t->SetTexto(linhas);
-                    componente = t;
-                    break;
-                }
-                case 3:
-                    componente = pagina->AdicionaSeta();
-                    break;
-                default: {
-                    TBalao* b = pagina->AdicionaBalao();
-                    b->SetTexto(linhas);
-                    componente = b;
-                    break;
-                }
-                }
-                componente->SetEsquerda((c % 6) * 120);
-                componente->SetTopo((c / 6) * 200);
-                componente->SetLargura(110);
-                componente->SetAltura(180);
-            }
-        }
+        PreencheLivroGrande(hq, pasta.path());
     }
     QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
 };

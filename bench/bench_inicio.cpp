@@ -9,6 +9,7 @@
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
+#include "bench/LivroGrande.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int Paginas = 200;
-constexpr int ComponentesPorPagina = 30;
+constexpr int Paginas = PaginasLivroGrande;
+constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
 // No question is ever asked in a start-up; any would be answered "no".
 struct TInteracaoMuda : TInteracaoUsuario {
@@ -47,39 +48,7 @@ struct TCenario {
     TCenario()
     {
         THQ hq;
-        hq.SetNome(QStringLiteral("Medição"));
-        hq.SetPasta(pasta.path());
-        hq.SetNomeArquivo(QStringLiteral("grande.hq"));
-        const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
-        for (int p = 0; p < Paginas; ++p) {
-            TPagina* pagina = hq.NovaPagina();
-            pagina->SetLargura(800);
-            pagina->SetAltura(1100);
-            for (int c = 0; c < ComponentesPorPagina; ++c) {
-                TComponentePagina* componente = nullptr;
-                switch (c % 5) {
-                case 0: componente = pagina->AdicionaQuadrinho(); break;
-                case 1: componente = pagina->AdicionaImagem(); break;
-                case 2: {
-                    TTexto* t = pagina->AdicionaTexto();
-                    t->SetTexto(linhas);
-                    componente = t;
-                    break;
-                }
-                case 3: componente = pagina->AdicionaSeta(); break;
-                default: {
-                    TBalao* b = pagina->AdicionaBalao();
-                    b->SetTexto(linhas);
-                    componente = b;
-                    break;
-                }
-                }
-                componente->SetEsquerda((c % 6) * 120);
-                componente->SetTopo((c / 6) * 200);
-                componente->SetLargura(110);
-                componente->SetAltura(180);
-            }
-        }
+        PreencheLivroGrande(hq, pasta.path());
         hq.Salva();
     }
 };
