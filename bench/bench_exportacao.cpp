@@ -2,6 +2,7 @@
 // balloons, the page rendered at its own size and written. The exports render every page of a book, so
 // both the time and the peak memory of the process count; run this program alone for the peak figure
 // (PicoMiB, the process's largest resident size so far).
+#include "bench/PaginaA4.h"
 #include "bench/SuporteBench.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/componentes/TBalao.h"
@@ -13,25 +14,8 @@
 
 namespace {
 
-constexpr int LarguraPagina = 2480;
-constexpr int AlturaPagina = 3508;
-constexpr int Margem = 118; // 1 cm
 constexpr int Colunas = 2;
 constexpr int Linhas = 3;
-constexpr int Espaco = 24;
-
-// A picture with detail in it (gradients and stripes), so the JPEG codec has real work.
-std::unique_ptr<TBitmap> Figura(int largura, int altura, int semente)
-{
-    auto b = std::make_unique<TBitmap>(largura, altura);
-    for (int y = 0; y < altura; ++y) {
-        QRgb* linha = b->ScanLine(y);
-        for (int x = 0; x < largura; ++x)
-            linha[x] = qRgb((x * 255 / largura + semente * 20) & 0xFF, (y * 255 / altura) & 0xFF,
-                ((x / 16 + y / 16 + semente) % 2) ? 200 : 40);
-    }
-    return b;
-}
 
 struct Cenario {
     QTemporaryDir pasta;
@@ -39,32 +23,14 @@ struct Cenario {
 
     Cenario()
     {
-        const QString raiz = pasta.path() + "/";
-        for (int i = 0; i < Colunas * Linhas; ++i)
-            SalvaImagem(raiz + QStringLiteral("foto%1.jpg").arg(i), *Figura(1600, 1200, i), exJPEG);
-        pagina.SetPastaPadrao(raiz);
-        pagina.SetLargura(LarguraPagina);
-        pagina.SetAltura(AlturaPagina);
-        pagina.SetMargemDireita(Margem);
-        pagina.SetMargemEsquerda(Margem);
-        pagina.SetMargemSuperior(Margem);
-        pagina.SetMargemInferior(Margem);
-        const int w = (pagina.LarguraUtil() - Espaco * (Colunas - 1)) / Colunas;
-        const int h = (pagina.AlturaUtil() - Espaco * (Linhas - 1)) / Linhas;
-        for (int i = 0; i < Colunas * Linhas; ++i) {
-            TQuadrinho* q = pagina.AdicionaQuadrinho();
-            q->SetEsquerda((i % Colunas) * (w + Espaco));
-            q->SetTopo((i / Colunas) * (h + Espaco));
-            q->SetLargura(w);
-            q->SetAltura(h);
-            q->SetEspessuraBorda(4);
-            q->SetImagem(QStringLiteral("foto%1.jpg").arg(i));
-        }
+        MontaPaginaA4(pagina, pasta.path() + "/", Colunas, Linhas, 1600, 1200, 4);
+        const int w = (pagina.LarguraUtil() - EspacoPaginaA4 * (Colunas - 1)) / Colunas;
+        const int h = (pagina.AlturaUtil() - EspacoPaginaA4 * (Linhas - 1)) / Linhas;
         const int formatos[] = {fpRetangulo, fpElipse, fpRetanguloArredondado, fpGrito, fpAnuncio, fpElipse};
         for (int i = 0; i < Colunas * Linhas; ++i) {
             TBalao* b = pagina.AdicionaBalao();
-            b->SetEsquerda((i % Colunas) * (w + Espaco) + 60);
-            b->SetTopo((i / Colunas) * (h + Espaco) + 60);
+            b->SetEsquerda((i % Colunas) * (w + EspacoPaginaA4) + 60);
+            b->SetTopo((i / Colunas) * (h + EspacoPaginaA4) + 60);
             b->SetLargura(560);
             b->SetAltura(300);
             b->SetFormato(formatos[i]);
@@ -104,14 +70,14 @@ void BM_ExportaPaginaJPEG(benchmark::State& estado)
     const QString saida = c.pasta.path() + QStringLiteral("/pagina.jpg");
     static const double antes = PicoMiB(); // before the first export
     for (auto _ : estado) {
-        std::unique_ptr<TBitmap> b = c.pagina.GeraBitmap(LarguraPagina, AlturaPagina, true, false);
+        std::unique_ptr<TBitmap> b = c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false);
         if (!b || !SalvaImagem(saida, *b, exJPEG))
             estado.SkipWithError("the page could not be exported");
     }
     estado.counters["PicoAntesMiB"] = antes;
     estado.counters["PicoMiB"] = PicoMiB();
     // After the peak was read: the checksum of the exported pixels.
-    const uint64_t soma = SomaPixels(*c.pagina.GeraBitmap(LarguraPagina, AlturaPagina, true, false));
+    const uint64_t soma = SomaPixels(*c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false));
     estado.SetLabel(QStringLiteral("page checksum %1").arg(soma, 16, 16, QLatin1Char('0')).toStdString());
 }
 

@@ -3,6 +3,7 @@
 // also right after a panel moved), and an empty page. Two floors measured in the same run bound them:
 // decoding the 12 files and nothing else (cold), and copying the page's and the 12 panels' pixels with
 // memcpy (warm). A checksum of the page's pixels shows that faster rendering left every pixel as it was.
+#include "bench/PaginaA4.h"
 #include "bench/SuporteBench.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/componentes/TPagina.h"
@@ -17,25 +18,8 @@
 
 namespace {
 
-constexpr int LarguraPagina = 2480;
-constexpr int AlturaPagina = 3508;
-constexpr int Margem = 118; // 1 cm
 constexpr int Colunas = 3;
 constexpr int Linhas = 4;
-constexpr int Espaco = 24;
-
-// A picture with detail in it (gradients and stripes), so the JPEG decoder has real work.
-std::unique_ptr<TBitmap> Figura(int largura, int altura, int semente)
-{
-    auto b = std::make_unique<TBitmap>(largura, altura);
-    for (int y = 0; y < altura; ++y) {
-        QRgb* linha = b->ScanLine(y);
-        for (int x = 0; x < largura; ++x)
-            linha[x] = qRgb((x * 255 / largura + semente * 20) & 0xFF, (y * 255 / altura) & 0xFF,
-                ((x / 16 + y / 16 + semente) % 2) ? 200 : 40);
-    }
-    return b;
-}
 
 struct Cenario {
     QTemporaryDir pasta;
@@ -44,31 +28,7 @@ struct Cenario {
 
     Cenario()
     {
-        const QString raiz = pasta.path() + "/";
-        for (int i = 0; i < Colunas * Linhas; ++i) {
-            arquivos << raiz + QStringLiteral("foto%1.jpg").arg(i);
-            SalvaImagem(arquivos.back(), *Figura(1200, 900, i), exJPEG);
-        }
-        pagina.SetPastaPadrao(raiz);
-        pagina.SetLargura(LarguraPagina);
-        pagina.SetAltura(AlturaPagina);
-        pagina.SetMargemDireita(Margem);
-        pagina.SetMargemEsquerda(Margem);
-        pagina.SetMargemSuperior(Margem);
-        pagina.SetMargemInferior(Margem);
-        const int lu = pagina.LarguraUtil();
-        const int au = pagina.AlturaUtil();
-        const int w = (lu - Espaco * (Colunas - 1)) / Colunas;
-        const int h = (au - Espaco * (Linhas - 1)) / Linhas;
-        for (int i = 0; i < Colunas * Linhas; ++i) {
-            TQuadrinho* q = pagina.AdicionaQuadrinho();
-            q->SetEsquerda((i % Colunas) * (w + Espaco));
-            q->SetTopo((i / Colunas) * (h + Espaco));
-            q->SetLargura(w);
-            q->SetAltura(h);
-            q->SetEspessuraBorda(3);
-            q->SetImagem(QStringLiteral("foto%1.jpg").arg(i));
-        }
+        arquivos = MontaPaginaA4(pagina, pasta.path() + "/", Colunas, Linhas, 1200, 900, 3);
     }
 };
 
@@ -119,8 +79,8 @@ void BM_PaginaVazia(benchmark::State& estado)
 {
     for (auto _ : estado) {
         TPagina p;
-        p.SetLargura(LarguraPagina);
-        p.SetAltura(AlturaPagina);
+        p.SetLargura(LarguraPaginaA4);
+        p.SetAltura(AlturaPaginaA4);
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
         benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
     }

@@ -1,6 +1,7 @@
 // The page surface on an A4 page at 300 DPI (2480 x 3508) with 12 panels holding JPEG pictures and 30
 // balloons, at 100 % and 25 %: a mouse move during a balloon drag up to the repainted frame, dropping the
 // balloon (undo snapshot, the model re-rendering what changed, the repaint), and a change of zoom.
+#include "bench/PaginaA4.h"
 #include "editor/superficie/IAvisosSuperficie.h"
 #include "editor/superficie/IDialogosSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
@@ -21,24 +22,8 @@
 
 namespace {
 
-constexpr int LarguraPagina = 2480;
-constexpr int AlturaPagina = 3508;
-constexpr int Margem = 118;
 constexpr int Colunas = 3;
 constexpr int Linhas = 4;
-constexpr int Espaco = 24;
-
-std::unique_ptr<TBitmap> Figura(int largura, int altura, int semente)
-{
-    auto b = std::make_unique<TBitmap>(largura, altura);
-    for (int y = 0; y < altura; ++y) {
-        QRgb* linha = b->ScanLine(y);
-        for (int x = 0; x < largura; ++x)
-            linha[x] = qRgb((x * 255 / largura + semente * 20) & 0xFF, (y * 255 / altura) & 0xFF,
-                ((x / 16 + y / 16 + semente) % 2) ? 200 : 40);
-    }
-    return b;
-}
 
 // The undo slot takes a snapshot as the real one does; the rest answers nothing.
 class TPilhaBench : public IPilhaDesfazer {
@@ -90,27 +75,7 @@ struct Cenario {
 
     Cenario()
     {
-        const QString raiz = pasta.path() + "/";
-        for (int i = 0; i < Colunas * Linhas; ++i)
-            SalvaImagem(raiz + QStringLiteral("foto%1.jpg").arg(i), *Figura(1200, 900, i), exJPEG);
-        pagina.SetPastaPadrao(raiz);
-        pagina.SetLargura(LarguraPagina);
-        pagina.SetAltura(AlturaPagina);
-        pagina.SetMargemDireita(Margem);
-        pagina.SetMargemEsquerda(Margem);
-        pagina.SetMargemSuperior(Margem);
-        pagina.SetMargemInferior(Margem);
-        const int w = (pagina.LarguraUtil() - Espaco * (Colunas - 1)) / Colunas;
-        const int h = (pagina.AlturaUtil() - Espaco * (Linhas - 1)) / Linhas;
-        for (int i = 0; i < Colunas * Linhas; ++i) {
-            TQuadrinho* q = pagina.AdicionaQuadrinho();
-            q->SetEsquerda((i % Colunas) * (w + Espaco));
-            q->SetTopo((i / Colunas) * (h + Espaco));
-            q->SetLargura(w);
-            q->SetAltura(h);
-            q->SetEspessuraBorda(3);
-            q->SetImagem(QStringLiteral("foto%1.jpg").arg(i));
-        }
+        MontaPaginaA4(pagina, pasta.path() + "/", Colunas, Linhas, 1200, 900, 3);
         for (int i = 0; i < 30; ++i) {
             TBalao* b = pagina.AdicionaBalao();
             b->SetEsquerda(60 + (i % 5) * 440);
