@@ -5,7 +5,8 @@
 
 // Each run is worked in blocks of fixed length, which the compiler turns into vector code (with a copy for
 // processors that have AVX2), and the rest pixel by pixel.
-#if defined(__x86_64__) && defined(__has_attribute)
+// Clang 14 leaves the cloned functions' plain symbols undefined, so the clones are GCC's only.
+#if defined(__x86_64__) && defined(__has_attribute) && !defined(__clang__)
 #if __has_attribute(target_clones)
 #define VH_PIXELS_VETORIAL __attribute__((target_clones("avx2", "default")))
 #endif
