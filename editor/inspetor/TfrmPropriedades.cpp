@@ -96,7 +96,7 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     Splitter1->addWidget(pnCampos);
     Splitter1->addWidget(pnValores);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({100, 100});
+    Splitter1->setSizes({130, 110});
     colunas->addWidget(Splitter1);
     pnCampos->installEventFilter(this);
     pnValores->installEventFilter(this);
@@ -133,7 +133,8 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     OnObjetoEscolhido = [this](TfrmPropriedadesObjetos& janela) {
         m_controlador.ObjetoEscolhido(janela.ObjetoEscolhidoNaLista());
     };
-    resize(200, 450);
+    // Wide enough for the longest captions ("Margem Esquerda", "Espessura da Borda").
+    resize(250, 450);
 }
 
 TfrmPropriedadesObjetos::~TfrmPropriedadesObjetos()
