@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -215,7 +217,33 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
         }
         TfrmPagina& janela = programa.Pagina();
         TAreaEdicao* area = janela.GetAreaEdicao();
-        auto ponto = [&] {
+        // Anywhere on the area, or where the user mostly aims: on a component, on a handle of the selection.
+        auto ponto = [&]() -> QPoint {
+            TInteracaoSuperficie& nucleo = janela.GetNucleo();
+            const int alvo = numero(0, 3);
+            if (alvo == 1 && nucleo.GetPagina()) {
+                std::vector<const TComponentePagina*> todos;
+                std::vector<const TComponentePagina*> pilha {nucleo.GetPagina()};
+                while (!pilha.empty()) {
+                    const TComponentePagina* c = pilha.back();
+                    pilha.pop_back();
+                    for (int i = 0; i < c->QuantidadeFilhos(); ++i) {
+                        todos.push_back(c->GetFilho(i));
+                        pilha.push_back(c->GetFilho(i));
+                    }
+                }
+                if (!todos.empty()) {
+                    const TRect r = nucleo.GetVista().RetanguloNaTela(*todos[size_t(numero(0, int(todos.size()) - 1))]);
+                    return QPoint(numero(r.Left, std::max(r.Left, r.Right - 1)), numero(r.Top, std::max(r.Top, r.Bottom - 1)));
+                }
+            }
+            if (alvo == 2) {
+                if (const auto a = nucleo.GetAlcas()) {
+                    const TRect alcas[] = {a->SuperiorEsquerda, a->SuperiorDireita, a->InferiorEsquerda,
+                        a->InferiorDireita, a->SetaInicio, a->SetaFim};
+                    return CentroAlca(alcas[numero(0, 5)]) + QPoint(numero(-2, 2), numero(-2, 2));
+                }
+            }
             return QPoint(numero(-10, area->width() + 10), numero(-10, area->height() + 10));
         };
         const Qt::MouseButton botao = numero(0, 5) == 0 ? Qt::RightButton : Qt::LeftButton;
