@@ -1,7 +1,15 @@
 #include "ProgramaPonta.h"
 #include "editor/ferramentas/IEscolhaFormato.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
+#include "editor/inspetor/TPanelPropriedades.h"
+#include "editor/inspetor/TfrmPropriedades.h"
+#include "kit/edicao/TBoundedEditButton.h"
+#include "kit/edicao/TFloatLeveledEdit.h"
+#include "kit/edicao/TNumericLeveledEdit.h"
 #include "kit/janelas/TDocaFerramenta.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -284,6 +292,36 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
         } else if (tipo < 85) {
             // The edit keys, as shortcuts of the main window's actions.
             QTest::keyClick(&janela, letras[numero(0, 4)], Qt::ControlModifier);
+        } else if (tipo < 89) {
+            // A row of the inspector edited: a typed value (sometimes nonsense) and Enter or Escape, a
+            // tick box clicked, a list entry taken, or the row's button.
+            TfrmPropriedadesObjetos& inspetor = programa.Propriedades();
+            if (inspetor.QuantidadeLinhas() > 0) {
+                const int linha = numero(0, inspetor.QuantidadeLinhas() - 1);
+                inspetor.SelecionaLinha(linha);
+                QWidget* editor = inspetor.EditorAtual();
+                QWidget* teclado = editor;
+                if (editor == inspetor.edInteiro)
+                    teclado = inspetor.edInteiro->EditNumerico();
+                else if (editor == inspetor.edReal)
+                    teclado = inspetor.edReal->EditDecimal();
+                else if (editor == inspetor.edBotao)
+                    teclado = inspetor.edBotao->BoundEdit();
+                static const char* const textos[] = {"0", "-1", "7", "250", "99999999999", "1,5", "abc", "Vermelho",
+                    "clRed", "$00FF00", "", "Nome novo"};
+                if (editor == inspetor.cbControleLista && inspetor.cbControleLista->count() > 0) {
+                    inspetor.cbControleLista->setCurrentIndex(numero(0, inspetor.cbControleLista->count() - 1));
+                    inspetor.AplicaEdicao();
+                } else if (editor == inspetor.edBotao && numero(0, 2) == 0) {
+                    inspetor.ClicaBotaoEditor();
+                } else if (TPanelPropriedades* celula = inspetor.CelulaValor(linha); celula && celula->TemCheckBox()) {
+                    celula->CheckBox()->click();
+                } else if (auto* campo = qobject_cast<QLineEdit*>(teclado)) {
+                    campo->selectAll();
+                    QTest::keyClicks(campo, QString::fromUtf8(textos[numero(0, 11)]));
+                    QTest::keyClick(campo, numero(0, 4) == 0 ? Qt::Key_Escape : Qt::Key_Return);
+                }
+            }
         } else {
             std::vector<QAction*> habilitadas;
             for (TAcao a : acoes)
