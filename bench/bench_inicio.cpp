@@ -38,6 +38,8 @@ struct TInteracaoMuda : TInteracaoUsuario {
     bool EscolheCor(TColor&) override { return false; }
     bool ConfiguraGrade(int&, bool&) override { return false; }
     bool EscolheArquivoHQ(QString&) override { return false; }
+    void MostraSobre() override {}
+    void MostraOcorrencias(const QString&, const QString&, const QStringList&) override {}
 };
 
 // The same book as bench_hq and bench_controlador: 200 pages of 30 components.

@@ -1,5 +1,8 @@
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
+#include "editor/ferramentas/TfrmSobre.h"
+#include "kit/DialogosPadrao.h"
+#include "kit/dialogos/TfrmOcorrencias.h"
 #include "editor/livros/TEscolhaHQ.h"
 #include "model/comum/Mensagens.h"
 #include <QFileDialog>
@@ -44,4 +47,18 @@ bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
         return false;
     caminho = escolhido;
     return true;
+}
+
+void TInteracaoPadrao::MostraSobre()
+{
+    TfrmSobre sobre(m_dono);
+    sobre.Inicializa();
+    AjustaBordaJanela(sobre, true);
+}
+
+void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas)
+{
+    TfrmOcorrencias lista(m_dono);
+    lista.Inicializa();
+    lista.Mostra(titulo, mensagem, linhas);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/controlador/TInteracaoUsuario.h"
 
+class QWidget;
 class TEscolhaHQ;
 
 // The controller's questions answered by the program's real dialogs: the message and input hooks the
@@ -8,15 +9,23 @@ class TEscolhaHQ;
 // the open-book window is given, a file browser for book files.
 class TInteracaoPadrao : public TInteracaoUsuario {
 public:
-    // `escolha` (not owned) asks which book to open; none: the desktop's file browser.
-    explicit TInteracaoPadrao(TEscolhaHQ* escolha = nullptr) : m_escolha(escolha) {}
+    // `escolha` (not owned) asks which book to open; none: the desktop's file browser. `dono`: the window
+    // the about box and the occurrence list open over.
+    explicit TInteracaoPadrao(TEscolhaHQ* escolha = nullptr, QWidget* dono = nullptr)
+        : m_escolha(escolha)
+        , m_dono(dono)
+    {
+    }
     int Pergunta(const QString& texto, TMsgDlgType tipo, TMsgDlgButtons botoes) override;
     bool PerguntaTexto(const QString& rotulo, const QString& titulo, const TConjuntoCaracteres& permitidos,
         const TConjuntoCaracteres& proibidos, int tamanhoMaximo, bool permiteVazio, QString& texto) override;
     bool EscolheCor(TColor& cor) override;
     bool ConfiguraGrade(int& valor, bool& usa) override;
     bool EscolheArquivoHQ(QString& caminho) override;
+    void MostraSobre() override;
+    void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override;
 
 private:
     TEscolhaHQ* m_escolha;
+    QWidget* m_dono;
 };

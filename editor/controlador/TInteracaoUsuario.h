@@ -1,6 +1,7 @@
 #pragma once
 #include "model/comum/Dialogos.h"
 #include <QString>
+#include <QStringList>
 
 // Every question and dialog the controller opens, in one place: production answers with the real
 // dialogs (TInteracaoPadrao), tests with a scripted fake, so no modal window ever blocks a test.
@@ -20,4 +21,8 @@ public:
     virtual bool ConfiguraGrade(int& valor, bool& usa) = 0;
     // The open-book dialog; on true `caminho` is the book file chosen.
     virtual bool EscolheArquivoHQ(QString& caminho) = 0;
+    // The about box.
+    virtual void MostraSobre() = 0;
+    // A read-only list of occurrences (problems met loading the page) under a title and a message.
+    virtual void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) = 0;
 };

@@ -3,7 +3,6 @@
 #include "editor/controlador/TControlador.h"
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
-#include "editor/ferramentas/TfrmSobre.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TAvisosEditor.h"
 #include "editor/janela/TDialogosSuperficieVazios.h"
@@ -17,7 +16,6 @@
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/Aparencia.h"
-#include "kit/dialogos/TfrmOcorrencias.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include "model/comum/Ocorrencias.h"
@@ -71,9 +69,10 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
 
     if (!interacao) {
         m_escolhaHQ = std::make_unique<TEscolhaHQJanelas>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
-        m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get());
+        m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get(), principal);
         interacao = m_interacaoPadrao.get();
     }
+    m_interacao = interacao;
     m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
     m_controlador = std::make_unique<TControlador>(*principal, *m_vista, *m_ferramentas, *interacao, m_recentes.get());
     m_controlador->DefineCaminhoArquivoIni(caminhoIni);
@@ -96,9 +95,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_avisos->AoRemoverComponente = [this](TComponentePagina& c) { m_propriedades->RemoveObjeto(&c); };
     m_avisos->AoAtualizarValores = [this] { m_propriedades->AtualizaValores(); };
     m_avisos->AoListarErros = [this] {
-        TfrmOcorrencias lista(m_principal.get());
-        lista.Inicializa();
-        lista.Mostra(TStatusCarga::TituloErros(), TStatusCarga::MensagemErros(),
+        m_interacao->MostraOcorrencias(TStatusCarga::TituloErros(), TStatusCarga::MensagemErros(),
             TStatusCarga::LinhasErros(ListaOcorrencias()));
     };
 
@@ -336,12 +333,7 @@ void TProgramaEditor::Executa(TAcao acao)
         QDesktopServices::openUrl(QUrl::fromLocalFile(
             QDir(PastaPrograma()).filePath(QStringLiteral("manual/manual.html"))));
         break;
-    case A::acAjudaSobre: {
-        TfrmSobre sobre(m_principal.get());
-        sobre.Inicializa();
-        AjustaBordaJanela(sobre, true);
-        break;
-    }
+    case A::acAjudaSobre: m_interacao->MostraSobre(); break;
     case A::acSair: m_principal->close(); break;
     default:
         // The book dialogs, exports, printing, page dialogs, layouts and options come with their own

@@ -66,6 +66,7 @@ private:
     void ExibeJanela(const QString& secao, bool visivel);
 
     std::unique_ptr<TInteracaoPadrao> m_interacaoPadrao;
+    TInteracaoUsuario* m_interacao = nullptr; // the questions in force: the real dialogs or the caller's
     std::unique_ptr<TEscolhaHQJanelas> m_escolhaHQ;
     std::unique_ptr<THQsRecentesLista> m_recentes;
     std::unique_ptr<TGradeSuperficie> m_grade;

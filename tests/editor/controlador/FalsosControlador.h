@@ -50,6 +50,12 @@ struct TInteracaoFalsa : TInteracaoUsuario {
     int ChamadasGrade = 0;
     std::pair<int, bool> GradeRecebida {};
     int ChamadasArquivo = 0;
+    int ChamadasSobre = 0;
+    struct TOcorrencias {
+        QString Titulo, Mensagem;
+        QStringList Linhas;
+    };
+    std::vector<TOcorrencias> Ocorrencias;
 
     int Pergunta(const QString& texto, TMsgDlgType tipo, TMsgDlgButtons botoes) override
     {
@@ -102,6 +108,11 @@ struct TInteracaoFalsa : TInteracaoUsuario {
             return false;
         caminho = *ArquivoHQ;
         return true;
+    }
+    void MostraSobre() override { ++ChamadasSobre; }
+    void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override
+    {
+        Ocorrencias.push_back({titulo, mensagem, linhas});
     }
     // The texts of the message dialogs shown so far.
     QStringList TextosPerguntas() const

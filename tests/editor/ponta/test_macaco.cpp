@@ -1,0 +1,363 @@
+#include "ProgramaPonta.h"
+#include "editor/ferramentas/IEscolhaFormato.h"
+#include "editor/ferramentas/TConjuntoFerramentas.h"
+#include "editor/inspetor/TPanelPropriedades.h"
+#include "editor/inspetor/TfrmPropriedades.h"
+#include "kit/edicao/TBoundedEditButton.h"
+#include "kit/edicao/TFloatLeveledEdit.h"
+#include "kit/edicao/TNumericLeveledEdit.h"
+#include "kit/janelas/TDocaFerramenta.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAction>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Every question answered at random: any of the buttons offered, a text or a cancel, a colour, a grid.
+struct TInteracaoAleatoria : TInteracaoUsuario {
+    std::mt19937& Sorteio;
+    QString Livro;
+    bool Aleatoria = true; // false: "No" to everything (the end of the run)
+    int Perguntas = 0;
+    explicit TInteracaoAleatoria(std::mt19937& sorteio) : Sorteio(sorteio) {}
+
+    int Numero(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(Sorteio); }
+    int Pergunta(const QString&, TMsgDlgType, TMsgDlgButtons botoes) override
+    {
+        ++Perguntas;
+        if (!Aleatoria)
+            return (botoes & Botao(mbNo)) ? mrNo : mrOk;
+        static const std::pair<TMsgDlgBtn, int> pares[] = {{mbYes, mrYes}, {mbNo, mrNo}, {mbOK, mrOk},
+            {mbCancel, mrCancel}, {mbAbort, mrAbort}, {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll},
+            {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}};
+        std::vector<int> possiveis {mrCancel}; // closing the dialog
+        for (const auto& [b, r] : pares)
+            if (botoes & Botao(b))
+                possiveis.push_back(r);
+        return possiveis[Numero(0, int(possiveis.size()) - 1)];
+    }
+    bool PerguntaTexto(const QString&, const QString&, const TConjuntoCaracteres&, const TConjuntoCaracteres&, int,
+        bool, QString& texto) override
+    {
+        ++Perguntas;
+        if (!Aleatoria)
+            return false;
+        switch (Numero(0, 4)) {
+        case 0: return false;
+        case 1: texto = QString::number(Numero(-3, 12)); return true;
+        case 2: texto = QString(); return true;
+        case 3: texto = QStringLiteral("macaco %1").arg(Numero(0, 3)); return true;
+        default: texto = QStringLiteral("../fora/ä\\b:c"); return true;
+        }
+    }
+    bool EscolheCor(TColor& cor) override
+    {
+        ++Perguntas;
+        if (!Aleatoria || Numero(0, 2) == 0)
+            return false;
+        cor = TColor(Numero(0, 0xFFFFFF));
+        return true;
+    }
+    bool ConfiguraGrade(int& valor, bool& usa) override
+    {
+        ++Perguntas;
+        if (!Aleatoria || Numero(0, 2) == 0)
+            return false;
+        valor = Numero(1, 60);
+        usa = Numero(0, 1) == 1;
+        return true;
+    }
+    bool EscolheArquivoHQ(QString& caminho) override
+    {
+        ++Perguntas;
+        if (!Aleatoria)
+            return false;
+        switch (Numero(0, 2)) {
+        case 0: return false;
+        case 1: caminho = Livro; return true;
+        default: caminho = Livro + QStringLiteral(".nao-existe"); return true;
+        }
+    }
+    void MostraSobre() override { ++Perguntas; }
+    void MostraOcorrencias(const QString&, const QString&, const QStringList&) override { ++Perguntas; }
+};
+
+struct TEscolhaFormatoAleatoria : IEscolhaFormato {
+    std::mt19937& Sorteio;
+    explicit TEscolhaFormatoAleatoria(std::mt19937& s) : Sorteio(s) {}
+    bool EscolheFormato(bool, int& valor) override
+    {
+        valor = std::uniform_int_distribution<int>(-1, 12)(Sorteio);
+        return valor >= 0;
+    }
+};
+
+// The model's own dialogs answered at random too; restored afterwards.
+struct TGanchosAleatorios {
+    TGanchosDialogo Antigos = GanchosDialogo();
+    explicit TGanchosAleatorios(std::mt19937& sorteio)
+    {
+        std::mt19937* s = &sorteio;
+        auto sim = [s] { return std::uniform_int_distribution<int>(0, 1)(*s) == 1; };
+        TGanchosDialogo& g = GanchosDialogo();
+        g.MostraDialogoBotoes = [s](const QString&, const QString&, TMsgDlgType, TMsgDlgButtons,
+                                    const QStringList&) { return std::uniform_int_distribution<int>(1, 7)(*s); };
+        g.PerguntaConfirmacao = [sim](const QString&, const QString&, const TConjuntoCaracteres&,
+                                    const TConjuntoCaracteres&, int, bool, QString& texto) {
+            texto = QStringLiteral("x");
+            return sim();
+        };
+        g.EditaMemo = [sim](QStringList& linhas) {
+            linhas = {QStringLiteral("linha")};
+            return sim();
+        };
+        g.EscolheCor = [s](TColor& cor) {
+            cor = TColor(std::uniform_int_distribution<int>(0, 0xFFFFFF)(*s));
+            return true;
+        };
+        g.EscolheFonte = [](TFont&) { return false; };
+        g.EscolheImagem = [](QString&) { return false; };
+        g.SelecionaImagem = [](const QString&, QString&, QString&) { return false; };
+        g.EditaBalaoPersonalizado = [](TListaElementos&) {};
+        g.AbreDocumento = [](const QString&) {};
+    }
+    ~TGanchosAleatorios() { GanchosDialogo() = Antigos; }
+};
+
+// Anything modal that opens during the run is noted and closed, so the run never blocks; a modal dialog
+// is a fault (every question goes through the interaction interface). Menus that pop up are closed.
+struct TVigiaModal {
+    QTimer Timer;
+    QStringList Modais;
+    TVigiaModal()
+    {
+        Timer.setInterval(10);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                Modais << QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" ") + m->windowTitle();
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            }
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+        });
+        Timer.start();
+    }
+};
+
+int Ambiente(const char* nome, int padrao)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(nome, &ok);
+    return ok && v > 0 ? v : padrao;
+}
+
+// Every component below c (c excluded).
+int Descendentes(const TComponentePagina* c)
+{
+    int n = 0;
+    for (int i = 0; i < c->QuantidadeFilhos(); ++i)
+        n += 1 + Descendentes(c->GetFilho(i));
+    return n;
+}
+
+// Actions the run never takes: leaving the program, and the manual (a program of the desktop).
+bool Excluida(TAcao a)
+{
+    return a == TAcao::acSair || a == TAcao::acManualOnline;
+}
+
+TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
+{
+    const int eventos = Ambiente("VH_MONKEY_EVENTOS", 2000);
+    const unsigned semente = unsigned(Ambiente("VH_MONKEY_SEMENTE", 20261217));
+    std::mt19937 sorteio(semente);
+    auto numero = [&](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(sorteio); };
+
+    TPastaProgramaPonta pasta;
+    pasta.CriaLivro();
+    TGanchosAleatorios ganchos(sorteio);
+    TInteracaoAleatoria interacao(sorteio);
+    interacao.Livro = pasta.Livro();
+    TEscolhaFormatoAleatoria formato(sorteio);
+    TVigiaModal vigia;
+    QElapsedTimer relogio;
+    relogio.start();
+
+    TProgramaEditor programa(pasta.Ini(), &interacao);
+    programa.Ferramentas().DefineEscolhaFormato(&formato);
+    TfrmPrincipal& principal = programa.Principal();
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
+
+    std::vector<TAcao> acoes;
+    for (int i = 0; i < QuantidadeAcoes; ++i)
+        if (!Excluida(TAcao(i)))
+            acoes.push_back(TAcao(i));
+    const Qt::Key setas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    const Qt::Key letras[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_C, Qt::Key_V, Qt::Key_X};
+    int reaberturas = 0, comandos = 0;
+
+    for (int n = 0; n < eventos; ++n) {
+        // A run that closed the book (or failed to open one) gets it back, as a user would.
+        if (!programa.Controlador().HQ()) {
+            ++reaberturas;
+            if (!programa.Controlador().AbreArquivoHQ(pasta.Livro())) {
+                // The random saves may have left no readable book: start from a fresh one.
+                pasta.CriaLivro();
+                ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
+            }
+        }
+        TfrmPagina& janela = programa.Pagina();
+        TAreaEdicao* area = janela.GetAreaEdicao();
+        // Anywhere on the area, or where the user mostly aims: on a component, on a handle of the selection.
+        auto ponto = [&]() -> QPoint {
+            TInteracaoSuperficie& nucleo = janela.GetNucleo();
+            const int alvo = numero(0, 3);
+            if (alvo == 1 && nucleo.GetPagina()) {
+                std::vector<const TComponentePagina*> todos;
+                std::vector<const TComponentePagina*> pilha {nucleo.GetPagina()};
+                while (!pilha.empty()) {
+                    const TComponentePagina* c = pilha.back();
+                    pilha.pop_back();
+                    for (int i = 0; i < c->QuantidadeFilhos(); ++i) {
+                        todos.push_back(c->GetFilho(i));
+                        pilha.push_back(c->GetFilho(i));
+                    }
+                }
+                if (!todos.empty()) {
+                    const TRect r = nucleo.GetVista().RetanguloNaTela(*todos[size_t(numero(0, int(todos.size()) - 1))]);
+                    return QPoint(numero(r.Left, std::max(r.Left, r.Right - 1)), numero(r.Top, std::max(r.Top, r.Bottom - 1)));
+                }
+            }
+            if (alvo == 2) {
+                if (const auto a = nucleo.GetAlcas()) {
+                    const TRect alcas[] = {a->SuperiorEsquerda, a->SuperiorDireita, a->InferiorEsquerda,
+                        a->InferiorDireita, a->SetaInicio, a->SetaFim};
+                    return CentroAlca(alcas[numero(0, 5)]) + QPoint(numero(-2, 2), numero(-2, 2));
+                }
+            }
+            return QPoint(numero(-10, area->width() + 10), numero(-10, area->height() + 10));
+        };
+        const Qt::MouseButton botao = numero(0, 5) == 0 ? Qt::RightButton : Qt::LeftButton;
+        const Qt::KeyboardModifiers shift = numero(0, 3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+        const int tipo = numero(0, 99);
+        if (tipo < 25) {
+            const QPoint p = ponto();
+            EnviaMouse(area, QEvent::MouseButtonPress, p, botao, shift);
+            EnviaMouse(area, QEvent::MouseButtonRelease, p, botao, shift);
+        } else if (tipo < 45) {
+            const QPoint de = ponto();
+            Arrasta(area, de, numero(0, 1) ? ponto() : de + QPoint(numero(-40, 40), numero(-40, 40)), numero(1, 5),
+                shift);
+        } else if (tipo < 52) {
+            // Qt's order: press, release, double click, release.
+            const QPoint p = ponto();
+            EnviaMouse(area, QEvent::MouseButtonPress, p, botao);
+            EnviaMouse(area, QEvent::MouseButtonRelease, p, botao);
+            EnviaMouse(area, QEvent::MouseButtonDblClick, p, botao);
+            EnviaMouse(area, QEvent::MouseButtonRelease, p, botao);
+        } else if (tipo < 70) {
+            // An arrow held for a few ticks, sometimes with auto-repeated events, sometimes another key
+            // pressed before the release.
+            const Qt::Key k = setas[numero(0, 3)];
+            EnviaTecla(&janela, QEvent::KeyPress, k, shift);
+            for (int t = numero(0, 8); t > 0; --t) {
+                janela.GetNucleo().TickTeclado();
+                if (numero(0, 2) == 0) {
+                    EnviaTecla(&janela, QEvent::KeyRelease, k, shift, true);
+                    EnviaTecla(&janela, QEvent::KeyPress, k, shift, true);
+                }
+            }
+            if (numero(0, 4) == 0)
+                EnviaTecla(&janela, QEvent::KeyPress, setas[numero(0, 3)], shift);
+            EnviaTecla(&janela, QEvent::KeyRelease, k, shift);
+        } else if (tipo < 75) {
+            QTest::keyClick(&janela, numero(0, 1) ? Qt::Key_Delete : Qt::Key_Escape);
+        } else if (tipo < 85) {
+            // The edit keys, as shortcuts of the main window's actions.
+            QTest::keyClick(&janela, letras[numero(0, 4)], Qt::ControlModifier);
+        } else if (tipo < 89) {
+            // A row of the inspector edited: a typed value (sometimes nonsense) and Enter or Escape, a
+            // tick box clicked, a list entry taken, or the row's button.
+            TfrmPropriedadesObjetos& inspetor = programa.Propriedades();
+            if (inspetor.QuantidadeLinhas() > 0) {
+                const int linha = numero(0, inspetor.QuantidadeLinhas() - 1);
+                inspetor.SelecionaLinha(linha);
+                QWidget* editor = inspetor.EditorAtual();
+                QWidget* teclado = editor;
+                if (editor == inspetor.edInteiro)
+                    teclado = inspetor.edInteiro->EditNumerico();
+                else if (editor == inspetor.edReal)
+                    teclado = inspetor.edReal->EditDecimal();
+                else if (editor == inspetor.edBotao)
+                    teclado = inspetor.edBotao->BoundEdit();
+                static const char* const textos[] = {"0", "-1", "7", "250", "99999999999", "1,5", "abc", "Vermelho",
+                    "clRed", "$00FF00", "", "Nome novo"};
+                if (editor == inspetor.cbControleLista && inspetor.cbControleLista->count() > 0) {
+                    inspetor.cbControleLista->setCurrentIndex(numero(0, inspetor.cbControleLista->count() - 1));
+                    inspetor.AplicaEdicao();
+                } else if (editor == inspetor.edBotao && numero(0, 2) == 0) {
+                    inspetor.ClicaBotaoEditor();
+                } else if (TPanelPropriedades* celula = inspetor.CelulaValor(linha); celula && celula->TemCheckBox()) {
+                    celula->CheckBox()->click();
+                } else if (auto* campo = qobject_cast<QLineEdit*>(teclado)) {
+                    campo->selectAll();
+                    QTest::keyClicks(campo, QString::fromUtf8(textos[numero(0, 11)]));
+                    QTest::keyClick(campo, numero(0, 4) == 0 ? Qt::Key_Escape : Qt::Key_Return);
+                }
+            }
+        } else {
+            std::vector<QAction*> habilitadas;
+            for (TAcao a : acoes)
+                if (QAction* q = principal.Acao(a); q && q->isEnabled())
+                    habilitadas.push_back(q);
+            if (!habilitadas.empty()) {
+                ++comandos;
+                habilitadas[size_t(numero(0, int(habilitadas.size()) - 1))]->trigger();
+            }
+        }
+        if (n % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vigia.Modais.isEmpty()) << vigia.Modais.join(u'|').toStdString();
+
+    // The book still saves and loads: the same pages with as many components.
+    if (!programa.Controlador().HQ())
+        ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
+    THQ* hq = programa.Controlador().HQ();
+    ASSERT_NE(hq, nullptr);
+    QTemporaryDir destino;
+    hq->SetPasta(destino.path());
+    hq->SetNomeArquivo(QStringLiteral("macaco.hq"));
+    ASSERT_TRUE(hq->Salva());
+    THQ lido;
+    ASSERT_NO_THROW(lido.Carrega(destino.filePath(QStringLiteral("macaco.hq"))));
+    ASSERT_EQ(lido.QuantidadePaginas(), hq->QuantidadePaginas());
+    for (int p = 1; p <= hq->QuantidadePaginas(); ++p)
+        EXPECT_EQ(Descendentes(lido.GetPagina(p)), Descendentes(hq->GetPagina(p))) << "página " << p;
+
+    const int paginas = hq->QuantidadePaginas();
+    interacao.Aleatoria = false;
+    EXPECT_TRUE(principal.close());
+    std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d paginas=%d tempo=%lld ms\n",
+        eventos, semente, comandos, interacao.Perguntas, reaberturas, paginas, relogio.elapsed());
+}
+
+} // namespace
