@@ -91,6 +91,8 @@ struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInt
     bool EscolheCor(TColor&) override { return false; }
     bool ConfiguraGrade(int&, bool&) override { return false; }
     bool EscolheArquivoHQ(QString&) override { return false; }
+    void MostraSobre() override { }
+    void MostraOcorrencias(const QString&, const QString&, const QStringList&) override { }
 };
 
 // The same book as bench_hq: 200 pages of 30 components (panels, pictures, texts, arrows and balloons).
