@@ -1,6 +1,6 @@
 #pragma once
 #include "kit/edicao/TCustomBoundEdit.h"
-#include "kit/edicao/TSpecialSpeedButton.h"
+#include "kit/edicao/BotaoLateral.h"
 
 class QToolButton;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "TBarraTitulo.h"
-#include "TSpecialForm.h"
+#include "JanelaBase.h"
 #include <QRect>
 
 // A window with the program's own title bar (look 0) or the desktop's frame (look 1), its own maximize

@@ -1,4 +1,4 @@
-#include "TSpecialForm.h"
+#include "JanelaBase.h"
 #include "PosicaoTela.h"
 #include "ServicosJanela.h"
 #include "TextosJanelas.h"

@@ -1,4 +1,4 @@
-#include "kit/edicao/TSpecialSpeedButton.h"
+#include "kit/edicao/BotaoLateral.h"
 #include "kit/edicao/TCustomBoundEdit.h"
 #include <QToolButton>
 
