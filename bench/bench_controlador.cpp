@@ -1,6 +1,7 @@
 // Opening the 200-page book of bench_hq through the controller until its first page is shown (rendered
 // by a stand-in for the page surface), and saving it through the controller, next to the model's own
 // load and save of the same file: what the controller adds (folders, undo slot, actions, caption).
+#include "bench/InteracaoMuda.h"
 #include "bench/LivroGrande.h"
 #include "bench/SuporteBench.h"
 #include "editor/controlador/TControlador.h"
@@ -25,7 +26,7 @@ constexpr int Paginas = PaginasLivroGrande;
 constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
 // The windows, doing nothing but what showing a page costs: the page's rendering.
-struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoUsuario {
+struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoMuda {
     TPagina* Pagina = nullptr;
     long double Zoom = 1.0L;
 
@@ -81,18 +82,6 @@ struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInt
     int GetEspessuraBorda() const override { return 1; }
     void SetEspessuraBorda(int) override { }
     void AtualizaValoresInspetor() override { }
-
-    int Pergunta(const QString&, TMsgDlgType, TMsgDlgButtons) override { return mrNo; }
-    bool PerguntaTexto(const QString&, const QString&, const TConjuntoCaracteres&, const TConjuntoCaracteres&, int,
-        bool, QString&) override
-    {
-        return false;
-    }
-    bool EscolheCor(TColor&) override { return false; }
-    bool ConfiguraGrade(int&, bool&) override { return false; }
-    bool EscolheArquivoHQ(QString&) override { return false; }
-    void MostraSobre() override { }
-    void MostraOcorrencias(const QString&, const QString&, const QStringList&) override { }
 };
 
 // The same book as bench_hq: 200 pages of 30 components (panels, pictures, texts, arrows and balloons).

@@ -9,6 +9,7 @@
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
+#include "bench/InteracaoMuda.h"
 #include "bench/LivroGrande.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
@@ -27,20 +28,6 @@ namespace {
 constexpr int Paginas = PaginasLivroGrande;
 constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
-// No question is ever asked in a start-up; any would be answered "no".
-struct TInteracaoMuda : TInteracaoUsuario {
-    int Pergunta(const QString&, TMsgDlgType, TMsgDlgButtons) override { return mrNo; }
-    bool PerguntaTexto(const QString&, const QString&, const TConjuntoCaracteres&, const TConjuntoCaracteres&, int,
-        bool, QString&) override
-    {
-        return false;
-    }
-    bool EscolheCor(TColor&) override { return false; }
-    bool ConfiguraGrade(int&, bool&) override { return false; }
-    bool EscolheArquivoHQ(QString&) override { return false; }
-    void MostraSobre() override {}
-    void MostraOcorrencias(const QString&, const QString&, const QStringList&) override {}
-};
 
 // The same book as bench_hq and bench_controlador: 200 pages of 30 components.
 struct TCenario {
