@@ -32,17 +32,24 @@ void RecortaBitmap(TBitmap* bitmap, int esquerda, int direita, int topo, int bas
     const int largura = bitmap->Width(), altura = bitmap->Height();
     const int novaLargura = int(std::max<int64_t>(0, int64_t(largura) - esquerda - direita));
     const int novaAltura = int(std::max<int64_t>(0, int64_t(altura) - topo - base));
-    if (novaLargura > 0 && novaAltura > 0 && (esquerda != 0 || topo != 0)) {
-        // Rows move up and pixels left, so walking the rows downwards never reads a pixel already
-        // overwritten: the crop needs no second bitmap.
-        for (int y = topo; y < topo + novaAltura; ++y)
-            std::memmove(
-                bitmap->ScanLine(y - topo), bitmap->ScanLine(y) + esquerda, size_t(novaLargura) * sizeof(QRgb));
-    }
-    if (novaLargura == 0 || novaAltura == 0)
+    if (novaLargura == 0 || novaAltura == 0) {
         bitmap->SetSize(0, 0);
-    else
-        bitmap->SetSize(novaLargura, novaAltura);
+        return;
+    }
+    if (novaLargura == largura && novaAltura == altura)
+        return;
+    // Only the part that stays is copied, once, into pixels of its own. The bitmap usually shares its
+    // pixels with a component's cache, which may be many times larger than what shows (a picture bleeding
+    // off its panel, a balloon typed far larger than its page): cropping in place would first copy all of
+    // it.
+    TBitmap parte;
+    parte.RecriaSemPreencher(novaLargura, novaAltura);
+    const TBitmap& origem = *bitmap;
+    for (int y = 0; y < novaAltura; ++y)
+        std::memcpy(parte.ScanLine(y), origem.ScanLine(topo + y) + esquerda, size_t(novaLargura) * sizeof(QRgb));
+    parte.Transparent = bitmap->Transparent;
+    parte.TransparentColor = bitmap->TransparentColor;
+    bitmap->Assign(parte);
 }
 
 void SuavizaBitmap(TBitmap& bitmap, int nivel)

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <random>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +164,18 @@ int Ambiente(const char* nome, int padrao)
     bool ok = false;
     const int v = qEnvironmentVariableIntValue(nome, &ok);
     return ok && v > 0 ? v : padrao;
+}
+
+// The process's resident memory, for the long runs' progress lines (0 where it cannot be read).
+long MemoriaResidenteMB()
+{
+    long paginas = 0, residentes = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2)
+            residentes = 0;
+        std::fclose(f);
+    }
+    return residentes * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
 // Every component below c (c excluded).
@@ -334,6 +347,17 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
         }
         if (n % 50 == 0)
             QCoreApplication::processEvents();
+        // Long runs say how far they are and how big the book has grown.
+        if ((n + 1) % 1000 == 0 && eventos > 2000) {
+            int componentes = 0, paginas = 0;
+            if (const THQ* hq = programa.Controlador().HQ()) {
+                paginas = hq->QuantidadePaginas();
+                for (int p = 1; p <= paginas; ++p)
+                    componentes += Descendentes(hq->GetPagina(p));
+            }
+            std::fprintf(stderr, "[macaco] %d/%d paginas=%d componentes=%d %lld ms %ld MB\n", n + 1, eventos, paginas,
+                componentes, relogio.elapsed(), MemoriaResidenteMB());
+        }
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(vigia.Modais.isEmpty()) << vigia.Modais.join(u'|').toStdString();

@@ -89,6 +89,27 @@ TEST(RecortaBitmap, Margens)
     RecortaBitmap(nullptr, 1, 1, 1, 1);
 }
 
+// The crop of a copy that shares its pixels with a component's cache leaves the cache alone and keeps the
+// copy's transparency.
+TEST(RecortaBitmap, CopiaCompartilhadaNaoMexeNaOrigem)
+{
+    auto origem = Numerado(5, 4);
+    auto copia = CopiaBitmap(origem.get());
+    copia->Transparent = true;
+    copia->TransparentColor = clLime;
+    RecortaBitmap(copia.get(), 1, 2, 1, 0);
+    ASSERT_EQ(copia->Width(), 2);
+    ASSERT_EQ(copia->Height(), 3);
+    EXPECT_EQ(copia->Pixel(0, 0), CorDe(1, 1));
+    EXPECT_EQ(copia->Pixel(1, 2), CorDe(2, 3));
+    EXPECT_TRUE(copia->Transparent);
+    EXPECT_EQ(copia->TransparentColor, clLime);
+    ASSERT_EQ(origem->Width(), 5);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(origem->Pixel(x, y), CorDe(x, y));
+}
+
 TEST(SuavizaBitmap, UmaCorOuUmaColunaNaoMudam)
 {
     TBitmap b(6, 5);
