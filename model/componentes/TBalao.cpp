@@ -484,11 +484,13 @@ std::unique_ptr<TBitmap> TBalao::RenderizaComSeta(const TCrescimento& c)
     seta.SetYFim(seta.GetYFim() + dy);
 
     // Two masks, each drawn by a clone in black and white over a colour that is neither.
+    // Each pixel is written once: a balloon typed far larger than its page makes masks of a hundred
+    // million pixels.
     auto novaMascara = [largura, altura]() {
-        auto b = std::make_unique<TBitmap>(largura, altura);
+        auto b = std::make_unique<TBitmap>();
+        b->Recria(largura, altura, ForaDaMascara);
         b->Canvas().Brush.Color = ForaDaMascara;
         b->Canvas().Brush.Style = bsSolid;
-        b->Canvas().FillRect(TRect(0, 0, largura, altura));
         return b;
     };
     std::unique_ptr<TBitmap> mascaraContorno = novaMascara();
@@ -520,7 +522,8 @@ std::unique_ptr<TBitmap> TBalao::RenderizaComSeta(const TCrescimento& c)
     const QRgb bordaContorno = ParaQRgb(PartePoligono->GetCorBorda());
     const QRgb preenchimentoSeta = ParaQRgb(seta.GetCor());
     const QRgb bordaSeta = ParaQRgb(seta.GetCorBorda());
-    auto resultado = std::make_unique<TBitmap>(largura, altura);
+    auto resultado = std::make_unique<TBitmap>();
+    resultado->RecriaSemPreencher(largura, altura); // the loop below writes every pixel
     for (int y = 0; y < altura; ++y) {
         const QRgb* o = mascaraContorno->ScanLine(y);
         const QRgb* t = mascaraSeta->ScanLine(y);
