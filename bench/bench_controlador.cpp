@@ -66,6 +66,7 @@ struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInt
     void SetFerramenta(TFerramentaSelecionada) override { }
     void InsereComponente() override { }
     void AtualizaInspetor() override { }
+    void LimpaInspetor() override { }
     void RegistraNoInspetor(TComponentePagina*) override { }
     void TeclaPressionada(int, Qt::KeyboardModifiers) override { }
     void TeclaSolta(int, Qt::KeyboardModifiers) override { }

@@ -111,6 +111,10 @@ void TControlador::Desfaz()
     Comando([&] {
         if (!m_pilha || !m_pilha->HabilitaDesfazer())
             return;
+        // The undo frees or rewrites the component it restores, children included; nothing may still
+        // point into them, and a value left in the inspector's editor must not be written back over the
+        // restored state when the page is shown again.
+        m_vista.LimpaInspetor();
         m_pilha->Desfaz();
         AposDesfazer();
     });
@@ -121,6 +125,7 @@ void TControlador::Refaz()
     Comando([&] {
         if (!m_pilha || !m_pilha->HabilitaRefazer())
             return;
+        m_vista.LimpaInspetor();
         m_pilha->Refaz();
         AposDesfazer();
     });

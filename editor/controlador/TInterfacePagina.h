@@ -39,6 +39,9 @@ public:
     virtual void InsereComponente() = 0;
     // Lists the page's components in the inspector again (after one was removed).
     virtual void AtualizaInspetor() = 0;
+    // Empties the inspector without committing what its editor shows: an undo is about to free or
+    // rewrite the components its rows point into.
+    virtual void LimpaInspetor() = 0;
     // Lists the component (and its children) in the inspector and hooks its items' change handler.
     virtual void RegistraNoInspetor(TComponentePagina* componente) = 0;
     virtual void TeclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) = 0;

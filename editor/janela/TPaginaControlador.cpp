@@ -113,6 +113,12 @@ void TPaginaControlador::AtualizaInspetor()
         AoAtualizarInspetor();
 }
 
+void TPaginaControlador::LimpaInspetor()
+{
+    if (AoLimparInspetor)
+        AoLimparInspetor();
+}
+
 void TPaginaControlador::RegistraNoInspetor(TComponentePagina* componente)
 {
     if (AoRegistrarNoInspetor)

@@ -12,6 +12,7 @@ public:
     TPaginaControlador(TfrmPagina& pagina, TGradeSuperficie& grade);
 
     std::function<void()> AoAtualizarInspetor;
+    std::function<void()> AoLimparInspetor;
     std::function<void(TComponentePagina*)> AoRegistrarNoInspetor;
 
     void CarregaPagina(TPagina* pagina) override;
@@ -32,6 +33,7 @@ public:
     void SetFerramenta(TFerramentaSelecionada ferramenta) override;
     void InsereComponente() override;
     void AtualizaInspetor() override;
+    void LimpaInspetor() override;
     void RegistraNoInspetor(TComponentePagina* componente) override;
     void TeclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) override;
     void TeclaSolta(int tecla, Qt::KeyboardModifiers modificadores) override;

@@ -86,6 +86,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
 
     // The inspector follows the page window: its list is the shown page's components.
     m_vista->AoAtualizarInspetor = [this] { AtualizaInspetor(); };
+    m_vista->AoLimparInspetor = [this] { m_propriedades->LimpaObjetos(); };
     m_vista->AoRegistrarNoInspetor = [this](TComponentePagina* c) { RegistraNoInspetor(c); };
     m_ferramentas->AoAtualizarInspetor = [this] { m_propriedades->AtualizaValores(); };
     m_avisos->AoMudarSelecao = [this](const TAlcaComponente&) {

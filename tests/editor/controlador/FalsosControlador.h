@@ -208,6 +208,7 @@ struct TVistaFalsa : TInterfacePagina {
     void SetFerramenta(TFerramentaSelecionada f) override { Ferramenta = f; }
     void InsereComponente() override { ++Insercoes; }
     void AtualizaInspetor() override { ++InspetorAtualizado; }
+    void LimpaInspetor() override { }
     void RegistraNoInspetor(TComponentePagina* c) override { NoInspetor.push_back(c); }
     void TeclaPressionada(int tecla, Qt::KeyboardModifiers) override { Teclas.push_back({tecla, true}); }
     void TeclaSolta(int tecla, Qt::KeyboardModifiers) override { Teclas.push_back({tecla, false}); }

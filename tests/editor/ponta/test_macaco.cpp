@@ -187,6 +187,26 @@ int Descendentes(const TComponentePagina* c)
     return n;
 }
 
+// The largest rectangle, in pixels, of the book's pages and components (a balloon's tail included).
+// Typed values clamp at a hundred million pixels a component, and such a page takes a second or more to
+// redraw under the sanitizers.
+qint64 MaiorAreaPixels(const THQ& hq)
+{
+    qint64 maior = 0;
+    std::vector<const TComponentePagina*> pilha;
+    for (int p = 1; p <= hq.QuantidadePaginas(); ++p)
+        pilha.push_back(hq.GetPagina(p));
+    while (!pilha.empty()) {
+        const TComponentePagina* c = pilha.back();
+        pilha.pop_back();
+        const TRect r = c->GetRetangulo();
+        maior = std::max(maior, qint64(r.Right - r.Left) * qint64(r.Bottom - r.Top));
+        for (int i = 0; i < c->QuantidadeFilhos(); ++i)
+            pilha.push_back(c->GetFilho(i));
+    }
+    return maior;
+}
+
 // Actions the run never takes: leaving the program, and the manual (a program of the desktop).
 bool Excluida(TAcao a)
 {
@@ -224,7 +244,7 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
             acoes.push_back(TAcao(i));
     const Qt::Key setas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     const Qt::Key letras[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_C, Qt::Key_V, Qt::Key_X};
-    int reaberturas = 0, comandos = 0;
+    int reaberturas = 0, comandos = 0, recomecos = 0;
 
     for (int n = 0; n < eventos; ++n) {
         // A run that closed the book (or failed to open one) gets it back, as a user would.
@@ -347,6 +367,16 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
         }
         if (n % 50 == 0)
             QCoreApplication::processEvents();
+        // A book grown past the size of an A3 page at 300 DPI (typed sizes, resolutions) has been drawn
+        // once already; kept, every later redraw would cost seconds and a long run would never end. The
+        // run starts over from a fresh book, as a user who made a mess closes it without saving.
+        if (const THQ* hq = programa.Controlador().HQ(); hq && MaiorAreaPixels(*hq) > 40'000'000) {
+            ++recomecos;
+            interacao.Aleatoria = false;
+            pasta.CriaLivro();
+            ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
+            interacao.Aleatoria = true;
+        }
         // Long runs say how far they are and how big the book has grown.
         if ((n + 1) % 1000 == 0 && eventos > 2000) {
             int componentes = 0, paginas = 0;
@@ -380,8 +410,9 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     const int paginas = hq->QuantidadePaginas();
     interacao.Aleatoria = false;
     EXPECT_TRUE(principal.close());
-    std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d paginas=%d tempo=%lld ms\n",
-        eventos, semente, comandos, interacao.Perguntas, reaberturas, paginas, relogio.elapsed());
+    std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d recomecos=%d paginas=%d "
+                "tempo=%lld ms\n",
+        eventos, semente, comandos, interacao.Perguntas, reaberturas, recomecos, paginas, relogio.elapsed());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProgramaPonta.h"
 #include "editor/inspetor/TfrmPropriedades.h"
+#include "kit/edicao/TFloatLeveledEdit.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "model/comum/Textos.h"
 #include "model/componentes/TImagem.h"
@@ -218,6 +219,73 @@ TEST(Ponta, UmaSessaoDeEdicaoInteiraVoltaDepoisDeReiniciar)
 
 // The about box and the list of a page's load errors were opened as modal windows straight from the
 // program; both now go through the interaction interface like every other dialog.
+// Types a value into the inspector's row with that title and presses Enter.
+void DigitaNoInspetor(TfrmPropriedadesObjetos& inspetor, const QString& titulo, const QString& valor)
+{
+    int linha = -1;
+    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
+        if (inspetor.ItemDaLinha(i)->GetTitulo() == titulo)
+            linha = i;
+    ASSERT_GE(linha, 0) << titulo.toStdString();
+    inspetor.SelecionaLinha(linha);
+    QLineEdit* campo = nullptr;
+    if (inspetor.EditorAtual() == inspetor.edReal)
+        campo = inspetor.edReal->EditDecimal();
+    else if (inspetor.EditorAtual() == inspetor.edControleString)
+        campo = inspetor.edControleString;
+    ASSERT_NE(campo, nullptr) << titulo.toStdString();
+    campo->selectAll();
+    QTest::keyClicks(campo, valor);
+    QTest::keyClick(campo, Qt::Key_Return);
+}
+
+// Undo and redo right after an inspector edit. The inspector lets go of what the undo frees (a pasted copy
+// taken back) and never writes the value left in its editor back over the state the undo restored.
+TEST(Ponta, DesfazerDepoisDoInspetorRestauraENaoLeComponentesLiberados)
+{
+    TPastaProgramaPonta pasta;
+    pasta.CriaLivro();
+    TProgramaPonta s(pasta);
+    s.Executa(TAcao::acAbrirHQ);
+    ASSERT_NE(s.PaginaAtual(), nullptr);
+    auto balao = [&] { return Filho(s.PaginaAtual(), QStringLiteral("balao")); };
+    ASSERT_NE(balao(), nullptr);
+    TfrmPropriedadesObjetos& inspetor = s.Programa->Propriedades();
+
+    s.Clica(*balao());
+    ASSERT_EQ(inspetor.ObjetoAtual(), balao());
+    DigitaNoInspetor(inspetor, Textos::PropEsquerda, QStringLiteral("123"));
+    ASSERT_EQ(balao()->GetEsquerda(), 123);
+    s.Executa(TAcao::acDesfazer);
+    ASSERT_NE(balao(), nullptr);
+    EXPECT_EQ(balao()->GetEsquerda(), 260);
+    s.Executa(TAcao::acRefazer);
+    EXPECT_EQ(balao()->GetEsquerda(), 123);
+
+    // A pasted copy, shown in the inspector with a name half typed, taken back by the undo: the copy is
+    // freed and the typed name goes with it.
+    s.Clica(*balao());
+    s.Executa(TAcao::acCopiar);
+    s.Executa(TAcao::acColar);
+    ASSERT_EQ(s.PaginaAtual()->QuantidadeFilhos(), 4);
+    ASSERT_EQ(inspetor.ObjetoAtual(), s.PaginaAtual()->GetFilho(3));
+    int linhaNome = -1;
+    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
+        if (inspetor.ItemDaLinha(i)->GetTitulo() == Textos::PropNome)
+            linhaNome = i;
+    ASSERT_GE(linhaNome, 0);
+    inspetor.SelecionaLinha(linhaNome);
+    inspetor.edControleString->selectAll();
+    QTest::keyClicks(inspetor.edControleString, QStringLiteral("meio"));
+    s.Executa(TAcao::acDesfazer);
+    ASSERT_EQ(s.PaginaAtual()->QuantidadeFilhos(), 3);
+    for (int i = 0; i < s.PaginaAtual()->QuantidadeFilhos(); ++i)
+        EXPECT_NE(s.PaginaAtual()->GetFilho(i)->GetNome(), QStringLiteral("meio"));
+    s.Executa(TAcao::acRefazer);
+    ASSERT_EQ(s.PaginaAtual()->QuantidadeFilhos(), 4);
+    EXPECT_NE(s.PaginaAtual()->GetFilho(3)->GetNome(), QStringLiteral("meio"));
+}
+
 TEST(Ponta, SobreEErrosDeCargaPassamPelaInteracao)
 {
     TPastaProgramaPonta pasta;
