@@ -4,6 +4,7 @@
 #include "model/comum/Textos.h"
 #include "model/comum/CoresChave.h"
 #include "model/comum/ListasEscolha.h"
+#include "model/componentes/RegistrosComponente.h"
 #include "platform/Arredondamento.h"
 #include <algorithm>
 
@@ -130,9 +131,11 @@ int TPoligono::GetEspessura() const
     return PropEspessura->GetValor();
 }
 
+// Typed, scaled or read from an old book, a width or rounding stays inside what the readers accept: a book
+// saved with more would not open again.
 void TPoligono::SetEspessura(int espessura)
 {
-    PropEspessura->SetValor(espessura);
+    PropEspessura->SetValor(LimitaPosicao(espessura));
     Marca();
 }
 
@@ -171,7 +174,7 @@ int TPoligono::GetArredondamento() const
 
 void TPoligono::SetArredondamento(int arredondamento)
 {
-    PropArredondamento->SetValor(arredondamento);
+    PropArredondamento->SetValor(LimitaPosicao(arredondamento));
     MarcaRedesenhar();
 }
 

@@ -2,6 +2,7 @@
 // versions 1.x.
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TImagem.h"
+#include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TPoligono.h"
 #include "model/comum/ListasEscolha.h"
 
@@ -57,6 +58,8 @@ void TQuadrinho::CarregaArquivo11(TLeitorArquivo& arquivo)
     arquivo.Le(dados);
     m_imagem->SetArquivo(dados.String(Reg11::Imagem, 255));
     SetTipoBorda(IndiceParaEstiloCaneta(dados.Int32(Reg11::TipoBorda)));
+    // As in the later versions' frame: a border wider than any page is damage, not a setting.
+    ConferePosicao(dados.Int32(Reg11::EspessuraBorda));
     SetEspessuraBorda(dados.Int32(Reg11::EspessuraBorda));
     SetCorBorda(dados.Int32(Reg11::CorBorda));
     Redesenhar = true;

@@ -896,6 +896,15 @@ INSTANTIATE_TEST_SUITE_P(HQ, ValoresExtremos,
                 b->SetEspessura(INT32_MAX);
                 b->SetArredondamento(INT32_MIN);
             }},
+        LinhaValorExtremo {"PanelAndPageBorderWidthAndRounding",
+            [](TPagina& p) {
+                TQuadrinho* q = p.AdicionaQuadrinho();
+                q->SetLargura(300);
+                q->SetAltura(200);
+                q->SetEspessuraBorda(INT32_MAX);
+                q->SetArredondamento(INT32_MIN);
+                p.SetEspessuraBordaFundo(INT32_MAX);
+            }},
         LinhaValorExtremo {"ArrowPoints",
             [](TPagina& p) {
                 TSeta* s = p.AdicionaSeta();
@@ -922,3 +931,12 @@ INSTANTIATE_TEST_SUITE_P(HQ, ValoresExtremos,
                 t->SetTexto({QStringLiteral("um"), QStringLiteral("dois")});
             }}),
     [](const auto& info) { return std::string(info.param.caso); });
+
+// A version 1.1 book whose panel border is 2^29 pixels wide (found by the fuzz target): the later versions'
+// reader refuses such a width as damage, so this one does too; were it taken, the book would save and then
+// not open again.
+TEST_F(HQ, Version11PanelBorderWiderThanAnyPageIsALoadError)
+{
+    THQ hq;
+    EXPECT_THROW(hq.Carrega(QStringLiteral(VH_TEST_DATA "/hq11_borda_quadro_enorme.hq")), EVinhetariumFalhaAoCarregar);
+}
