@@ -1,6 +1,7 @@
 #pragma once
 #include "model/componentes/TComponentePagina.h"
 #include <QString>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -62,6 +63,10 @@ public:
     void SetMargemEsquerda(int v);
     void SetMargemSuperior(int v);
     void SetMargemInferior(int v);
+    // Size and margins in pixels as the records of versions 1.x and 2.0 hold them (margins right, left,
+    // top, bottom): checked as every reader checks them (a load error), then set through the pixel
+    // setters.
+    void DefineGeometriaLida(int32_t largura, int32_t altura, const std::array<int32_t, 4>& margens);
     // --- margins in the unit: clamped to the page and, unless copying, the children refitted ---
     long double GetMargemDireitaUnidade() const;
     long double GetMargemEsquerdaUnidade() const;

@@ -115,22 +115,11 @@ void TPagina::CarregaPagina2x(TLeitorArquivo& arquivo, int versao)
         DistribuiPastaPadrao(*this);
         TRegistro dados(TamanhoRegistro20);
         arquivo.Le(dados);
-        const QString nome = LeTexto(dados, Reg20::Nome);
-        const int32_t largura = dados.Int32(Reg20::Largura);
-        const int32_t altura = dados.Int32(Reg20::Altura);
-        ConfereTamanho(largura, altura);
-        const int32_t margens[4] = {dados.Int32(Reg20::MargemDireita), dados.Int32(Reg20::MargemEsquerda),
-            dados.Int32(Reg20::MargemSuperior), dados.Int32(Reg20::MargemInferior)};
-        for (int32_t m : margens)
-            ConferePosicao(m);
-        SetNome(nome);
+        DefineGeometriaLida(dados.Int32(Reg20::Largura), dados.Int32(Reg20::Altura),
+            {dados.Int32(Reg20::MargemDireita), dados.Int32(Reg20::MargemEsquerda),
+                dados.Int32(Reg20::MargemSuperior), dados.Int32(Reg20::MargemInferior)});
+        SetNome(LeTexto(dados, Reg20::Nome));
         SetNumero(dados.Int32(Reg20::Numero));
-        SetLargura(largura);
-        SetAltura(altura);
-        SetMargemDireita(margens[0]);
-        SetMargemEsquerda(margens[1]);
-        SetMargemSuperior(margens[2]);
-        SetMargemInferior(margens[3]);
         m_fundo->CarregaArquivo20(arquivo);
     } else {
         TRegistro dados(TamanhoRegistro22);
@@ -199,17 +188,9 @@ void TPagina::CarregaArquivo20(TLeitorArquivo& arquivo)
     CarregaPagina2x(arquivo, 20);
 }
 
-void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
+void TPagina::DefineGeometriaLida(int32_t largura, int32_t altura, const std::array<int32_t, 4>& margens)
 {
-    TRegistro bloco(TamanhoBloco1x);
-    arquivo.Le(bloco);
-    const TColor cor = bloco.Int32(Bloco1x::Cor);
-    const QString imagem = LeTexto(bloco, Bloco1x::Imagem);
-    const int32_t largura = bloco.Int32(Bloco1x::Largura);
-    const int32_t altura = bloco.Int32(Bloco1x::Altura);
     ConfereTamanho(largura, altura);
-    const int32_t margens[4] = {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
-        bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)};
     for (int32_t m : margens)
         ConferePosicao(m);
     SetLargura(largura);
@@ -218,6 +199,17 @@ void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
     SetMargemEsquerda(margens[1]);
     SetMargemSuperior(margens[2]);
     SetMargemInferior(margens[3]);
+}
+
+void TPagina::LeBloco1x(TLeitorArquivo& arquivo)
+{
+    TRegistro bloco(TamanhoBloco1x);
+    arquivo.Le(bloco);
+    const TColor cor = bloco.Int32(Bloco1x::Cor);
+    const QString imagem = LeTexto(bloco, Bloco1x::Imagem);
+    DefineGeometriaLida(bloco.Int32(Bloco1x::Largura), bloco.Int32(Bloco1x::Altura),
+        {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
+            bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)});
     SetImagemFundo(imagem);
     SetPastaImagemFundo(QString());
     SetCorBordaFundo(cor);

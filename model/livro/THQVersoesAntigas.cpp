@@ -54,14 +54,6 @@ void THQ::CarregaBloco1x(TLeitorArquivo& arquivo)
 {
     TRegistro bloco(Bloco1x::Tamanho);
     arquivo.Le(bloco);
-    const int32_t largura = bloco.Int32(Bloco1x::Largura);
-    const int32_t altura = bloco.Int32(Bloco1x::Altura);
-    const int32_t margens[4] = {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
-        bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)};
-    ConfereTamanho(largura, altura);
-    for (int32_t margem : margens)
-        ConferePosicao(margem);
-
     m_nome = bloco.String(Bloco1x::Nome, 255);
     m_autor = bloco.String(Bloco1x::Autor, 70);
     SetGenero(QString());
@@ -71,12 +63,9 @@ void THQ::CarregaBloco1x(TLeitorArquivo& arquivo)
     modelo->SetCor(bloco.Int32(Bloco1x::Cor));
     modelo->SetPastaPadrao(GetPastaImagens());
     modelo->SetImagemFundo(bloco.String(Bloco1x::ImagemFundo, 255));
-    modelo->SetLargura(largura);
-    modelo->SetAltura(altura);
-    modelo->SetMargemDireita(margens[0]);
-    modelo->SetMargemEsquerda(margens[1]);
-    modelo->SetMargemSuperior(margens[2]);
-    modelo->SetMargemInferior(margens[3]);
+    modelo->DefineGeometriaLida(bloco.Int32(Bloco1x::Largura), bloco.Int32(Bloco1x::Altura),
+        {bloco.Int32(Bloco1x::MargemDireita), bloco.Int32(Bloco1x::MargemEsquerda),
+            bloco.Int32(Bloco1x::MargemSuperior), bloco.Int32(Bloco1x::MargemInferior)});
     modelo->SetTipoBordaFundo(IndiceParaEstiloCaneta(5)); // "Sem Borda"
     modelo->SetEspessuraBordaFundo(0);
 }
