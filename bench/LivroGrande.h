@@ -8,6 +8,7 @@
 #include "model/livro/THQ.h"
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // The book every load, save and start-up figure is measured on: 200 pages of 30 components (panels,
 // pictures, texts, arrows and balloons), named "grande.hq" in `pasta`. Not saved here.
@@ -61,4 +62,22 @@ inline void PreencheLivroGrande(THQ& hq, const QString& pasta)
             componente->SetAltura(180);
         }
     }
+}
+
+// The book saved once per run in a temporary folder, for the figures that load or open it.
+struct TLivroGrandeSalvo {
+    QTemporaryDir Pasta;
+    QString Arquivo() const { return Pasta.filePath(QStringLiteral("grande.hq")); }
+    TLivroGrandeSalvo()
+    {
+        THQ hq;
+        PreencheLivroGrande(hq, Pasta.path());
+        hq.Salva();
+    }
+};
+
+inline TLivroGrandeSalvo& LivroGrandeSalvo()
+{
+    static TLivroGrandeSalvo livro;
+    return livro;
 }

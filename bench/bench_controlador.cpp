@@ -17,7 +17,6 @@
 #include "model/componentes/TTexto.h"
 #include "model/livro/THQ.h"
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -85,29 +84,11 @@ struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInt
     void AtualizaValoresInspetor() override { }
 };
 
-// The same book as bench_hq: 200 pages of 30 components (panels, pictures, texts, arrows and balloons).
-struct Cenario {
-    QTemporaryDir pasta;
-    QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
-
-    Cenario()
-    {
-        THQ hq;
-        PreencheLivroGrande(hq, pasta.path());
-        hq.Salva();
-    }
-};
-
-Cenario& Livro()
-{
-    static Cenario cenario;
-    return cenario;
-}
 
 struct Editor {
     Janelas janelas;
     TControlador controlador {janelas, janelas, janelas, janelas};
-    Editor() { controlador.DefineCaminhoArquivoIni(QDir(Livro().pasta.path()).filePath(QStringLiteral("v.ini"))); }
+    Editor() { controlador.DefineCaminhoArquivoIni(QDir(LivroGrandeSalvo().Pasta.path()).filePath(QStringLiteral("v.ini"))); }
 };
 
 void PorPagina(benchmark::State& estado)
@@ -119,7 +100,7 @@ void PorPagina(benchmark::State& estado)
 // The model alone, for comparison in the same run.
 void BM_CarregaHQModelo(benchmark::State& estado)
 {
-    const QString arquivo = Livro().Arquivo();
+    const QString arquivo = LivroGrandeSalvo().Arquivo();
     for (auto _ : estado) {
         THQ lido;
         lido.Carrega(arquivo);
@@ -130,7 +111,7 @@ void BM_CarregaHQModelo(benchmark::State& estado)
 
 void BM_AbreHQControlador(benchmark::State& estado)
 {
-    const QString arquivo = Livro().Arquivo();
+    const QString arquivo = LivroGrandeSalvo().Arquivo();
     Editor editor;
     for (auto _ : estado)
         if (!editor.controlador.AbreArquivoHQ(arquivo) || !editor.janelas.Pagina)
@@ -142,7 +123,7 @@ void BM_AbreHQControlador(benchmark::State& estado)
 void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
 {
     THQ hq;
-    hq.Carrega(Livro().Arquivo());
+    hq.Carrega(LivroGrandeSalvo().Arquivo());
     for (auto _ : estado) {
         hq.GetPagina(1)->Invalida();
         std::unique_ptr<TBitmap> imagem = hq.GetPagina(1)->ObtemBitmap(true, false);
@@ -153,7 +134,7 @@ void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
 void BM_SalvaHQModelo(benchmark::State& estado)
 {
     THQ hq;
-    hq.Carrega(Livro().Arquivo());
+    hq.Carrega(LivroGrandeSalvo().Arquivo());
     for (auto _ : estado)
         if (!hq.Salva())
             estado.SkipWithError("save failed");
@@ -163,7 +144,7 @@ void BM_SalvaHQModelo(benchmark::State& estado)
 void BM_SalvaHQControlador(benchmark::State& estado)
 {
     Editor editor;
-    if (!editor.controlador.AbreArquivoHQ(Livro().Arquivo())) {
+    if (!editor.controlador.AbreArquivoHQ(LivroGrandeSalvo().Arquivo())) {
         estado.SkipWithError("open failed");
         return;
     }

@@ -20,32 +20,14 @@
 #include "model/livro/THQ.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int Paginas = PaginasLivroGrande;
-constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
-
-
-// The same book as bench_hq and bench_controlador: 200 pages of 30 components.
-struct TCenario {
-    QTemporaryDir pasta;
-    QString Arquivo() const { return pasta.filePath(QStringLiteral("grande.hq")); }
-    QString Ini() const { return pasta.filePath(QStringLiteral("vinhetarium.ini")); }
-    TCenario()
-    {
-        THQ hq;
-        PreencheLivroGrande(hq, pasta.path());
-        hq.Salva();
-    }
-};
-
-TCenario& Cenario()
+// The settings file beside the saved book.
+QString IniLivroGrande()
 {
-    static TCenario cenario;
-    return cenario;
+    return LivroGrandeSalvo().Pasta.filePath(QStringLiteral("vinhetarium.ini"));
 }
 
 // Waits until the widget has painted once.
@@ -71,7 +53,7 @@ private:
 
 void BM_InicioAtePrimeiraPintura(benchmark::State& estado)
 {
-    const QString ini = Cenario().Ini();
+    const QString ini = IniLivroGrande();
     TInteracaoMuda interacao;
     for (auto _ : estado) {
         TProgramaEditor programa(ini, &interacao);
@@ -86,8 +68,8 @@ void BM_InicioAtePrimeiraPintura(benchmark::State& estado)
 
 void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
 {
-    const QString ini = Cenario().Ini();
-    const QString arquivo = Cenario().Arquivo();
+    const QString ini = IniLivroGrande();
+    const QString arquivo = LivroGrandeSalvo().Arquivo();
     TInteracaoMuda interacao;
     for (auto _ : estado) {
         TProgramaEditor programa(ini, &interacao);
@@ -117,7 +99,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Cenario();
+    LivroGrandeSalvo();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
