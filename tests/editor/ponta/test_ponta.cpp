@@ -81,6 +81,15 @@ QStringList Leiaute(const TProgramaEditor& p)
     return l;
 }
 
+// The inspector's row with that title, or -1.
+int LinhaDoInspetor(const TfrmPropriedadesObjetos& inspetor, const QString& titulo)
+{
+    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
+        if (inspetor.ItemDaLinha(i)->GetTitulo() == titulo)
+            return i;
+    return -1;
+}
+
 TEST(Ponta, UmaSessaoDeEdicaoInteiraVoltaDepoisDeReiniciar)
 {
     TPastaProgramaPonta pasta;
@@ -153,10 +162,7 @@ TEST(Ponta, UmaSessaoDeEdicaoInteiraVoltaDepoisDeReiniciar)
         ASSERT_EQ(s.Nucleo().GetSelecao(), balao);
         TfrmPropriedadesObjetos& inspetor = s.Programa->Propriedades();
         ASSERT_EQ(inspetor.ObjetoAtual(), balao);
-        int linha = -1;
-        for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
-            if (inspetor.ItemDaLinha(i)->GetTitulo() == Textos::PropNome)
-                linha = i;
+        const int linha = LinhaDoInspetor(inspetor, Textos::PropNome);
         ASSERT_GE(linha, 0);
         inspetor.SelecionaLinha(linha);
         ASSERT_EQ(inspetor.EditorAtual(), inspetor.edControleString);
@@ -217,15 +223,10 @@ TEST(Ponta, UmaSessaoDeEdicaoInteiraVoltaDepoisDeReiniciar)
     }
 }
 
-// The about box and the list of a page's load errors were opened as modal windows straight from the
-// program; both now go through the interaction interface like every other dialog.
 // Types a value into the inspector's row with that title and presses Enter.
 void DigitaNoInspetor(TfrmPropriedadesObjetos& inspetor, const QString& titulo, const QString& valor)
 {
-    int linha = -1;
-    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
-        if (inspetor.ItemDaLinha(i)->GetTitulo() == titulo)
-            linha = i;
+    const int linha = LinhaDoInspetor(inspetor, titulo);
     ASSERT_GE(linha, 0) << titulo.toStdString();
     inspetor.SelecionaLinha(linha);
     QLineEdit* campo = nullptr;
@@ -269,10 +270,7 @@ TEST(Ponta, DesfazerDepoisDoInspetorRestauraENaoLeComponentesLiberados)
     s.Executa(TAcao::acColar);
     ASSERT_EQ(s.PaginaAtual()->QuantidadeFilhos(), 4);
     ASSERT_EQ(inspetor.ObjetoAtual(), s.PaginaAtual()->GetFilho(3));
-    int linhaNome = -1;
-    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
-        if (inspetor.ItemDaLinha(i)->GetTitulo() == Textos::PropNome)
-            linhaNome = i;
+    const int linhaNome = LinhaDoInspetor(inspetor, Textos::PropNome);
     ASSERT_GE(linhaNome, 0);
     inspetor.SelecionaLinha(linhaNome);
     inspetor.edControleString->selectAll();
@@ -286,6 +284,8 @@ TEST(Ponta, DesfazerDepoisDoInspetorRestauraENaoLeComponentesLiberados)
     EXPECT_NE(s.PaginaAtual()->GetFilho(3)->GetNome(), QStringLiteral("meio"));
 }
 
+// The about box and the list of a page's load errors were opened as modal windows straight from the
+// program; both now go through the interaction interface like every other dialog.
 TEST(Ponta, SobreEErrosDeCargaPassamPelaInteracao)
 {
     TPastaProgramaPonta pasta;
