@@ -282,6 +282,14 @@ void TProgramaEditor::ExibeJanela(const QString& secao, bool visivel)
         d->setVisible(visivel);
 }
 
+namespace {
+void Abre(const std::function<void()>& janela)
+{
+    if (janela)
+        janela();
+}
+} // namespace
+
 void TProgramaEditor::Executa(TAcao acao)
 {
     TControlador& c = *m_controlador;
@@ -336,6 +344,11 @@ void TProgramaEditor::Executa(TAcao acao)
         break;
     case A::acAjudaSobre: m_interacao->MostraSobre(); break;
     case A::acSair: m_principal->close(); break;
+    case A::acImprimirHQ: Abre(m_saida.ImprimeHQ); break;
+    case A::acPapelParaDesenho: Abre(m_saida.PapelParaDesenhista); break;
+    case A::acTransformarEmImagem: Abre(m_saida.TransformaEmImagem); break;
+    case A::acTransformarEmHTML: Abre(m_saida.TransformaEmHTML); break;
+    case A::acVisualizarHQ: Abre(m_saida.VisualizaHQ); break;
     default:
         // The book dialogs, exports, printing, page dialogs, layouts and options come with their own
         // windows.

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/janela/TJanelasSaida.h"
 #include "editor/janela/TLeiauteJanelas.h"
 #include <QList>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     // colours, exit, zoom, navigation, book bar, formatting.
     const QList<TJanelaLeiaute>& Janelas() const { return m_janelas; }
     TDocaFerramenta* Doca(const QString& secao) const;
+    // The viewer, printing and the exports, installed by the program (or a test) from the output layer.
+    TJanelasSaida& JanelasSaida() { return m_saida; }
 
     // Runs an action's command.
     void Executa(TAcao acao);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<TControlador> m_controlador;
     TfrmPropriedadesObjetos* m_propriedades = nullptr; // in a dock of the main window
     QList<TJanelaLeiaute> m_janelas;
+    TJanelasSaida m_saida;
     bool m_liberado = false;
     bool m_flutuantesPendentes = false;
 };
