@@ -1,3 +1,4 @@
+#include "editor/desenhista/EditorBalao.h"
 #include "editor/janela/PlataformaGrafica.h"
 #include "editor/janela/TProgramaEditor.h"
 #include "editor/janela/TfrmPrincipal.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     ListaOcorrencias();
     DialogoCorCompartilhado();
     InstalaDialogosPadrao();
+    InstalaEditorBalaoPersonalizado();
     TProgramaEditor programa;
     programa.Principal().show();
     return app.exec();
