@@ -1,12 +1,16 @@
 #include "ProgramaPonta.h"
+#include "editor/desenhista/EditorBalao.h"
+#include "editor/desenhista/TfrmPoligonos.h"
 #include "editor/ferramentas/IEscolhaFormato.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
 #include "editor/inspetor/TPanelPropriedades.h"
 #include "editor/inspetor/TfrmPropriedades.h"
+#include "kit/edicao/TBotaoGiro.h"
 #include "kit/edicao/TBoundedEditButton.h"
 #include "kit/edicao/TFloatLeveledEdit.h"
 #include "kit/edicao/TNumericLeveledEdit.h"
 #include "kit/janelas/TDocaFerramenta.h"
+#include "model/comum/Textos.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +109,40 @@ struct TEscolhaFormatoAleatoria : IEscolhaFormato {
     }
 };
 
+// Random presses, moves and releases on the outline editor's drawing box, with its tool buttons, popup
+// menu and element dialogs answered at random; gives the window's closing result.
+int ExecucoesEditorBalao = 0;
+
+int MexeNoEditorBalao(TfrmPoligonos& j, std::mt19937& s)
+{
+    ++ExecucoesEditorBalao;
+    auto sorteia = [&s](int a, int b) { return std::uniform_int_distribution<int>(a, b)(s); };
+    j.ExecutaModal = [sorteia](QDialog&) mutable { return sorteia(0, 1) ? int(mrOk) : int(mrCancel); };
+    j.EscolheArquivoGravar = [](QWidget*, const QString&, QString&) { return false; };
+    j.EscolheArquivoCarregar = [](QWidget*, const QString&, QString&) { return false; };
+    j.ExecutaMenu = [sorteia](QMenu& menu, const QPoint&) mutable {
+        const QList<QAction*> acoes = menu.actions();
+        QAction* a = acoes.value(sorteia(0, int(acoes.size())));
+        if (a && !a->isSeparator())
+            a->trigger();
+    };
+    const QList<QToolButton*> botoes = {j.spSeta, j.spReta, j.spElipse, j.spRect, j.spCurva, j.spTexto, j.spFecha,
+        j.spPreenchimento, j.spDesenha};
+    QWidget* caixa = j.pbDesenho;
+    for (int i = 0; i < 60; ++i) {
+        const QPoint p(sorteia(-5, caixa->width() + 5), sorteia(-5, caixa->height() + 5));
+        switch (sorteia(0, 5)) {
+        case 0: botoes.value(sorteia(0, int(botoes.size()) - 1))->click(); break;
+        case 1: EnviaMouse(caixa, QEvent::MouseButtonPress, p, sorteia(0, 3) ? Qt::LeftButton : Qt::RightButton); break;
+        case 2: EnviaMouse(caixa, QEvent::MouseButtonRelease, p); break;
+        case 3: EnviaMouse(caixa, QEvent::MouseMove, p); break;
+        case 4: j.udRedimensiona->BotaoBaixo()->click(); break;
+        default: EnviaTecla(&j, QEvent::KeyPress, Qt::Key_Escape); break;
+        }
+    }
+    return sorteia(0, 1) ? int(mrOk) : int(mrCancel);
+}
+
 // The model's own dialogs answered at random too; restored afterwards.
 struct TGanchosAleatorios {
     TGanchosDialogo Antigos = GanchosDialogo();
@@ -130,7 +169,11 @@ struct TGanchosAleatorios {
         g.EscolheFonte = [](TFont&) { return false; };
         g.EscolheImagem = [](QString&) { return false; };
         g.SelecionaImagem = [](const QString&, QString&, QString&) { return false; };
-        g.EditaBalaoPersonalizado = [](TListaElementos&) {};
+        // The outline editor opens and takes random mouse input, tool clicks and menu choices; it is
+        // closed with "&Fecha" or the close box at random.
+        g.EditaBalaoPersonalizado = [s](TListaElementos& desenho) { EditaBalaoNoEditor(desenho, [s](TfrmPoligonos& j) {
+            return MexeNoEditorBalao(j, *s);
+        }); };
         g.AbreDocumento = [](const QString&) {};
     }
     ~TGanchosAleatorios() { GanchosDialogo() = Antigos; }
@@ -330,7 +373,12 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
             // tick box clicked, a list entry taken, or the row's button.
             TfrmPropriedadesObjetos& inspetor = programa.Propriedades();
             if (inspetor.QuantidadeLinhas() > 0) {
-                const int linha = numero(0, inspetor.QuantidadeLinhas() - 1);
+                int linha = numero(0, inspetor.QuantidadeLinhas() - 1);
+                // A balloon's custom outline row is aimed at now and then, so the outline editor is reached.
+                if (numero(0, 2) == 0)
+                    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
+                        if (inspetor.ItemDaLinha(i)->GetTitulo() == Textos::PropPoligonoPersonalizado)
+                            linha = i;
                 inspetor.SelecionaLinha(linha);
                 QWidget* editor = inspetor.EditorAtual();
                 QWidget* teclado = editor;
@@ -411,8 +459,9 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     interacao.Aleatoria = false;
     EXPECT_TRUE(principal.close());
     std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d recomecos=%d paginas=%d "
-                "tempo=%lld ms\n",
-        eventos, semente, comandos, interacao.Perguntas, reaberturas, recomecos, paginas, relogio.elapsed());
+                "editorbalao=%d tempo=%lld ms\n",
+        eventos, semente, comandos, interacao.Perguntas, reaberturas, recomecos, paginas, ExecucoesEditorBalao,
+        relogio.elapsed());
 }
 
 } // namespace
