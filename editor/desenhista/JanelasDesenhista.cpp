@@ -45,7 +45,6 @@ TfrmVisualizaPoligono::TfrmVisualizaPoligono(QWidget* dono)
     : TVinhetariumFormBase(dono)
 {
     setObjectName(QStringLiteral("frmVisualizaPoligono"));
-    setWindowFlags(Qt::Window);
     DefineTitulo(TextosDesenhista::TituloVisualiza);
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +70,7 @@ TfrmEdicaoObjetos::TfrmEdicaoObjetos(QWidget* dono)
     : TVinhetariumFormBase(dono)
 {
     setObjectName(QStringLiteral("frmEdicaoObjetos"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     DefineTitulo(TextosDesenhista::TituloInspetor);
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(0, 0, 0, 0);

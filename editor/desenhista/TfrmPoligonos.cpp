@@ -347,6 +347,13 @@ TfrmPoligonos::TfrmPoligonos(QWidget* dono)
 
 TfrmPoligonos::~TfrmPoligonos() = default;
 
+void TfrmPoligonos::FormCreate()
+{
+    TVinhetariumFormDialogo::FormCreate();
+    frmVisualiza->Inicializa();
+    frmInspetor->Inicializa();
+}
+
 QToolButton* TfrmPoligonos::CriaFerramenta(
     QWidget* pai, const char* nome, int indice, const QString& dica, int x, int y)
 {

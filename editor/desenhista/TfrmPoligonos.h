@@ -86,6 +86,8 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     bool BordaDimensionavel() const override { return true; }
+    // The preview and the inspector take their look with the editor's.
+    void FormCreate() override;
 
 private:
     // IServicosDesenhista
