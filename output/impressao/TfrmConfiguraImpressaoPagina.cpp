@@ -71,7 +71,7 @@ TfrmConfiguraImpressaoPagina::TfrmConfiguraImpressaoPagina(QWidget* dono, TServi
     gbTamanhoImagem = new TVinhetariumGroupBox(p);
     gbTamanhoImagem->setObjectName(QStringLiteral("gbTamanhoImagem"));
     gbTamanhoImagem->setTitle(TextosImpressao::TamanhoImagem);
-    gbTamanhoImagem->setGeometry(12, 8, 290, 104);
+    gbTamanhoImagem->setGeometry(8, 8, 284, 104);
     rbTamanhoOriginal = new QRadioButton(TextosImpressao::TamanhoOriginal, gbTamanhoImagem);
     rbTamanhoOriginal->setObjectName(QStringLiteral("rbTamanhoOriginal"));
     rbTamanhoOriginal->setGeometry(12, 20, 260, 19);
@@ -97,32 +97,32 @@ TfrmConfiguraImpressaoPagina::TfrmConfiguraImpressaoPagina(QWidget* dono, TServi
     rbFormatoPagina = new TVinhetariumRadioGroup(p);
     rbFormatoPagina->setObjectName(QStringLiteral("rbFormatoPagina"));
     rbFormatoPagina->setTitle(TextosImpressao::FormatoImpressao);
-    rbFormatoPagina->setGeometry(12, 118, 290, 72);
+    rbFormatoPagina->setGeometry(8, 118, 284, 72);
     Formato = Itens(rbFormatoPagina, { TextosImpressao::UmaPagina, TextosImpressao::DuasPaginas }, this);
 
     chRedimensionamentoOtimo = new TVinhetariumCheckBox(p);
     chRedimensionamentoOtimo->setObjectName(QStringLiteral("chRedimensionamentoOtimo"));
     chRedimensionamentoOtimo->setText(TextosImpressao::RedimensionamentoOtimo);
-    chRedimensionamentoOtimo->setGeometry(20, 198, 280, 19);
+    chRedimensionamentoOtimo->setGeometry(16, 200, 276, 19);
 
     // Items written by index, so each item's index is the value the record stores: start, end, centre.
     rbAlinharHorizontalmente = new TVinhetariumRadioGroup(p);
     rbAlinharHorizontalmente->setObjectName(QStringLiteral("rbAlinharHorizontalmente"));
     rbAlinharHorizontalmente->setTitle(TextosImpressao::AlinhamentoHorizontal);
-    rbAlinharHorizontalmente->setGeometry(310, 8, 146, 100);
+    rbAlinharHorizontalmente->setGeometry(298, 8, 142, 100);
     Horizontal = Itens(rbAlinharHorizontalmente,
         { TextosImpressao::Esquerda, TextosImpressao::Direita, TextosImpressao::Centralizado }, this);
     rbAlinharVertical = new TVinhetariumRadioGroup(p);
     rbAlinharVertical->setObjectName(QStringLiteral("rbAlinharVertical"));
     rbAlinharVertical->setTitle(TextosImpressao::AlinhamentoVertical);
-    rbAlinharVertical->setGeometry(310, 118, 146, 100);
+    rbAlinharVertical->setGeometry(298, 118, 142, 100);
     Vertical = Itens(
         rbAlinharVertical, { TextosImpressao::Acima, TextosImpressao::Abaixo, TextosImpressao::Centralizado }, this);
 
     gbVisualizacaoPagina = new TVinhetariumGroupBox(p);
     gbVisualizacaoPagina->setObjectName(QStringLiteral("gbVisualizacaoPagina"));
     gbVisualizacaoPagina->setTitle(TextosImpressao::VisualizacaoPagina);
-    gbVisualizacaoPagina->setGeometry(464, 8, 153, 210);
+    gbVisualizacaoPagina->setGeometry(446, 8, 153, 210);
     pbPagina = new TEsbocoFolha(*this, gbVisualizacaoPagina);
     pbPagina->setObjectName(QStringLiteral("pbPagina"));
     pbPagina->setGeometry(6, 26, 141, 173);
@@ -139,10 +139,17 @@ TfrmConfiguraImpressaoPagina::TfrmConfiguraImpressaoPagina(QWidget* dono, TServi
         connect(g, &QButtonGroup::idToggled, pbPagina, [this] { pbPagina->update(); });
     HabilitaArea(false);
     DefineTitulo(TextosImpressao::TituloConfiguraPagina);
+    pnPrincipal->setMinimumSize(604, 226);
     resize(624 + 2 * BorderWidth(), 226 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
 TfrmConfiguraImpressaoPagina::~TfrmConfiguraImpressaoPagina() = default;
+
+void TfrmConfiguraImpressaoPagina::Configura()
+{
+    TVinhetariumFormDialogoConfirmacao::Configura();
+    adjustSize();
+}
 
 void TfrmConfiguraImpressaoPagina::HabilitaArea(bool area)
 {

@@ -60,6 +60,9 @@ public:
     QButtonGroup* Horizontal = nullptr;
     QButtonGroup* Vertical = nullptr;
 
+protected:
+    void Configura() override;
+
 private:
     void HabilitaArea(bool area);
 

@@ -23,7 +23,7 @@ TfrmImpressao::TfrmImpressao(QWidget* dono, TServicosImpressao& servicos)
     gbPaginas = new TVinhetariumGroupBox(p);
     gbPaginas->setObjectName(QStringLiteral("gbPaginas"));
     gbPaginas->setTitle(TextosImpressao::GrupoPaginas);
-    gbPaginas->setGeometry(12, 8, 260, 126);
+    gbPaginas->setGeometry(12, 8, 244, 126);
     auto radio = [this](const char* nome, const QString& texto, int topo) {
         auto* rb = new QRadioButton(texto, gbPaginas);
         rb->setObjectName(QLatin1String(nome));
@@ -36,14 +36,14 @@ TfrmImpressao::TfrmImpressao(QWidget* dono, TServicosImpressao& servicos)
     rbIntervalo = radio("rbIntervalo", TextosImpressao::Intervalo, 70);
     edPaginaInicial = new TVinhetariumNumericEdit(gbPaginas);
     edPaginaInicial->setObjectName(QStringLiteral("edPaginaInicial"));
-    edPaginaInicial->setGeometry(112, 68, 52, 22);
+    edPaginaInicial->setGeometry(106, 68, 52, 22);
     lbA = new QLabel(TextosImpressao::RotuloA, gbPaginas);
     lbA->setObjectName(QStringLiteral("lbA"));
     lbA->setAlignment(Qt::AlignCenter);
-    lbA->setGeometry(166, 71, 22, 16);
+    lbA->setGeometry(160, 71, 22, 16);
     edPaginaFim = new TVinhetariumNumericEdit(gbPaginas);
     edPaginaFim->setObjectName(QStringLiteral("edPaginaFim"));
-    edPaginaFim->setGeometry(190, 68, 52, 22);
+    edPaginaFim->setGeometry(184, 68, 52, 22);
     edPaginaInicial->SetValor(1);
     edPaginaFim->SetValor(1);
     rbSelecao = radio("rbSelecao", TextosImpressao::Selecao, 94);
@@ -52,11 +52,11 @@ TfrmImpressao::TfrmImpressao(QWidget* dono, TServicosImpressao& servicos)
     chPapelParaDesenho = new TVinhetariumCheckBox(p);
     chPapelParaDesenho->setObjectName(QStringLiteral("chPapelParaDesenho"));
     chPapelParaDesenho->setText(TextosImpressao::PapelParaDesenho);
-    chPapelParaDesenho->setGeometry(286, 30, 140, 19);
+    chPapelParaDesenho->setGeometry(266, 30, 150, 19);
     chVerPrevia = new TVinhetariumCheckBox(p);
     chVerPrevia->setObjectName(QStringLiteral("chVerPrevia"));
     chVerPrevia->setText(TextosImpressao::Previa);
-    chVerPrevia->setGeometry(286, 56, 140, 19);
+    chVerPrevia->setGeometry(266, 56, 150, 19);
     chVerPrevia->setChecked(true);
 
     // Footer: the settings and the printer at the left, OK and Cancel at the right.
@@ -73,7 +73,15 @@ TfrmImpressao::TfrmImpressao(QWidget* dono, TServicosImpressao& servicos)
     connect(btPropriedadeImpressao, &QPushButton::clicked, this, &TfrmImpressao::btPropriedadeImpressaoClick);
 
     DefineTitulo(TextosImpressao::TituloImpressao);
+    // The content area holds the controls in both looks; the window takes its size from it.
+    pnPrincipal->setMinimumSize(420, 142);
     resize(438 + 2 * BorderWidth(), 146 + 20 + 48 + 22 + 2 * BorderWidth());
+}
+
+void TfrmImpressao::Configura()
+{
+    TVinhetariumFormDialogoConfirmacao::Configura();
+    adjustSize();
 }
 
 void TfrmImpressao::DefineSelecao(const std::vector<int>& paginas)

@@ -55,6 +55,9 @@ public:
     QPushButton* btOpcoesImpressao = nullptr;
     QPushButton* btPropriedadeImpressao = nullptr;
 
+protected:
+    void Configura() override;
+
 private:
     bool ValidaIntervalo();
     std::vector<int> MontaLista() const;

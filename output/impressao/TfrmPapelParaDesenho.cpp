@@ -17,7 +17,7 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
     QWidget* p = pnPrincipal;
     gbMargens = new TVinhetariumGroupBox(p);
     gbMargens->setObjectName(QStringLiteral("gbMargens"));
-    gbMargens->setGeometry(12, 16, 250, 128);
+    gbMargens->setGeometry(12, 16, 276, 128);
     // The check box stands on the group's top edge, where a caption would be.
     chUsarMargens = new TVinhetariumCheckBox(p);
     chUsarMargens->setObjectName(QStringLiteral("chUsarMargens"));
@@ -40,9 +40,9 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
         return ed;
     };
     edMargemEsquerda = margem("edMargemEsquerda", TextosImpressao::MargemEsquerda, 14, 40);
-    edMargemInferior = margem("edMargemInferior", TextosImpressao::MargemInferior, 134, 40);
+    edMargemInferior = margem("edMargemInferior", TextosImpressao::MargemInferior, 150, 40);
     edMargemSuperior = margem("edMargemSuperior", TextosImpressao::MargemSuperior, 14, 92);
-    edMargemDireita = margem("edMargemDireita", TextosImpressao::MargemDireita, 134, 92);
+    edMargemDireita = margem("edMargemDireita", TextosImpressao::MargemDireita, 150, 92);
 
     edNumeroCopias = new TVinhetariumLabeledNumericSpinEdit(p);
     edNumeroCopias->setObjectName(QStringLiteral("edNumeroCopias"));
@@ -55,7 +55,7 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
     chVerPrevia->setObjectName(QStringLiteral("chVerPrevia"));
     chVerPrevia->setText(TextosImpressao::Previa);
     chVerPrevia->setChecked(true);
-    chVerPrevia->setGeometry(146, 174, 110, 19);
+    chVerPrevia->setGeometry(162, 174, 110, 19);
 
     btImprimir = CriaBotaoRodape(pnRodape, "btImprimir", TextosImpressao::Configurar, BibliotecaImagens().ImagemImpressora());
     LayoutRodape()->insertWidget(0, btImprimir);
@@ -66,7 +66,15 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
     connect(chUsarMargens, &QCheckBox::toggled, this, &TfrmPapelParaDesenho::HabilitaMargens);
 
     DefineTitulo(TextosImpressao::TituloPapel);
+    // Wider than the 290 of old: the title must show whole in the own title bar.
+    pnPrincipal->setMinimumSize(300, 206);
     resize(290 + 2 * BorderWidth(), 206 + 20 + 48 + 22 + 2 * BorderWidth());
+}
+
+void TfrmPapelParaDesenho::Configura()
+{
+    TVinhetariumFormDialogoConfirmacao::Configura();
+    adjustSize();
 }
 
 void TfrmPapelParaDesenho::HabilitaMargens()

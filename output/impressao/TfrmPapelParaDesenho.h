@@ -32,6 +32,9 @@ public:
     QCheckBox* chVerPrevia = nullptr;
     QPushButton* btImprimir = nullptr;
 
+protected:
+    void Configura() override;
+
 private:
     TServicosImpressao& m_servicos;
 };

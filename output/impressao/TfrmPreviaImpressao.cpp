@@ -118,6 +118,7 @@ TfrmPreviaImpressao::TfrmPreviaImpressao(QWidget* dono, TServicosImpressao& serv
     m_conteudo = new QWidget;
     sbPagina->setWidget(m_conteudo);
     layout->addWidget(sbPagina, 1);
+    sbPagina->viewport()->installEventFilter(this);
 
     // No exception leaves a click: a failure is shown and the window stays usable.
     auto liga = [this](QToolButton* b, void (TfrmPreviaImpressao::*acao)()) {
@@ -379,11 +380,14 @@ void TfrmPreviaImpressao::keyPressEvent(QKeyEvent* evento)
     }
 }
 
-void TfrmPreviaImpressao::resizeEvent(QResizeEvent* evento)
+bool TfrmPreviaImpressao::eventFilter(QObject* objeto, QEvent* evento)
 {
-    QDialog::resizeEvent(evento);
-    if (m_ajustaLargura)
-        spZoomToWidthClick();
-    else
-        PosicionaImagens();
+    // The scroll box's client area is sized after the window is: the sheet follows it there.
+    if (objeto == sbPagina->viewport() && evento->type() == QEvent::Resize) {
+        if (m_ajustaLargura)
+            spZoomToWidthClick();
+        else
+            PosicionaImagens();
+    }
+    return QDialog::eventFilter(objeto, evento);
 }

@@ -72,7 +72,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void VaiParaFolha(int folha);
