@@ -1,6 +1,7 @@
 #include "LeiauteFolha.h"
 #include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -42,7 +43,9 @@ QSize TamanhoAreaImpressao(int larguraArea, int alturaArea, int larguraPagina, i
     long double H = alturaArea;
     if (troca)
         std::swap(W, H);
-    const long double p = porcentagem / 100.0L;
+    // The settings edit allows 0 to 100; a book file may hold any number, which would ask for bitmaps
+    // no memory holds.
+    const long double p = std::clamp(porcentagem, 0.0L, 100.0L) / 100.0L;
     if (!manterProporcao)
         return QSize(Arredonda(W * p), Arredonda(H * p));
     // A page without a side has no aspect to keep: nothing is drawn.

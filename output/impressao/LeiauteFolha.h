@@ -36,7 +36,8 @@ int AnguloPagina(int orientacao, int formatoPagina);
 
 // The size of a page fitted to its print area (the "Área para Impressão" mode): the percentage applies
 // to the area's shorter side and, keeping the proportion, the other side follows the page's aspect,
-// limited by the area's full longer side. The area is taken turned when the page will be turned.
+// limited by the area's full longer side. The area is taken turned when the page will be turned. The
+// percentage counts between 0 and 100.
 QSize TamanhoAreaImpressao(int larguraArea, int alturaArea, int larguraPagina, int alturaPagina, int orientacao,
     int formatoPagina, long double porcentagem, bool manterProporcao);
 

@@ -128,6 +128,8 @@ TEST(DialogoImpressao, ListaEmOrdemDoLivro)
         d.Dialogo.btOk->click();
         EXPECT_EQ(d.Dialogo.ListaPaginas(), c.Lista);
         EXPECT_EQ(d.Servicos.Folhas(), int(c.Lista.size()));
+        // book pages go on portrait sheets, settled before anything is measured or printed
+        EXPECT_EQ(d.Servicos.Impressora.Eventos.value(0), QStringLiteral("retrato"));
     }
 }
 
@@ -426,6 +428,8 @@ TEST(PapelParaDesenho, ImprimeUmTrabalhoComAsCopias)
     EXPECT_EQ(s.Folhas(), 1);
     EXPECT_EQ(s.Impressora.Copias, 3);
     EXPECT_EQ(s.Impressora.TamanhosAreas, QList<QSize> { QSize(2362, 3307) });
+    // drawing paper keeps the orientation the user chose
+    EXPECT_FALSE(s.Impressora.Eventos.contains(QStringLiteral("retrato")));
     EXPECT_EQ(d.result(), int(mrOk));
 }
 

@@ -87,6 +87,9 @@ TEST(LeiauteFolha, TamanhoNaAreaDeImpressao)
         { "duas paisagem", 700, 500, 600, 300, 1, 1, 100, true, QSize(700, 350) },
         // a wide page on a wide area limited by the width
         { "larga", 1000, 700, 2000, 500, 1, 1, 100, true, QSize(1000, 250) },
+        // a percentage from a file beyond the edit's limits counts as 100, or as 0 below it
+        { "porcentagem enorme", 700, 1000, 400, 500, 0, 0, 1e12L, true, QSize(700, 875) },
+        { "porcentagem negativa", 700, 1000, 400, 500, 0, 0, -50, false, QSize(0, 0) },
         // a page without a side gives nothing to draw
         { "vazia", 700, 1000, 0, 500, 0, 0, 100, true, QSize(0, 0) },
     };
