@@ -6,6 +6,7 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
+#include "output/impressao/ImpressaoHQ.h"
 
 int main(int argc, char** argv)
 {
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     InstalaDialogosPadrao();
     InstalaEditorBalaoPersonalizado();
     TProgramaEditor programa;
+    InstalaImpressao(programa);
     programa.Principal().show();
     return app.exec();
 }

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+
+// The texts of the printing windows, kept beside them.
+namespace TextosImpressao {
+
+// Job title after the program's title, without a separator: "Vinhetarium 2.3Página 3".
+inline const QString TituloFolha = QStringLiteral("Página %1");
+// A printer that refuses a job or a page.
+inline const QString FalhaImpressora = QStringLiteral("Não foi possível imprimir na impressora escolhida.");
+// Sheet counter: "2 de 5".
+inline const QString ContadorFolhas = QStringLiteral("%1 de %2");
+
+// Preview window.
+inline const QString TituloPrevia = QStringLiteral("Visualizar Impressão");
+inline const QString DicaPaginaInteira = QStringLiteral("Visualizar Página Inteira");
+inline const QString DicaTelaCheia = QStringLiteral("Visualizar Tela Cheia");
+inline const QString DicaTamanhoOriginal = QStringLiteral("Tamanho Original");
+inline const QString DicaAproximar = QStringLiteral("Aproximar");
+inline const QString DicaAfastar = QStringLiteral("Afastar");
+inline const QString DicaPrimeiraPagina = QStringLiteral("Primeira Página");
+inline const QString DicaPaginaAnterior = QStringLiteral("Página Anterior");
+inline const QString DicaProximaPagina = QStringLiteral("Próxima Página");
+inline const QString DicaUltimaPagina = QStringLiteral("Última Página");
+inline const QString DicaConfiguracoes = QStringLiteral("Configurações de Impressão");
+inline const QString DicaImprimir = QStringLiteral("Imprimir HQ");
+inline const QString LegendaFecha = QStringLiteral("&Fecha");
+
+// Print dialog.
+inline const QString TituloImpressao = QStringLiteral("Imprimir História");
+inline const QString GrupoPaginas = QStringLiteral("Páginas");
+inline const QString Todas = QStringLiteral("&Todas");
+inline const QString PaginaAtual = QStringLiteral("Página &Atual");
+inline const QString Intervalo = QStringLiteral("&Intervalo");
+inline const QString RotuloA = QStringLiteral("a");
+inline const QString Selecao = QStringLiteral("&Seleção");
+inline const QString PapelParaDesenho = QStringLiteral("Papel para &Desenho");
+inline const QString Previa = QStringLiteral("Prévia");
+inline const QString OpcoesImpressao = QStringLiteral("Opçõ&es Impressão");
+inline const QString Propriedades = QStringLiteral("&Propriedades");
+inline const QString PreenchaInicial = QStringLiteral("Preencha o intervalo inicial.");
+inline const QString PreenchaFinal = QStringLiteral("Preencha o intervalo final.");
+inline const QString FinalExcede = QStringLiteral("Página Final excede o total de páginas na HQ.");
+
+// Print settings dialog.
+inline const QString TituloConfiguraPagina = QStringLiteral("Configurar Impressão da Página");
+inline const QString TamanhoImagem = QStringLiteral("Tamanho da Imagem");
+inline const QString TamanhoOriginal = QStringLiteral("Tamanho Original");
+inline const QString AreaImpressao = QStringLiteral("Área para Impressão");
+inline const QString Porcento = QStringLiteral("%");
+inline const QString ManterProporcao = QStringLiteral("Manter Proporção");
+inline const QString FormatoImpressao = QStringLiteral("Formato de Impressão");
+inline const QString UmaPagina = QStringLiteral("Uma Página por Folha");
+inline const QString DuasPaginas = QStringLiteral("Duas Páginas por Folha");
+inline const QString RedimensionamentoOtimo = QStringLiteral("&Redimensionamento Ótimo");
+inline const QString AlinhamentoHorizontal = QStringLiteral("Alinhamento Horizontal");
+inline const QString Esquerda = QStringLiteral("Esquerda");
+inline const QString Direita = QStringLiteral("Direita");
+inline const QString Centralizado = QStringLiteral("Centralizado");
+inline const QString AlinhamentoVertical = QStringLiteral("Alinhamento Vertical");
+inline const QString Acima = QStringLiteral("Acima");
+inline const QString Abaixo = QStringLiteral("Abaixo");
+inline const QString VisualizacaoPagina = QStringLiteral("Visualização da Página");
+
+// Drawing paper dialog.
+inline const QString TituloPapel = QStringLiteral("Imprimir Papel Para Desenho");
+inline const QString UsarMargem = QStringLiteral("Usar Margem [em cm]");
+inline const QString MargemEsquerda = QStringLiteral("Margem Esquerda");
+inline const QString MargemInferior = QStringLiteral("Margem Inferior");
+inline const QString MargemSuperior = QStringLiteral("Margem Superior");
+inline const QString MargemDireita = QStringLiteral("Margem Direita");
+inline const QString NumeroCopias = QStringLiteral("Número de Cópias");
+inline const QString Configurar = QStringLiteral("Configurar");
+
+} // namespace TextosImpressao
