@@ -43,3 +43,20 @@ inline QByteArray LeArquivo(const QString& caminho)
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+#include "model/comum/Dialogos.h"
+
+// The messages the dialogs show, kept instead of shown; the hooks are put back afterwards.
+struct TMensagensGravadas {
+    QStringList Textos;
+    TGanchosDialogo Antes = GanchosDialogo();
+    TMensagensGravadas()
+    {
+        GanchosDialogo().MostraDialogoBotoes = [this](const QString&, const QString& texto, TMsgDlgType,
+                                                   TMsgDlgButtons, const QStringList&) {
+            Textos << texto;
+            return int(mrOk);
+        };
+    }
+    ~TMensagensGravadas() { GanchosDialogo() = Antes; }
+};
