@@ -273,6 +273,8 @@ TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
     TRegHqHTML padrao;
     InicializaRegHqHTML(padrao);
     CarregaConfiguracaoHTML(padrao);
+    // The built-in layout's tab is the tallest; the window opens large enough for it.
+    resize(680, 660);
 }
 
 void TfrmConverterEmHTML::DefineSelecao(const std::vector<int>& paginas)
