@@ -7,6 +7,7 @@
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
 #include "output/impressao/ImpressaoHQ.h"
+#include "output/exportacao/InstalaExportacao.h"
 
 int main(int argc, char** argv)
 {
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     InstalaEditorBalaoPersonalizado();
     TProgramaEditor programa;
     InstalaImpressao(programa);
+    InstalaExportacao(programa);
     programa.Principal().show();
     return app.exec();
 }

@@ -8,6 +8,9 @@
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TQuadrinho.h"
+#include "output/exportacao/ExportacaoImagens.h"
+#include "output/html/ExportacaoHTML.h"
+#include "output/html/PaginaHTML.h"
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -81,9 +84,84 @@ void BM_ExportaPaginaJPEG(benchmark::State& estado)
     estado.SetLabel(QStringLiteral("page checksum %1").arg(soma, 16, 16, QLatin1Char('0')).toStdString());
 }
 
+// The anchor page of the exports: six 1200 x 900 JPEG pictures in panels, rectangular (0) or rounded (1),
+// and eight balloons with tails. A rounded panel clips its picture through temporaries of its own size,
+// which a rectangular one does not need; the two figures side by side show what that costs, and PicoMiB
+// shows the peak (run one argument alone for its own peak).
+struct CenarioMolduras {
+    QTemporaryDir pasta;
+    TPagina pagina;
+
+    explicit CenarioMolduras(bool arredondadas)
+    {
+        MontaPaginaA4(pagina, pasta.path() + "/", 2, 3, 1200, 900, 4);
+        for (int i = 0; i < pagina.QuantidadeFilhos(); ++i)
+            if (auto* q = dynamic_cast<TQuadrinho*>(pagina.GetFilho(i))) {
+                q->SetFormato(arredondadas ? fpRetanguloArredondado : fpRetangulo);
+                q->SetArredondamento(arredondadas ? 120 : 0);
+            }
+        for (int i = 0; i < 8; ++i) {
+            TBalao* b = pagina.AdicionaBalao();
+            b->SetEsquerda(80 + (i % 2) * 1150);
+            b->SetTopo(80 + (i / 2) * 820);
+            b->SetLargura(520);
+            b->SetAltura(280);
+            b->SetTexto({"Que dia lindo", "para um passeio!"});
+            b->SetUsaSeta(true);
+            b->SetTipoSeta(tsTradicional);
+            b->SetXInicioSeta(200);
+            b->SetYInicioSeta(200);
+            b->SetXFimSeta(300);
+            b->SetYFimSeta(420);
+        }
+    }
+};
+
+void BM_ExportaPaginaMolduras(benchmark::State& estado)
+{
+    CenarioMolduras c(estado.range(0) != 0);
+    TOpcoesImagem opcoes;
+    opcoes.Padrao = QStringLiteral("ancora");
+    for (auto _ : estado) {
+        const TResultadoExportacao r = ExportaImagens({&c.pagina}, QStringLiteral("Livro"), opcoes, c.pasta.path(), nullptr);
+        if (!r.Sucesso)
+            estado.SkipWithError("the page could not be exported");
+    }
+    estado.counters["PicoMiB"] = PicoMiB();
+    estado.SetLabel(estado.range(0) ? "rounded panels" : "rectangular panels");
+}
+
+// What the HTML export adds to the pictures: the text of 200 built-in pages with navigation and index,
+// encoded and written.
+void BM_TextoPaginasHTML(benchmark::State& estado)
+{
+    QTemporaryDir pasta;
+    TPagina pagina;
+    pagina.SetNome(QStringLiteral("Página"));
+    TRegHqHTML cfg;
+    InicializaRegHqHTML(cfg);
+    TContextoPaginaHTML ctx;
+    ctx.NomeLivro = QStringLiteral("Aventuras de Zé");
+    ctx.Pagina = &pagina;
+    ctx.Largura = LarguraPaginaA4;
+    ctx.Altura = AlturaPaginaA4;
+    for (int i = 0; i < 200; ++i)
+        ctx.ArquivosHTML.push_back(QStringLiteral("pagina_%1.html").arg(i + 1));
+    for (auto _ : estado) {
+        for (int i = 0; i < 200; ++i) {
+            ctx.Indice = i;
+            ctx.Imagem = QStringLiteral("pagina_%1.jpg").arg(i + 1);
+            if (!GravaLinhas(pasta.filePath(ctx.ArquivosHTML[size_t(i)]), LinhasPaginaSimples(cfg, ctx)))
+                estado.SkipWithError("a page could not be written");
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ExportaPaginaJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportaPaginaMolduras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextoPaginasHTML)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

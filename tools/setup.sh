@@ -3,6 +3,7 @@
 set -euo pipefail
 pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
          libbenchmark-dev clang libclang-rt-14-dev fonts-liberation2 fonts-dejavu xvfb xauth)
+pacotes+=(chromium) # the exported HTML pages are opened in a real browser by tools/verifica_html.sh
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

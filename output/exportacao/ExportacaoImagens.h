@@ -1,0 +1,53 @@
+#pragma once
+#include "output/exportacao/TTamanhoExportacao.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TBitmap;
+class TPagina;
+
+// What the export run tells its progress window and asks it back; the dialogs give the real window,
+// tests a recorder.
+class IProgressoExportacao {
+public:
+    virtual ~IProgressoExportacao() = default;
+    // "Convertendo <page>..." before a page is rendered.
+    virtual void Mensagem(const QString& texto) = 0;
+    // One page done.
+    virtual void Avanca() = 0;
+    // Read after each page: true stops the run there.
+    virtual bool Cancelado() const = 0;
+};
+
+// The picture settings of the image and HTML exports.
+struct TOpcoesImagem {
+    bool EmPixels = false; // false: each page scaled by the percentages; true: every page at Largura x Altura
+    TTamanhoExportacao Tamanho;
+    bool Suaviza = false;
+    int Formato = 1; // 0 bitmap, 1 JPEG
+    QString Padrao = QStringLiteral("%P");
+};
+
+// The outcome of a run. It starts as a success and any page that failed makes it a failure.
+struct TResultadoExportacao {
+    bool Sucesso = true;
+    QStringList Falhas; // the full paths that could not be written, in page order
+    QString PrimeiraPagina; // HTML export: the first page written
+};
+
+// The page rendered as the options ask (a copy of it: the page is untouched). Null when it gives no
+// picture.
+std::unique_ptr<TBitmap> RenderizaPagina(const TPagina& pagina, const TOpcoesImagem& opcoes);
+
+// "Convertendo <the page's name, macros expanded>...".
+QString MensagemConvertendo(const TPagina& pagina);
+
+// One picture file per page into `pasta`, in the list's order. A page whose name is refused, whose name
+// an earlier page of the run already took, whose rendering fails or whose file cannot be written is
+// listed and the run goes on; Cancel stops it after the page in hand. Existing files of the same names
+// are replaced.
+TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const QString& nomeLivro,
+    const TOpcoesImagem& opcoes, const QString& pasta, IProgressoExportacao* progresso);

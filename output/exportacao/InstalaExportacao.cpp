@@ -1,0 +1,69 @@
+#include "output/exportacao/InstalaExportacao.h"
+#include "editor/controlador/TControlador.h"
+#include "editor/janela/TProgramaEditor.h"
+#include "editor/janela/TfrmPrincipal.h"
+#include "model/comum/Mensagens.h"
+#include "model/comum/Pastas.h"
+#include "model/livro/THQ.h"
+#include "output/exportacao/NomesExportacao.h"
+#include "output/exportacao/TControlesExportacao.h"
+#include "output/exportacao/TfrmConverterEmImagem.h"
+#include "output/html/TfrmConverterEmHTML.h"
+#include <QDir>
+#include <exception>
+#include <functional>
+
+namespace {
+
+// The book's working folder for the export, made when it is missing so the first export of a book
+// copied from elsewhere does not fail page by page.
+QString PastaSaida(const THQ& hq, const TParPastas& par)
+{
+    const QString pasta = ProcuraPastaPar(hq.GetPasta(), par);
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+} // namespace
+
+bool TransformaEmImagem(TProgramaEditor& programa, const std::vector<int>& selecao)
+{
+    THQ* hq = programa.Controlador().HQ();
+    if (!hq)
+        return false;
+    TfrmConverterEmImagem dialogo(&programa.Principal());
+    dialogo.Inicializa();
+    dialogo.DefineSelecao(selecao);
+    dialogo.Controles->SetSelecaoPagina(selecao.empty() ? epTodas : epSelecao);
+    return dialogo.Executa(*hq, PastaSaida(*hq, PastasPaginasGeradas()));
+}
+
+bool TransformaEmHTML(TProgramaEditor& programa, const std::vector<int>& selecao)
+{
+    THQ* hq = programa.Controlador().HQ();
+    if (!hq)
+        return false;
+    TfrmConverterEmHTML dialogo(&programa.Principal());
+    dialogo.Inicializa();
+    dialogo.DefineSelecao(selecao);
+    dialogo.Controles->SetSelecaoPagina(selecao.empty() ? epTodas : epSelecao);
+    return dialogo.Executa(*hq, PastaSaida(*hq, PastasHtml()));
+}
+
+void InstalaExportacao(TProgramaEditor& programa)
+{
+    // Called from a menu action: nothing may leave it as an exception.
+    auto protegido = [](const std::function<void()>& exporta) {
+        try {
+            exporta();
+        } catch (const std::exception& e) {
+            MostraMensagem(QString::fromLocal8Bit(e.what()));
+        }
+    };
+    programa.JanelasSaida().TransformaEmImagem = [&programa, protegido] {
+        protegido([&programa] { TransformaEmImagem(programa); });
+    };
+    programa.JanelasSaida().TransformaEmHTML = [&programa, protegido] {
+        protegido([&programa] { TransformaEmHTML(programa); });
+    };
+}

@@ -1,0 +1,28 @@
+#include "output/exportacao/TProgressoJanela.h"
+#include <QCoreApplication>
+#include <exception>
+
+TResultadoExportacao ExportaComProgresso(QWidget* dono, int paginas, const QString& titulo,
+    const std::function<TResultadoExportacao(IProgressoExportacao&)>& exporta)
+{
+    TResultadoExportacao resultado;
+    {
+        TfrmProgresso janela(dono, paginas, titulo, true, true, false, paginas);
+        janela.Inicializa();
+        janela.Mostra(false);
+        QCoreApplication::processEvents();
+        TProgressoJanela progresso(janela);
+        try {
+            resultado = exporta(progresso);
+        } catch (const std::exception& e) {
+            resultado.Sucesso = false;
+            resultado.Falhas << QString::fromLocal8Bit(e.what());
+        }
+        if (resultado.Sucesso)
+            janela.Completa();
+        janela.close();
+    }
+    if (dono)
+        dono->activateWindow();
+    return resultado;
+}
