@@ -183,6 +183,22 @@ QString TControlador::PastaImagens() const
 
 // --- the book and its undo slot ---
 
+void TControlador::AdicionaOuvinteEdicao(IOuvinteEdicao* ouvinte)
+{
+    if (!ouvinte || std::find(m_ouvintesEdicao.begin(), m_ouvintesEdicao.end(), ouvinte) != m_ouvintesEdicao.end())
+        return;
+    m_ouvintesEdicao.push_back(ouvinte);
+    if (m_edicao)
+        m_edicao->AdicionaOuvinte(ouvinte);
+}
+
+void TControlador::RemoveOuvinteEdicao(IOuvinteEdicao* ouvinte)
+{
+    m_ouvintesEdicao.erase(std::remove(m_ouvintesEdicao.begin(), m_ouvintesEdicao.end(), ouvinte), m_ouvintesEdicao.end());
+    if (m_edicao)
+        m_edicao->RemoveOuvinte(ouvinte);
+}
+
 void TControlador::AssumeLivro(std::unique_ptr<THQ> hq)
 {
     LiberaLivro();
@@ -191,12 +207,16 @@ void TControlador::AssumeLivro(std::unique_ptr<THQ> hq)
     if (!m_ouvinteEdicao)
         m_ouvinteEdicao = std::make_unique<TOuvinteControlador>(*this);
     m_edicao->AdicionaOuvinte(m_ouvinteEdicao.get());
+    for (IOuvinteEdicao* o : m_ouvintesEdicao)
+        m_edicao->AdicionaOuvinte(o);
+    m_vista.DefineEdicao(m_edicao.get());
 }
 
 void TControlador::LiberaLivro()
 {
     if (m_vista.PaginaMostrada())
         m_vista.DescarregaPagina();
+    m_vista.DefineEdicao(nullptr);
     m_edicao.reset();
     m_hq.reset();
 }

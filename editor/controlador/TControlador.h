@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class THQ;
@@ -54,6 +55,9 @@ public:
     TPilhaOperacoes* PilhaOperacoes() const { return m_edicao ? &m_edicao->Pilha() : nullptr; }
     // The one writer of the open book (null without a book).
     TEdicaoLivro* Edicao() const { return m_edicao.get(); }
+    // Windows that hear every book's edit road (the inspector, the page window); kept across books.
+    void AdicionaOuvinteEdicao(IOuvinteEdicao* ouvinte);
+    void RemoveOuvinteEdicao(IOuvinteEdicao* ouvinte);
     TRecortarColar& RecortarColar() { return *m_recortarColar; }
     // The open book's picture folder (its "Imagens" or the alternative); empty without a book.
     QString PastaImagens() const;
@@ -183,6 +187,7 @@ private:
     std::unique_ptr<THQ> m_hq;
     std::unique_ptr<TEdicaoLivro> m_edicao; // declared after the book: freed before it
     class TOuvinteControlador;
+    std::vector<IOuvinteEdicao*> m_ouvintesEdicao;
     std::unique_ptr<IOuvinteEdicao> m_ouvinteEdicao;
     std::unique_ptr<TRecortarColar> m_recortarColar;
     int m_valorGrade = 10;

@@ -76,6 +76,8 @@ public:
     // Conclusion without a start does nothing.
     bool IniciaAlteracao(TComponentePagina& componente, TTipoOperacao codigo);
     void ConcluiAlteracao();
+    // Ends the change begun without recording or telling anything (nothing changed after all).
+    void CancelaAlteracao() { m_emCurso = TAlcaComponente(); }
     bool AlteracaoEmCurso() const { return !m_emCurso.Vazia(); }
 
     // --- pages (codes 3 and 4) ---

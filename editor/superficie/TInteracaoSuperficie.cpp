@@ -4,6 +4,7 @@
 #include "editor/superficie/IGradeSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
 #include "editor/superficie/IPilhaDesfazer.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "model/comum/Unidades.h"
 #include "model/comum/Retangulos.h"
 #include "model/componentes/TBalao.h"
@@ -606,6 +607,13 @@ void TInteracaoSuperficie::ExcluiComponente()
     TComponentePagina* sel = GetSelecao();
     if (!sel || sel == pagina)
         return;
+    if (m_edicao && m_edicao->NoLivro(sel)) {
+        m_avisos.ComponenteRemovido(*sel);
+        m_selecao = TAlcaComponente();
+        m_edicao->Exclui(*sel);
+        m_avisos.PaginaAlterada(false);
+        return;
+    }
     m_pilha.RegistraOperacao(sel, toExclusao);
     m_avisos.ComponenteRemovido(*sel);
     TComponentePagina* pai = sel->GetPai();
