@@ -116,10 +116,19 @@ struct Cenario {
     }
 };
 
+// Made on first use and freed by main while the QApplication still exists: a window destroyed after it
+// (a function's static) crashes the program at exit.
+std::unique_ptr<Cenario>& CenarioUnico()
+{
+    static std::unique_ptr<Cenario> c;
+    return c;
+}
+
 Cenario& C()
 {
-    static Cenario c;
-    return c;
+    if (!CenarioUnico())
+        CenarioUnico() = std::make_unique<Cenario>();
+    return *CenarioUnico();
 }
 
 long double ZoomDe(const benchmark::State& estado)
@@ -192,5 +201,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CenarioUnico().reset();
     return 0;
 }

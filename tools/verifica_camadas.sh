@@ -3,7 +3,10 @@
 #   platform/  nothing of model, kit, editor or output, and no Qt Widgets;
 #   model/     nothing of kit, editor or output, and no Qt Widgets;
 #   kit/       nothing of editor or output, and no book classes (model/componentes, model/livro);
-#   editor/    nothing of output.
+#   editor/    nothing of output; inside it, janela/ (the program put together) on top: no other
+#              folder of editor/ includes it;
+#   editor/edicao/  the edit road, the lowest floor of editor/: nothing of kit, output or any other
+#              folder of editor/, and no Qt Widgets.
 # Includes written relative to the file ("Outro.h") are resolved from the file's folder first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +20,15 @@ PROIBIDOS = {
     'model': ['kit/', 'editor/', 'output/'],
     'kit': ['editor/', 'output/', 'model/componentes/', 'model/livro/'],
     'editor': ['output/'],
+    'editor/edicao': ['kit/', 'output/', 'editor/'],
 }
-SEM_WIDGETS = {'platform', 'model'}
+# Folders of a layer that a rule above does not forbid to it.
+PERMITIDOS = {
+    'editor/edicao': ['editor/edicao/'],
+}
+# editor/janela/ is the top floor of editor/: only it includes itself.
+ACIMA = {'editor': ('editor/janela/', 'editor/janela')}
+SEM_WIDGETS = {'platform', 'model', 'editor/edicao'}
 
 # The headers of Qt Widgets, taken from the installed module when there is one, so that every class
 # of it counts; the common ones otherwise.
@@ -51,8 +61,13 @@ for camada in PROIBIDOS:
                         if alvo.startswith('.') or os.path.exists(relativo):
                             alvo = relativo
                         for proibido in PROIBIDOS[camada]:
-                            if alvo.startswith(proibido):
+                            if alvo.startswith(proibido) and not any(
+                                    alvo.startswith(p) for p in PERMITIDOS.get(camada, [])):
                                 falhas.append(f'{caminho}:{numero}: {camada}/ includes {alvo}')
+                        if camada in ACIMA:
+                            topo, pasta_topo = ACIMA[camada]
+                            if alvo.startswith(topo) and not pasta.startswith(pasta_topo):
+                                falhas.append(f'{caminho}:{numero}: {pasta}/ includes the top floor {alvo}')
                     elif camada in SEM_WIDGETS:
                         primeiro = alvo.split('/')[0]
                         if primeiro == 'QtWidgets' or alvo in widgets:

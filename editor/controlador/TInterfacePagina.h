@@ -3,6 +3,7 @@
 #include <Qt>
 
 class TComponentePagina;
+class TEdicaoLivro;
 class TPagina;
 
 
@@ -46,4 +47,6 @@ public:
     virtual void RegistraNoInspetor(TComponentePagina* componente) = 0;
     virtual void TeclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) = 0;
     virtual void TeclaSolta(int tecla, Qt::KeyboardModifiers modificadores) = 0;
+    // The open book's edit road (null without a book): the surface writes through it.
+    virtual void DefineEdicao(TEdicaoLivro* edicao) {}
 };

@@ -11,6 +11,8 @@
 #include "model/comum/Textos.h"
 #include "model/componentes/TComponentePagina.h"
 #include "model/componentes/TPagina.h"
+#include "model/componentes/TSeta.h"
+#include "model/livro/THQ.h"
 #include "model/propriedades/TPropertyItem.h"
 #include "platform/IniFile.h"
 #include <QAbstractItemView>
@@ -135,10 +137,12 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     };
     // Wide enough for the longest captions ("Margem Esquerda", "Espessura da Borda").
     resize(250, 450);
+    m_controlador.AdicionaOuvinteEdicao(this);
 }
 
 TfrmPropriedadesObjetos::~TfrmPropriedadesObjetos()
 {
+    m_controlador.RemoveOuvinteEdicao(this);
     // FormDestroy: the editors are the window's, the cells go with the grid.
     LimpaLinhas();
 }
@@ -167,15 +171,28 @@ int TfrmPropriedadesObjetos::IndiceDe(const TComponentePagina* componente) const
     if (!componente)
         return -1;
     for (int i = 0; i < cbObjetos->count(); ++i)
-        if (cbObjetos->itemData(i).value<quintptr>() == reinterpret_cast<quintptr>(componente))
+        if (cbObjetos->itemData(i).value<qulonglong>() == componente->GetId())
             return i;
     return -1;
 }
 
+TComponentePagina* TfrmPropriedadesObjetos::ComponenteDaEntrada(int i) const
+{
+    const THQ* hq = m_controlador.HQ();
+    if (i < 0 || i >= cbObjetos->count() || !hq)
+        return nullptr;
+    const uint64_t id = cbObjetos->itemData(i).value<qulonglong>();
+    if (TComponentePagina* c = ProcuraPorId(hq->GetModelo(), id))
+        return c;
+    for (int n = 1; n <= hq->QuantidadePaginas(); ++n)
+        if (TComponentePagina* c = ProcuraPorId(hq->GetPagina(n), id))
+            return c;
+    return nullptr;
+}
+
 TComponentePagina* TfrmPropriedadesObjetos::ObjetoEscolhidoNaLista() const
 {
-    const int i = cbObjetos->currentIndex();
-    return i < 0 ? nullptr : reinterpret_cast<TComponentePagina*>(cbObjetos->itemData(i).value<quintptr>());
+    return ComponenteDaEntrada(cbObjetos->currentIndex());
 }
 
 void TfrmPropriedadesObjetos::AdicionaObjeto(TComponentePagina* componente)
@@ -184,7 +201,7 @@ void TfrmPropriedadesObjetos::AdicionaObjeto(TComponentePagina* componente)
         return;
     const QSignalBlocker bloqueio(cbObjetos);
     const int atual = cbObjetos->currentIndex();
-    cbObjetos->addItem(NomeEntrada(componente), QVariant::fromValue(reinterpret_cast<quintptr>(componente)));
+    cbObjetos->addItem(NomeEntrada(componente), QVariant::fromValue(qulonglong(componente->GetId())));
     // Appending never chooses an entry by itself.
     cbObjetos->setCurrentIndex(atual);
 }
@@ -210,6 +227,9 @@ void TfrmPropriedadesObjetos::RemoveObjeto(TComponentePagina* componente)
 
 void TfrmPropriedadesObjetos::SelecionaObjeto(TComponentePagina* componente)
 {
+    // Chosen from outside (a new component, the page shown again): a half-typed row is dropped, never
+    // written over whatever was just done.
+    DescartaEdicao();
     const int i = IndiceDe(componente);
     {
         const QSignalBlocker bloqueio(cbObjetos);
@@ -334,6 +354,9 @@ void TfrmPropriedadesObjetos::AtualizaLinhas()
 {
     if (!FObjetoAtual)
         return;
+    // An arrow brings its point items in step with its box only when the points are read.
+    if (auto* seta = dynamic_cast<TSeta*>(FObjetoAtual))
+        seta->GetXInicio();
     if (TitulosVisiveis(FObjetoAtual) != m_titulos) {
         // A change showed or hid items: the rows are made again for what the object shows now.
         const int linha = LinhaAtual();
@@ -536,22 +559,37 @@ void TfrmPropriedadesObjetos::SelecionaTextoEditor()
 template <class F> bool TfrmPropriedadesObjetos::Altera(TPropertyItem* item, F&& alteracao)
 {
     TComponentePagina* objeto = FObjetoAtual;
-    // The state before the change is what undo brings back.
-    if (objeto)
-        m_controlador.RegistraOperacao(objeto, toAlteracao);
+    // The state before the change is what undo brings back: the snapshot pending since the selection,
+    // or one taken now.
+    TEdicaoLivro* edicao = m_controlador.Edicao();
+    const bool comDesfazer = objeto && edicao && edicao->IniciaAlteracao(*objeto, toAlteracao);
     TObjetoBase* dono = item->GetDono();
     TRestauraGancho restaura {dono, dono ? dono->OnAlteraPropriedade : std::function<void(TPropertyItem*)>()};
     m_notificado = false;
     if (dono) {
-        dono->OnAlteraPropriedade = [this, objeto, anterior = restaura.anterior](TPropertyItem* alterado) {
-            // Committed before the owner hears of it: whatever the owner then records starts afresh.
-            if (!m_notificado && objeto)
-                m_controlador.ConfirmaOperacao();
+        dono->OnAlteraPropriedade = [this, anterior = restaura.anterior](TPropertyItem* alterado) {
             m_notificado = true;
             if (anterior)
                 anterior(alterado);
         };
     }
+    struct TConclui {
+        TEdicaoLivro* edicao;
+        bool ativo;
+        bool& notificado;
+        bool& alterando;
+        ~TConclui()
+        {
+            alterando = false;
+            if (!ativo)
+                return;
+            if (notificado)
+                edicao->ConcluiAlteracao();
+            else
+                edicao->CancelaAlteracao();
+        }
+    } conclui {edicao, comDesfazer, m_notificado, m_alterando};
+    m_alterando = true;
     alteracao();
     // An item a component shows for one of its parts (a balloon's text or outline) tells that part; the
     // component itself must hear of it too, or the page never redraws the change.
@@ -694,6 +732,99 @@ void TfrmPropriedadesObjetos::RestauraEditor()
         edReal->SetValor(r->GetValor());
     else if (dynamic_cast<TPropertyButton*>(item))
         edBotao->SetText(item->GetTexto());
+    else if (auto* l = dynamic_cast<TPropertyList*>(item))
+        cbControleLista->setCurrentIndex(l->GetItemIndex());
+}
+
+bool TfrmPropriedadesObjetos::EditorAlterado() const
+{
+    TPropertyItem* item = FItens.value(LinhaAtual());
+    if (!item || !FEditorAtual)
+        return false;
+    if (auto* s = dynamic_cast<TPropertyString*>(item))
+        return edControleString->text() != s->GetValor();
+    if (auto* i = dynamic_cast<TPropertyInteger*>(item))
+        return edInteiro->Valor() != i->GetValor();
+    if (auto* r = dynamic_cast<TPropertyReal*>(item))
+        return fabsl(edReal->Valor() - r->GetValor()) > 0.005L;
+    if (dynamic_cast<TPropertyButton*>(item))
+        return edBotao->Text() != item->GetTexto();
+    return false;
+}
+
+void TfrmPropriedadesObjetos::DescartaEdicao()
+{
+    if (FEditorAtual && LinhaAtual() >= 0)
+        RestauraEditor();
+    FTextoEditado = false;
+}
+
+// --- the edit road ---
+
+void TfrmPropriedadesObjetos::ComponenteAlterado(TComponentePagina* componente)
+{
+    // The inspector's own edits show their result themselves (AposAlteracao).
+    if (m_alterando || !componente || !FObjetoAtual)
+        return;
+    if (componente == FObjetoAtual || componente->Contem(FObjetoAtual)) {
+        DescartaEdicao();
+        AtualizaLinhas();
+        if (FEditorAtual && LinhaAtual() >= 0)
+            RestauraEditor();
+    }
+}
+
+void TfrmPropriedadesObjetos::ComponentesAlterados(TPagina*)
+{
+    // Entries of components no longer in the book go; the rows of a chosen one that left go with it.
+    for (int i = cbObjetos->count() - 1; i >= 0; --i) {
+        if (ComponenteDaEntrada(i))
+            continue;
+        const QSignalBlocker bloqueio(cbObjetos);
+        const bool escolhida = i == cbObjetos->currentIndex();
+        cbObjetos->removeItem(i);
+        if (escolhida)
+            cbObjetos->setCurrentIndex(-1);
+    }
+    if (FObjetoAtual && IndiceDe(FObjetoAtual) < 0) {
+        LimpaLinhas();
+        FObjetoAtual = nullptr;
+        m_classeAtual = nullptr;
+    } else if (!m_alterando && FObjetoAtual) {
+        ComponenteAlterado(FObjetoAtual);
+    }
+}
+
+void TfrmPropriedadesObjetos::ComponenteSaindo(TComponentePagina* componente)
+{
+    if (!componente)
+        return;
+    if (FObjetoAtual && componente->Contem(FObjetoAtual)) {
+        LimpaLinhas();
+        FObjetoAtual = nullptr;
+        m_classeAtual = nullptr;
+    }
+    // Its entry and its children's: none may be chosen once it is freed.
+    std::vector<const TComponentePagina*> pilha {componente};
+    while (!pilha.empty()) {
+        const TComponentePagina* c = pilha.back();
+        pilha.pop_back();
+        for (int i = 0; i < c->QuantidadeFilhos(); ++i)
+            pilha.push_back(c->GetFilho(i));
+        const int i = IndiceDe(c);
+        if (i < 0)
+            continue;
+        const QSignalBlocker bloqueio(cbObjetos);
+        const bool escolhida = i == cbObjetos->currentIndex();
+        cbObjetos->removeItem(i);
+        if (escolhida)
+            cbObjetos->setCurrentIndex(-1);
+    }
+}
+
+void TfrmPropriedadesObjetos::AntesDeRestaurar()
+{
+    LimpaObjetos();
 }
 
 bool TfrmPropriedadesObjetos::VerificaTeclas(QWidget* editor, int tecla, Qt::KeyboardModifiers modificadores)
@@ -751,6 +882,27 @@ bool TfrmPropriedadesObjetos::eventFilter(QObject* objeto, QEvent* evento)
     if ((objeto == pnCampos || objeto == pnValores) && evento->type() == QEvent::Resize) {
         ArrumaLarguras();
         return false;
+    }
+    const bool caixaTexto = objeto == edControleString || objeto == edInteiro->EditNumerico()
+        || objeto == edReal->EditDecimal() || objeto == edBotao->BoundEdit();
+    if (caixaTexto && (evento->type() == QEvent::ShortcutOverride || evento->type() == QEvent::KeyPress)) {
+        // Ctrl+Z and Ctrl+Y undo the box's own typing while there is any; once the box shows the item's
+        // value they are the program's undo and redo, which empty the inspector first, so no old value
+        // is ever written back.
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool desfaz = tecla->matches(QKeySequence::Undo);
+        const bool refaz = tecla->matches(QKeySequence::Redo)
+            || (tecla->key() == Qt::Key_Y && tecla->modifiers() == Qt::ControlModifier);
+        if ((desfaz || refaz) && !EditorAlterado()) {
+            evento->accept();
+            if (evento->type() == QEvent::KeyPress) {
+                if (desfaz)
+                    m_controlador.Desfaz();
+                else
+                    m_controlador.Refaz();
+            }
+            return true;
+        }
     }
     if (evento->type() != QEvent::KeyPress)
         return TVinhetariumFormFerramenta::eventFilter(objeto, evento);

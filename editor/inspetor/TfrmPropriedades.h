@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/edicao/TEdicaoLivro.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include <QList>
 #include <QPointer>
@@ -27,14 +28,18 @@ class TPropertyItem;
 // Made once at start-up, with the controller and without owner or parent (the main window docks it).
 // Run Inicializa() after construction, as for every window.
 //
-// Undo: the inspector records its own undo step for every committed change through the controller: a
-// pending snapshot of the chosen component right before the item's change runs
-// (RegistraOperacao(c, toAlteracao)), committed (ConfirmaOperacao) as soon as the item tells its owner,
-// before the owner's own OnAlteraPropriedade runs; nothing is recorded when the value did not change. The
-// owner's handler therefore only needs to redraw the page (registering a fresh pending snapshot there is
-// harmless). An item that a component shows for one of its parts (a balloon's text and outline items)
-// tells that part; the inspector then also calls the chosen component's OnAlteraPropriedade.
-class TfrmPropriedadesObjetos : public TVinhetariumFormFerramenta {
+// Undo: every committed change goes through the edit road as a change of the chosen component
+// (TEdicaoLivro::IniciaAlteracao / ConcluiAlteracao): the pending snapshot taken at selection is the one
+// undone, so two edits of one selection undo together; nothing is recorded when the item did not tell
+// its owner of a change. An item that a component shows for one of its parts (a balloon's text and
+// outline items) tells that part; the inspector then also calls the chosen component's
+// OnAlteraPropriedade.
+//
+// The object list keeps each component's id, never a pointer: an entry whose component has left the
+// book is never shown nor read. The inspector hears the edit road: a component leaving takes its
+// entries (its children's too) and its rows with it, a change made elsewhere is shown at once, and an
+// undo empties the inspector without committing anything.
+class TfrmPropriedadesObjetos : public TVinhetariumFormFerramenta, public IOuvinteEdicao {
     Q_OBJECT
 public:
     explicit TfrmPropriedadesObjetos(TControlador& controlador);
@@ -76,6 +81,12 @@ public:
     QWidget* EditorAtual() const { return FEditorAtual; }
     TPanelPropriedades* CelulaValor(int linha) const { return FPaineisValores.value(linha); }
     TPanelPropriedades* CelulaCampo(int linha) const { return FPaineisCampos.value(linha); }
+    // --- the edit road's notices ---
+    void ComponenteAlterado(TComponentePagina* componente) override;
+    void ComponentesAlterados(TPagina* pagina) override;
+    void ComponenteSaindo(TComponentePagina* componente) override;
+    void AntesDeRestaurar() override;
+
     // Runs the button of the button editor of the current row (colour, font, memo or the owner's action).
     void ClicaBotaoEditor();
     int LarguraCampos() const;
@@ -108,6 +119,12 @@ private:
     void ConstroiLinhas(TComponentePagina* objeto);
     QStringList TitulosVisiveis(const TComponentePagina* objeto) const;
     int IndiceDe(const TComponentePagina* componente) const;
+    // The component of the list's entry i when it still lies in the book, else null.
+    TComponentePagina* ComponenteDaEntrada(int i) const;
+    // The current row's editor holds text that differs from its item.
+    bool EditorAlterado() const;
+    // The typed, uncommitted text of the current row goes back to the item's value.
+    void DescartaEdicao();
     static QString NomeEntrada(const TComponentePagina* componente);
     void ArrumaLarguras();
     bool VerificaTeclas(QWidget* editor, int tecla, Qt::KeyboardModifiers modificadores);
@@ -143,4 +160,5 @@ private:
     QStringList m_titulos;
     const std::type_info* m_classeAtual = nullptr;
     bool m_notificado = false;
+    bool m_alterando = false;
 };

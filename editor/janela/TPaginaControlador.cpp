@@ -138,3 +138,8 @@ void TPaginaControlador::TeclaSolta(int tecla, Qt::KeyboardModifiers modificador
     QKeyEvent e(QEvent::KeyRelease, tecla, modificadores);
     QCoreApplication::sendEvent(&m_pagina, &e);
 }
+
+void TPaginaControlador::DefineEdicao(TEdicaoLivro* edicao)
+{
+    m_pagina.GetNucleo().DefineEdicao(edicao);
+}

@@ -37,6 +37,7 @@ public:
     void RegistraNoInspetor(TComponentePagina* componente) override;
     void TeclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) override;
     void TeclaSolta(int tecla, Qt::KeyboardModifiers modificadores) override;
+    void DefineEdicao(TEdicaoLivro* edicao) override;
 
 private:
     TfrmPagina& m_pagina;

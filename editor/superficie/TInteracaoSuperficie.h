@@ -14,6 +14,7 @@ class IGradeSuperficie;
 class IPadroesComponente;
 class IPilhaDesfazer;
 class TComponentePagina;
+class TEdicaoLivro;
 class TPagina;
 
 // The page surface without widgets: the edit-mode state machine that turns mouse and key events into
@@ -47,6 +48,9 @@ public:
 
     // --- selection ---
     TComponentePagina* GetSelecao() const;
+    // The open book's edit road (null: none, as for a page shown on its own); the deletion goes
+    // through it, so whatever lists the page's components hears of the children leaving too.
+    void DefineEdicao(TEdicaoLivro* edicao) { m_edicao = edicao; }
     const TAlcaComponente& GetAlcaSelecao() const { return m_selecao; }
     void SelecionaComponente(TComponentePagina* componente);
     // The deepest topmost component under an edit-area point; the page (when incluiPagina) or null
@@ -117,6 +121,7 @@ private:
     QPoint Ajustado(const TEventoSuperficie& e) const { return e.PosicaoAjustada - m_desvioGrade; }
 
     IPilhaDesfazer& m_pilha;
+    TEdicaoLivro* m_edicao = nullptr;
     IGradeSuperficie& m_grade;
     IPadroesComponente& m_padroes;
     IDialogosSuperficie& m_dialogos;

@@ -391,7 +391,11 @@ void TComponentePagina::SetLarguraUnidade(long double v)
     PropLargura->SetValor(v < 0 ? 0 : v);
     Modificado = true;
     Redesenhar = true;
-    Largura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropLargura->GetValor()), Altura);
+    const int pedido = UnidadeParaPixels(GetUnidade(), GetDPI(), PropLargura->GetValor());
+    Largura = LimitaLado(pedido, Altura);
+    // A side beyond what a bitmap may hold is cut; the item shows the side the component really has.
+    if (Largura != pedido)
+        PropLargura->SetValor(PixelsParaUnidade(Largura, GetUnidade(), GetDPI()));
 }
 
 void TComponentePagina::SetAlturaUnidade(long double v)
@@ -401,7 +405,11 @@ void TComponentePagina::SetAlturaUnidade(long double v)
     PropAltura->SetValor(v < 0 ? 0 : v);
     Modificado = true;
     Redesenhar = true;
-    Altura = LimitaLado(UnidadeParaPixels(GetUnidade(), GetDPI(), PropAltura->GetValor()), Largura);
+    const int pedido = UnidadeParaPixels(GetUnidade(), GetDPI(), PropAltura->GetValor());
+    Altura = LimitaLado(pedido, Largura);
+    // A side beyond what a bitmap may hold is cut; the item shows the side the component really has.
+    if (Altura != pedido)
+        PropAltura->SetValor(PixelsParaUnidade(Altura, GetUnidade(), GetDPI()));
 }
 
 // --- unit, resolution, colour, parent, name ---

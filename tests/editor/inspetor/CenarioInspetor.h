@@ -86,10 +86,11 @@ struct TCenarioInspetor {
         Janela->SelecionaLinha(linha);
         return linha;
     }
+    // The entry carries the component's id, never its address.
     int Indice(TComponentePagina* c) const
     {
         for (int i = 0; i < Janela->cbObjetos->count(); ++i)
-            if (Janela->cbObjetos->itemData(i).value<quintptr>() == reinterpret_cast<quintptr>(c))
+            if (Janela->cbObjetos->itemData(i).value<qulonglong>() == c->GetId())
                 return i;
         return -1;
     }
