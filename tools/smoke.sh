@@ -18,7 +18,8 @@ done
 # A fresh program folder: the program beside its settings file, which records one book.
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
-cp "$programa" "$pasta/vinhetarium"
+# A hard link where it can be (the program is large), else a copy.
+ln "$programa" "$pasta/vinhetarium" 2> /dev/null || cp "$programa" "$pasta/vinhetarium"
 mkdir -p "$pasta/HQs"
 "$livro" cria "$pasta/HQs/fumaca.hq" 2 "Fumaca"
 printf '[OPCOES]\r\nTipoFormulario=%s\r\n[HQ1]\r\nNomeHQ=Fumaca\r\nAutorHQ=\r\nGeneroHQ=\r\nAnoHQ=0\r\nCaminhoHQ=%s\r\n' \
@@ -34,16 +35,26 @@ sleep 1
 # Leaks are the unit tests' business; here only the run matters.
 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$pasta/vinhetarium" > "$pasta/saida.txt" 2>&1 &
 prog=$!
-janela=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vinhetarium' | head -n 1) || {
-  echo "smoke: the main window never showed" >&2; kill "$prog" "$wm" 2> /dev/null || true; exit 1; }
+janela=
+for _ in $(seq 1 60); do
+  janela=$(xdotool search --onlyvisible --name '^Vinhetarium' 2> /dev/null | head -n 1 || true)
+  [ -n "$janela" ] && break
+  sleep 0.5
+done
+if [ -z "$janela" ]; then
+  echo "smoke: the main window never showed" >&2
+  kill "$prog" "$wm" 2> /dev/null || true
+  exit 1
+fi
 sleep 1
 tecla() { xdotool key --clearmodifiers "$@"; sleep 0.7; }
 xdotool windowactivate --sync "$janela" 2> /dev/null || xdotool windowfocus --sync "$janela"
 sleep 0.5
 tecla ctrl+a
+sleep 2
 tecla Down
 tecla Return
-sleep 1
+sleep 3
 tecla ctrl+n
 sleep 0.5
 xdotool windowactivate --sync "$janela" 2> /dev/null || true
