@@ -1,10 +1,27 @@
 #include "Aplicacao.h"
 #include "platform/ExcecoesPlataforma.h"
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vinhetarium"));
+    InstalaTraducoesQt(*this);
+}
+
+QTranslator* TAplicacao::InstalaTraducoesQt(QCoreApplication& app)
+{
+    auto* traducao = new QTranslator(&app);
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    if (!traducao->load(portugues, QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traducao)) {
+        delete traducao;
+        return nullptr;
+    }
+    return traducao;
 }
 
 void TAplicacao::MostraExcecao(const QString& mensagem)

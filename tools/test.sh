@@ -16,6 +16,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 bash tools/verifica_html.sh build-test/tests/test_output_html
+bash tools/smoke.sh build-test
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_TESTS=OFF

@@ -108,6 +108,16 @@ void TControlador::MostraErro(const QString& texto)
     m_interacao.Pergunta(texto, mtError, Botao(mbOK));
 }
 
+void TControlador::DevolveFoco()
+{
+    m_vista.Foca();
+}
+
+void TControlador::MostraExcecao(const QString& texto)
+{
+    m_interacao.MostraErroNaoTratado(texto);
+}
+
 void TControlador::Reconcilia()
 {
     try {
@@ -272,7 +282,7 @@ bool TControlador::AbreArquivoHQ(const QString& caminho)
             // A book that cannot be read, or whose folders cannot be made, is not kept: no book.
             DesabilitaTudo();
             AtualizaTitulo();
-            MostraErro(e.Message());
+            MostraExcecao(e.Message());
             return false;
         }
         AssumeLivro(std::move(hq));
@@ -297,7 +307,7 @@ bool TControlador::AssumeNovaHQ(std::unique_ptr<THQ> hq)
         } catch (const Exception& e) {
             DesabilitaTudo();
             AtualizaTitulo();
-            MostraErro(e.Message());
+            MostraExcecao(e.Message());
             return false;
         }
         AssumeLivro(std::move(hq));
@@ -407,9 +417,16 @@ void TControlador::CriaPastasDe(const THQ& hq)
 
 bool TControlador::CriaPastas(const QString& base, const QString& nome, const QStringList& alternativas)
 {
-    for (const QString& alternativa : alternativas)
-        if (DirectoryExists(JuntaCaminho(base, alternativa)))
+    // Any spelling of the name or an alternative is the folder, as when the book is read (a folder made
+    // where letter case does not count may be "imagens" or "IMAGES").
+    for (const QString& n : QStringList {nome} + alternativas) {
+        const QString existente = JuntaCaminho(base, n);
+        if (DirectoryExists(existente))
             return true;
+        const QString achado = LocalizaCaminho(existente);
+        if (!achado.isEmpty() && DirectoryExists(achado))
+            return true;
+    }
     const QString caminho = JuntaCaminho(base, nome);
     return ForceDirectories(caminho) && DirectoryExists(caminho);
 }
@@ -463,10 +480,10 @@ QString TControlador::Titulo() const
         return titulo;
     titulo += QStringLiteral(" - ") + m_hq->GetNome();
     if (const TPagina* p = m_hq->GetPaginaAtual())
+        // One arg() for all three: a page named "%1" must not take the number's place.
         titulo += QStringLiteral(" - %1 [%2/%3]")
-                      .arg(p->GetNomeFormatado())
-                      .arg(m_hq->GetNumeroPaginaAtual())
-                      .arg(m_hq->QuantidadePaginas());
+                      .arg(p->GetNomeFormatado(), QString::number(m_hq->GetNumeroPaginaAtual()),
+                          QString::number(m_hq->QuantidadePaginas()));
     return titulo;
 }
 
@@ -503,6 +520,7 @@ void TControlador::EscondePagina()
     if (m_vista.PaginaMostrada())
         m_vista.DescarregaPagina();
     m_vista.Exibe(false);
+    m_vista.Foca();
     DesabilitaPagina();
     // Offered without a page; the command itself then does nothing.
     m_principal.HabilitaAcao(TAcao::acExcluiPagina, m_hq != nullptr);

@@ -156,11 +156,17 @@ public:
     void MostraPosicao(int x, int y);
     void LimpaPosicao();
 
+    // Gives the focus back to the page (or the main window without one), as a tool-window box does
+    // once Enter committed its value.
+    void DevolveFoco();
+
 private:
     // Runs a command at its boundary: what it throws is shown, and the editor's state is derived again.
     template <class F> void Comando(F&& f);
     template <class F> bool ComandoBool(F&& f);
     void MostraErro(const QString& texto);
+    // An error no command handles itself, shown the way the program shows uncaught errors.
+    void MostraExcecao(const QString& texto);
     void Reconcilia();
     // The book and its undo slot come and go together.
     void AssumeLivro(std::unique_ptr<THQ> hq);
@@ -205,10 +211,10 @@ template <class F> void TControlador::Comando(F&& f)
     try {
         f();
     } catch (const Exception& e) {
-        MostraErro(e.Message());
+        MostraExcecao(e.Message());
         Reconcilia();
     } catch (const std::exception& e) {
-        MostraErro(QString::fromLocal8Bit(e.what()));
+        MostraExcecao(QString::fromLocal8Bit(e.what()));
         Reconcilia();
     }
 }

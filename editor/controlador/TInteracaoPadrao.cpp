@@ -1,4 +1,5 @@
 #include "editor/controlador/TInteracaoPadrao.h"
+#include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
 #include "editor/ferramentas/TfrmSobre.h"
 #include "kit/DialogosPadrao.h"
@@ -10,6 +11,14 @@
 int TInteracaoPadrao::Pergunta(const QString& texto, TMsgDlgType tipo, TMsgDlgButtons botoes)
 {
     return MostraDialogo(texto, tipo, botoes);
+}
+
+void TInteracaoPadrao::MostraErroNaoTratado(const QString& texto)
+{
+    QString mensagem = texto;
+    if (!mensagem.endsWith(u'.'))
+        mensagem += u'.';
+    MostraDialogoBotoes(Textos::NomeProduto, mensagem, mtError, Botao(mbOK), LegendasBotoes(Botao(mbOK)));
 }
 
 bool TInteracaoPadrao::PerguntaTexto(const QString& rotulo, const QString& titulo,

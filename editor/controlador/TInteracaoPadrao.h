@@ -24,6 +24,7 @@ public:
     bool EscolheArquivoHQ(QString& caminho) override;
     void MostraSobre() override;
     void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override;
+    void MostraErroNaoTratado(const QString& texto) override;
 
 private:
     TEscolhaHQ* m_escolha;

@@ -23,6 +23,10 @@ public:
     virtual bool EscolheArquivoHQ(QString& caminho) = 0;
     // The about box.
     virtual void MostraSobre() = 0;
+    // An error no command handles itself (a book that cannot be read, a folder that cannot be made),
+    // shown the way the program shows uncaught errors: titled with the application's name, stop icon,
+    // OK, a full stop added when the text has none.
+    virtual void MostraErroNaoTratado(const QString& texto) { Pergunta(texto, mtError, Botao(mbOK)); }
     // A read-only list of occurrences (problems met loading the page) under a title and a message.
     virtual void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) = 0;
 };

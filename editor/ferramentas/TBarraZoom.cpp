@@ -4,6 +4,7 @@
 #include "model/comum/Textos.h"
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <cstdlib>
 
@@ -87,6 +88,13 @@ void TBarraZoom::CriaBotoes()
     QFont fonte = cbZoom->font();
     fonte.setPixelSize(11);
     cbZoom->setFont(fonte);
+    // The box is narrower than its entries: the list opens as wide as its longest entry ("600 %"), so no
+    // entry shows cut as "1...%".
+    cbZoom->view()->setTextElideMode(Qt::ElideNone);
+    cbZoom->view()->setMinimumWidth(cbZoom->view()->sizeHintForColumn(0) + 2 * cbZoom->view()->frameWidth() + 8);
+    // Typed keys reach the box first, which hands them to its line edit past every filter, so both are
+    // watched.
+    cbZoom->installEventFilter(this);
     cbZoom->lineEdit()->installEventFilter(this);
     connect(cbZoom, &QComboBox::activated, this, [this] { AplicaTexto(); });
     AdicionaControle(cbZoom);
@@ -96,13 +104,17 @@ void TBarraZoom::CriaBotoes()
 
 bool TBarraZoom::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (cbZoom && objeto == cbZoom->lineEdit() && evento->type() == QEvent::KeyPress) {
+    if (cbZoom && (objeto == cbZoom || objeto == cbZoom->lineEdit()) && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             AplicaTexto();
             if (PercentualDoTexto(cbZoom->currentText()) > 0)
                 NotificaZoom();
-            cbZoom->setFocus();
+            // The value is in: the keys go back to the page.
+            if (Controlador())
+                Controlador()->DevolveFoco();
+            else
+                cbZoom->setFocus();
             return true;
         }
     }

@@ -53,12 +53,16 @@ void TfrmEdicaoFontes::CriaBotoes()
     cbTamanhoFonte = new QComboBox(this);
     cbTamanhoFonte->setObjectName(QStringLiteral("cbTamanhoFonte"));
     cbTamanhoFonte->setEditable(true);
-    cbTamanhoFonte->lineEdit()->setMaxLength(2);
+    // Room for every size a text can have (up to 1638), so a 120-point text shows 120, not 12.
+    cbTamanhoFonte->lineEdit()->setMaxLength(4);
     cbTamanhoFonte->addItems(TamanhosFonte());
     cbTamanhoFonte->setCurrentText(QStringLiteral("8"));
     cbTamanhoFonte->setFixedSize(41, AlturaBotao());
     cbTamanhoFonte->setInsertPolicy(QComboBox::NoInsert);
     // Enter is handled by us (applied once), not by the combo's own insertion.
+    // Typed keys reach the box first, which hands them to its line edit past every filter, so both are
+    // watched.
+    cbTamanhoFonte->installEventFilter(this);
     cbTamanhoFonte->lineEdit()->installEventFilter(this);
     connect(cbTamanhoFonte, &QComboBox::activated, this, [this] { cbTamanhoFonteSelect(); });
     AdicionaControle(cbTamanhoFonte);
@@ -91,10 +95,14 @@ void TfrmEdicaoFontes::CriaBotoes()
 
 bool TfrmEdicaoFontes::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (cbTamanhoFonte && objeto == cbTamanhoFonte->lineEdit() && evento->type() == QEvent::KeyPress) {
+    if (cbTamanhoFonte && (objeto == cbTamanhoFonte || objeto == cbTamanhoFonte->lineEdit())
+        && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             cbTamanhoFonteSelect();
+            // The value is in: the keys go back to the page.
+            if (Controlador())
+                Controlador()->DevolveFoco();
             return true;
         }
     }

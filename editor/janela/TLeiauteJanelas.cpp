@@ -1,5 +1,6 @@
 #include "editor/janela/TLeiauteJanelas.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
+#include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TfrmPrincipal.h"
 #include "kit/janelas/PosicaoTela.h"
 #include "kit/janelas/TDocaFerramenta.h"
@@ -69,6 +70,14 @@ void TLeiauteJanelas::PosicionaFlutuantes(
     const QSize cliente = principal.ClienteArea()->size();
     const QPoint origem = principal.pos() + OrigemCliente(principal);
     for (const TJanelaLeiaute& j : janelas) {
+        if (j.Doca && j.Inspetor) {
+            // The width of the names column, docked or floating, once the inspector has its size.
+            if (auto* inspetor = dynamic_cast<TfrmPropriedadesObjetos*>(j.Doca->Janela())) {
+                const int total = inspetor->width();
+                const int largura = ini.GetInteiroJanela(inspetor->objectName(), ChavesIni::CamposWidth, inspetor->LarguraCampos());
+                inspetor->SetLarguraCampos(std::clamp(largura, 1, std::max(1, total - 1)));
+            }
+        }
         if (!j.Doca || !j.Doca->isFloating())
             continue;
         TDocaFerramenta& doca = *j.Doca;
@@ -118,6 +127,9 @@ void TLeiauteJanelas::Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& prin
         arquivo.WriteInteger(
             secao, ChavesIni::Height, Recolhida(doca) ? std::min(doca.height(), AlturaRecolhida - 1) : doca.height());
         arquivo.WriteInteger(secao, ChavesIni::WindowState, 0);
+        if (j.Inspetor)
+            if (const auto* inspetor = dynamic_cast<const TfrmPropriedadesObjetos*>(doca.Janela()))
+                arquivo.WriteInteger(secao, ChavesIni::CamposWidth, inspetor->LarguraCampos());
         ini.SetDocado(j.Secao, principal.DocadoEm(&doca));
         // Hidden by the user, not merely not shown yet.
         ini.SetExibir(j.Secao, !doca.isHidden());

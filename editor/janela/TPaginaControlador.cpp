@@ -38,8 +38,12 @@ void TPaginaControlador::Exibe(bool visivel)
 
 void TPaginaControlador::Foca()
 {
-    if (m_pagina.isVisible())
+    // Without a page the main window's client area holds the focus, so no box of a tool window keeps
+    // the keys of the book commands (Ctrl+A there would select its text).
+    if (!m_pagina.isHidden())
         m_pagina.setFocus(Qt::OtherFocusReason);
+    else if (QWidget* cliente = m_pagina.parentWidget())
+        cliente->setFocus(Qt::OtherFocusReason);
 }
 
 void TPaginaControlador::SetUsaRegua(bool usa)

@@ -181,6 +181,14 @@ void TProgramaEditor::PosicionaFlutuantes()
         return;
     m_flutuantesPendentes = false;
     TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+    // The program starts with the focus on its main window, never in a box of a tool window.
+    m_vista->Foca();
+    // A settings file the program will not read (not a regular file, far too large) is told once; the
+    // run goes on with the defaults and leaves that file alone.
+    const QString recusa = m_controlador->ArquivoIni().Ini().Recusa();
+    if (!recusa.isEmpty())
+        m_interacao->Pergunta(recusa + QStringLiteral(" O Vinhetarium usa as configurações padrão e não grava nesse arquivo."),
+            mtWarning, Botao(mbOK));
 }
 
 void TProgramaEditor::SalvaConfiguracoes()

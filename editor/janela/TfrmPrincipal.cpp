@@ -114,6 +114,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* dono)
     QPalette paleta = pnCliente->palette();
     paleta.setColor(QPalette::Window, ParaQColor(clAppWorkSpace));
     pnCliente->setPalette(paleta);
+    // The keys of the book commands belong to the main window: a click on the empty client area takes
+    // the focus back from any box of a tool window.
+    pnCliente->setFocusPolicy(Qt::StrongFocus);
     auto* layoutCliente = new QVBoxLayout(pnCliente);
     layoutCliente->setContentsMargins(0, 0, 0, 0);
     m_docas->setCentralWidget(pnCliente);
@@ -398,6 +401,11 @@ bool TfrmPrincipal::TemControleAtivo() const
     // An edit field, spin box or combo box keeps its keys: Delete in the inspector or the zoom box edits
     // the text and never deletes a component.
     const QWidget* foco = QApplication::focusWidget();
+    // Inside a tool window (docked or floating, the inspector's scroll area included) the keys are the
+    // tool window's: they reach the page's commands only from the page or the main window itself.
+    for (const QWidget* w = foco; w && w != this; w = w->parentWidget())
+        if (qobject_cast<const TDocaFerramenta*>(w))
+            return true;
     return foco
         && (qobject_cast<const QLineEdit*>(foco) || qobject_cast<const QAbstractSpinBox*>(foco)
             || qobject_cast<const QComboBox*>(foco) || qobject_cast<const QTextEdit*>(foco)

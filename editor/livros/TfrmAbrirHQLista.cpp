@@ -4,10 +4,33 @@
 #include "kit/DialogosPadrao.h"
 #include "model/comum/Textos.h"
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// A list with nothing chosen yet: the first arrow key chooses the item under the cursor (the first one
+// when the list has just taken the focus), as Ctrl+A, Down, Return opens the first book.
+class TPrimeiraSeta : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        auto* lista = qobject_cast<QListWidget*>(objeto);
+        if (lista && evento->type() == QEvent::KeyPress && lista->count() > 0 && lista->selectedItems().isEmpty()) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Down || tecla == Qt::Key_Up) {
+                lista->setCurrentRow(std::max(0, lista->currentRow()));
+                lista->currentItem()->setSelected(true);
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+} // namespace
 
 TfrmAbrirHQLista::TfrmAbrirHQLista(TIniFile& ini, TSeletorArquivoHQ& navegador, QWidget* parent)
     : QDialog(parent)
@@ -45,6 +68,7 @@ TfrmAbrirHQLista::TfrmAbrirHQLista(TIniFile& ini, TSeletorArquivoHQ& navegador, 
     layout->addLayout(rodape);
 
     QListWidget* lista = m_conteudo->lbListaHQs;
+    lista->installEventFilter(new TPrimeiraSeta(lista));
     connect(lista, &QListWidget::itemSelectionChanged, this, &TfrmAbrirHQLista::SelecionaItem);
     connect(lista, &QListWidget::itemDoubleClicked, btOk, &QPushButton::click);
     connect(btOk, &QPushButton::clicked, this, &TfrmAbrirHQLista::btOkClick);

@@ -14,8 +14,10 @@ TNumericLeveledEdit::TNumericLeveledEdit(QWidget* pai)
 
 void TNumericLeveledEdit::SetSinal(bool valor)
 {
+    // The inner edit drops the sign itself, so the value is looked at before: -5 becomes 0, not 5.
+    const bool negativo = m_edit->Valor() < 0;
     m_edit->SetSinal(valor);
-    if (!valor && m_edit->Valor() < 0)
+    if (!valor && negativo)
         m_edit->SetValor(0);
 }
 

@@ -61,9 +61,9 @@ QString TSpecialForm::SecaoIni() const
 void TSpecialForm::CarregaConfiguracao(const TIniFile& ini)
 {
     const QString secao = SecaoIni();
-    const QRect salvo(ini.ReadInteger(secao, QStringLiteral("Left"), x()), ini.ReadInteger(secao, QStringLiteral("Top"), y()),
-        ini.ReadInteger(secao, QStringLiteral("Width"), width()), ini.ReadInteger(secao, QStringLiteral("Height"), height()));
-    const QRect r = PosicionaNaTela(salvo, AreasDasTelas());
+    const QRect r = RetanguloSalvo(ini.ReadInteger(secao, QStringLiteral("Left"), x()),
+        ini.ReadInteger(secao, QStringLiteral("Top"), y()), ini.ReadInteger(secao, QStringLiteral("Width"), width()),
+        ini.ReadInteger(secao, QStringLiteral("Height"), height()), QRect(pos(), size()), AreasDasTelas());
     move(r.topLeft());
     resize(r.size());
     switch (ini.ReadInteger(secao, QStringLiteral("WindowState"), 0)) {
@@ -103,6 +103,15 @@ void TSpecialForm::RecolheAreaCliente()
     m_areaAberta = false;
     m_alturaLembrada = height() > minimumHeight() ? height() : m_alturaInicial;
     m_corpo->hide();
+    // A window of fixed size (grid, recent books, about box) has its full height as its minimum: rolled
+    // up it is still the title bar only, and it gets its own limits back when it opens.
+    m_limitesAntesDeRecolher = {minimumSize(), maximumSize()};
+    if (minimumHeight() == maximumHeight()) {
+        m_layout->invalidate();
+        const int soTitulo = m_layout->totalMinimumSize().height();
+        setMinimumHeight(soTitulo);
+        setMaximumHeight(soTitulo);
+    }
     resize(width(), minimumHeight());
 }
 
@@ -112,6 +121,8 @@ void TSpecialForm::AbreAreaCliente()
         return;
     m_areaAberta = true;
     m_corpo->show();
+    setMinimumSize(m_limitesAntesDeRecolher.first);
+    setMaximumSize(m_limitesAntesDeRecolher.second);
     resize(width(), m_alturaLembrada);
 }
 

@@ -115,6 +115,7 @@ private:
     int m_larguraBorda = 0;
     int m_tag = 0;
     bool m_areaAberta = true;
+    std::pair<QSize, QSize> m_limitesAntesDeRecolher;
     bool m_iconeMostrado = false;
     bool m_arrastaPeloCliente = false;
     bool m_bordaDesktop = true;

@@ -7,6 +7,10 @@ namespace {
 // Enough of a window to take it by its title and drag it back.
 constexpr int LarguraVisivelMinima = 40;
 constexpr int AlturaVisivelMinima = 20;
+// Far beyond any desktop, yet a window this far away plus any size stays within int.
+constexpr int CoordenadaMaxima = 1 << 24;
+// The largest window without screens to measure (a QWidget cannot be larger).
+constexpr int TamanhoMaximoSemTelas = 16384;
 
 qint64 Distancia(const QRect& a, const QRect& b)
 {
@@ -38,6 +42,24 @@ QRect PosicionaNaTela(const QRect& janela, const QList<QRect>& telas)
     r.moveLeft(qBound(tela.left(), r.left(), tela.right() - r.width() + 1));
     r.moveTop(qBound(tela.top(), r.top(), tela.bottom() - r.height() + 1));
     return r;
+}
+
+QRect RetanguloSalvo(int esquerda, int topo, int largura, int altura, const QRect& padrao, const QList<QRect>& telas)
+{
+    int larguraMaxima = telas.isEmpty() ? TamanhoMaximoSemTelas : 0;
+    int alturaMaxima = telas.isEmpty() ? TamanhoMaximoSemTelas : 0;
+    for (const QRect& tela : telas) {
+        larguraMaxima = qMax(larguraMaxima, tela.width());
+        alturaMaxima = qMax(alturaMaxima, tela.height());
+    }
+    const auto tamanho = [](int salvo, int padrao, int minimo, int maximo) {
+        const int t = salvo < minimo ? padrao : salvo;
+        return qBound(qMin(minimo, maximo), t, qMax(minimo, maximo));
+    };
+    const QRect r(qBound(-CoordenadaMaxima, esquerda, CoordenadaMaxima), qBound(-CoordenadaMaxima, topo, CoordenadaMaxima),
+        tamanho(largura, padrao.width(), LarguraVisivelMinima, larguraMaxima),
+        tamanho(altura, padrao.height(), AlturaVisivelMinima, alturaMaxima));
+    return PosicionaNaTela(r, telas);
 }
 
 QRect AreaTrabalhoDaJanela(const QRect& janela, const QList<QRect>& telas)

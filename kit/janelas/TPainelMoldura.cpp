@@ -1,4 +1,5 @@
 #include "TPainelMoldura.h"
+#include "kit/aparencia/Aparencia.h"
 #include "platform/Cores.h"
 #include <QPainter>
 
@@ -7,6 +8,9 @@ TPainelMoldura::TPainelMoldura(QWidget* pai)
     , m_cor(ParaQColor(clBtnFace))
 {
     setFrameShape(QFrame::NoFrame);
+    // A window's panels are flat in the own look, so the combo boxes placed on them paint themselves
+    // flat too instead of taking the desktop's 3-D combo.
+    DefineCtl3D(this, TipoFormulario != 0);
 }
 
 void TPainelMoldura::SetCor(const QColor& cor)
@@ -43,6 +47,7 @@ void TPainelMoldura::SetForma(bool visivel, const QColor& cor)
 
 void TPainelMoldura::PintaMoldura(int tipo, const QColor& corPropria)
 {
+    DefineCtl3D(this, tipo != 0);
     if (tipo == 0) {
         m_cor = corPropria;
         m_chanfro = chNenhum;

@@ -1,4 +1,5 @@
 #include "TVinhetariumFormBase.h"
+#include "kit/aparencia/Aparencia.h"
 #include "TPainelMoldura.h"
 #include "platform/Cores.h"
 #include <QAbstractScrollArea>
@@ -71,6 +72,7 @@ void TVinhetariumFormBase::AplicaEstilo()
 {
     TVinhetariumFormPrincipal::AplicaEstilo();
     if (GetTipoFormulario() == 0) {
+        DefineCtl3D(pnPrincipal, false);
         pnPrincipal->SetForma(true);
     } else {
         pnPrincipal->SetForma(false);

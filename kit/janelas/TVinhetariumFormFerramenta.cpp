@@ -1,4 +1,5 @@
 #include "TVinhetariumFormFerramenta.h"
+#include "kit/aparencia/Aparencia.h"
 #include "TPainelMoldura.h"
 #include "TVinhetariumFormBase.h"
 #include "kit/glifos/TBibliotecaImagens.h"
@@ -47,6 +48,8 @@ void TVinhetariumFormFerramenta::AplicaEstilo()
 {
     TVinhetariumFormPrincipal::AplicaEstilo();
     pnPrincipal->SetCor(GetTipoFormulario() == 0 ? ParaQColor(CorConteudoPropria) : ParaQColor(clBtnFace));
+    DefineCtl3D(pnPrincipal, GetTipoFormulario() != 0);
+    DefineCtl3D(m_painel, GetTipoFormulario() != 0);
 }
 
 QToolButton* TVinhetariumFormFerramenta::AdicionaBotao(

@@ -176,11 +176,10 @@ void TVinhetariumFormPrincipal::CarregaConfiguracao(const TIniFile& ini)
     TSpecialForm::CarregaConfiguracao(ini);
     const QString secao = SecaoIni();
     const QRect atual(pos(), size());
-    const QRect ant(ini.ReadInteger(secao, QStringLiteral("LeftAnt"), atual.x()),
+    m_limites = RetanguloSalvo(ini.ReadInteger(secao, QStringLiteral("LeftAnt"), atual.x()),
         ini.ReadInteger(secao, QStringLiteral("TopAnt"), atual.y()),
         ini.ReadInteger(secao, QStringLiteral("WidthAnt"), atual.width()),
-        ini.ReadInteger(secao, QStringLiteral("HeightAnt"), atual.height()));
-    m_limites = PosicionaNaTela(ant, AreasDasTelas());
+        ini.ReadInteger(secao, QStringLiteral("HeightAnt"), atual.height()), atual, AreasDasTelas());
     switch (ini.ReadInteger(secao, QStringLiteral("VinhetariumWindowState"), m_estado)) {
     case 0:
         m_estado = 1;

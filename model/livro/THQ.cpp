@@ -289,7 +289,15 @@ bool THQ::Salva()
 {
     // Written beside the old file and renamed over it only once everything is written, so a failure
     // at any point leaves the old file whole.
-    QSaveFile arquivo(CaminhoArquivo(m_pasta, m_nomeArquivo));
+    const QString caminho = CaminhoArquivo(m_pasta, m_nomeArquivo);
+    // A book file marked read-only stays as it is whoever runs the program (root could replace it), and
+    // a file that is replaced keeps the permissions it had.
+    const QFileInfo existente(caminho);
+    const bool existia = existente.exists() && existente.isFile();
+    const QFileDevice::Permissions permissoes = existia ? existente.permissions() : QFileDevice::Permissions();
+    if (existia && !(permissoes & QFileDevice::WriteOwner))
+        return false;
+    QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         return false;
 
@@ -320,6 +328,8 @@ bool THQ::Salva()
             p->SalvaArquivo(gravador);
         }
         gravado = arquivo.flush() && arquivo.commit();
+        if (gravado && existia)
+            QFile::setPermissions(caminho, permissoes);
     } catch (const std::exception&) {
         gravado = false;
     }

@@ -1,3 +1,4 @@
+#include "kit/Aplicacao.h"
 #include "kit/DialogosPadrao.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Mensagens.h"
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -253,6 +255,38 @@ TEST(Cor, DialogoUnicoNaExecucao)
     QColorDialog& primeiro = DialogoCorCompartilhado();
     QColorDialog& segundo = DialogoCorCompartilhado();
     EXPECT_EQ(&primeiro, &segundo);
+}
+
+} // namespace
+
+namespace {
+
+// Qt's standard dialogs speak the program's language once the application object is made.
+TEST(TraducoesQt, DialogosPadraoEmPortugues)
+{
+    QTranslator* traducao = TAplicacao::InstalaTraducoesQt(*QCoreApplication::instance());
+    ASSERT_NE(traducao, nullptr) << "qtbase_pt_BR.qm is missing: tools/setup.sh installs qt6-translations-l10n";
+    const struct {
+        const char* contexto;
+        const char* ingles;
+    } casos[] = {
+        {"QColorDialog", "Select Color"},
+        {"QFontDialog", "Select Font"},
+        {"QFileDialog", "Look in:"},
+        {"QPlatformTheme", "Cancel"},
+        {"QPrintDialog", "Print"},
+    };
+    for (const auto& c : casos)
+        EXPECT_NE(QCoreApplication::translate(c.contexto, c.ingles), QString::fromLatin1(c.ingles)) << c.ingles;
+    {
+        QColorDialog cor;
+        cor.setOption(QColorDialog::DontUseNativeDialog);
+        EXPECT_NE(cor.windowTitle(), QStringLiteral("Select Color"));
+        for (QAbstractButton* b : cor.findChildren<QAbstractButton*>())
+            EXPECT_NE(b->text(), QStringLiteral("Cancel"));
+    }
+    QCoreApplication::removeTranslator(traducao);
+    delete traducao;
 }
 
 } // namespace

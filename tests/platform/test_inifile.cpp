@@ -1,9 +1,12 @@
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/IniFile.h"
 #include "support/LimiteGravacao.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,4 +149,176 @@ TEST(IniFile, AFullDiskLeavesTheOldFileWhole)
         EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3")), EInOutError);
     }
     EXPECT_EQ(Conteudo(arquivo), antes);
+}
+
+namespace {
+
+struct CasoValor {
+    const char* nome;
+    QString valor;
+};
+
+class IniFileValores : public testing::TestWithParam<CasoValor> {};
+
+} // namespace
+
+// Every value reads back exactly as written, whatever Windows-1252 can hold.
+TEST_P(IniFileValores, ReadsBackExactly)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    {
+        TIniFile ini(arquivo);
+        ini.WriteString(QStringLiteral("HQ1"), QStringLiteral("CaminhoHQ"), GetParam().valor);
+    }
+    TIniFile outro(arquivo);
+    EXPECT_EQ(outro.ReadString(QStringLiteral("HQ1"), QStringLiteral("CaminhoHQ"), QString()), GetParam().valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IniFileValores,
+    testing::Values(CasoValor {"PastaChinesa", QStringLiteral("/home/ana/漫画/livro.hq")},
+        CasoValor {"Emoji", QStringLiteral("/tmp/\U0001F600 x.hq")},
+        CasoValor {"PrefixoSozinho", QStringLiteral("UTF-8:")},
+        CasoValor {"PrefixoComTexto", QStringLiteral("UTF-8:/tmp/a.hq")},
+        CasoValor {"PrefixoComPorcento", QStringLiteral("UTF-8:%41%")},
+        CasoValor {"PorcentoEChines", QStringLiteral("100% 漫")},
+        CasoValor {"EspacosNasPontas", QStringLiteral("  漫  ")},
+        CasoValor {"Win1252", QStringLiteral("/home/joão/Ação €.hq")}),
+    [](const testing::TestParamInfo<CasoValor>& i) { return std::string(i.param.nome); });
+
+TEST(IniFile, AValueOutsideWindows1252IsWrittenInAsciiAndTheRestStaysWindows1252)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    TIniFile ini(arquivo);
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("/a/漫画/b.hq"));
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("Ação"));
+    EXPECT_EQ(Conteudo(arquivo), QByteArray("[A]\r\nx=UTF-8:/a/%E6%BC%AB%E7%94%BB/b.hq\r\ny=A\xE7\xE3o\r\n"));
+}
+
+TEST(IniFile, ReadsTheFileOnceWhileItIsUnchangedAndAgainWhenSomeoneChangesIt)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    Grava(arquivo, "[A]\r\nx=1\r\n");
+    TIniFile ini(arquivo);
+    const quint64 antes = TIniFile::LeiturasDoDisco();
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 1);
+    EXPECT_EQ(TIniFile::LeiturasDoDisco() - antes, 1u);
+    // Our own write costs no read.
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 2);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 2);
+    EXPECT_EQ(TIniFile::LeiturasDoDisco() - antes, 1u);
+    // The user edits the file (and so does another object on it).
+    Grava(arquivo, "[A]\r\nx=33\r\n[B]\r\n");
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 33);
+    TIniFile outro(arquivo);
+    outro.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 444);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 444);
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("b")));
+}
+
+TEST(IniFile, WritingTheValueAKeyAlreadyHasLeavesTheFileAlone)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    Grava(arquivo, "[A]\r\nx = 1\r\ny=A\xE7\xE3o\r\n");
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(arquivo).constData(), &st);
+        return st.st_ino;
+    };
+    const auto original = inode();
+    TIniFile ini(arquivo);
+    ini.WriteInteger(QStringLiteral("a"), QStringLiteral("X"), 1);
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("Ação"));
+    ini.WriteBool(QStringLiteral("A"), QStringLiteral("x"), true);
+    EXPECT_EQ(inode(), original);
+    EXPECT_EQ(Conteudo(arquivo), QByteArray("[A]\r\nx = 1\r\ny=A\xE7\xE3o\r\n"));
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 2);
+    EXPECT_NE(inode(), original);
+    EXPECT_EQ(Conteudo(arquivo), QByteArray("[A]\r\nx=2\r\ny=A\xE7\xE3o\r\n"));
+}
+
+namespace {
+
+enum class Estranho { Fifo, LinkParaDevZero, Pasta, GrandeDemais };
+
+struct CasoEstranho {
+    const char* nome;
+    Estranho tipo;
+};
+
+class IniFileEstranho : public testing::TestWithParam<CasoEstranho> {};
+
+} // namespace
+
+// What is not a settings file is never read, never blocks, never grows without end and is never replaced:
+// the program runs on the defaults and is told why.
+TEST_P(IniFileEstranho, GivesTheDefaultsAndIsLeftAlone)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    const QByteArray nome = QFile::encodeName(arquivo);
+    QByteArray grande;
+    switch (GetParam().tipo) {
+    case Estranho::Fifo:
+        ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0);
+        break;
+    case Estranho::LinkParaDevZero:
+        ASSERT_EQ(::symlink("/dev/zero", nome.constData()), 0);
+        break;
+    case Estranho::Pasta:
+        ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("v.ini")));
+        break;
+    case Estranho::GrandeDemais:
+        grande = "[A]\r\nx=1\r\n";
+        while (grande.size() <= TIniFile::TamanhoMaximo)
+            grande += "[S]\r\nk=v\r\n";
+        Grava(arquivo, grande);
+        break;
+    }
+    struct stat antes {};
+    ASSERT_EQ(::lstat(nome.constData(), &antes), 0);
+
+    TIniFile ini(arquivo);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 7), 7);
+    EXPECT_FALSE(ini.Recusa().isEmpty());
+    EXPECT_TRUE(ini.Recusa().contains(arquivo));
+    // Held for this run, not written.
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 5);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 7), 5);
+
+    struct stat depois {};
+    ASSERT_EQ(::lstat(nome.constData(), &depois), 0);
+    EXPECT_EQ(depois.st_ino, antes.st_ino);
+    EXPECT_EQ(depois.st_mode, antes.st_mode);
+    if (GetParam().tipo == Estranho::GrandeDemais)
+        EXPECT_EQ(Conteudo(arquivo), grande);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IniFileEstranho,
+    testing::Values(CasoEstranho {"Fifo", Estranho::Fifo}, CasoEstranho {"LinkParaDevZero", Estranho::LinkParaDevZero},
+        CasoEstranho {"Pasta", Estranho::Pasta}, CasoEstranho {"GrandeDemais", Estranho::GrandeDemais}),
+    [](const testing::TestParamInfo<CasoEstranho>& i) { return std::string(i.param.nome); });
+
+TEST(IniFile, AFileJustUnderTheLimitIsReadWhole)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.ini"));
+    QByteArray dados;
+    int secoes = 0;
+    while (dados.size() + 40 < TIniFile::TamanhoMaximo) {
+        dados += QByteArray("[S") + QByteArray::number(secoes) + "]\r\nk=" + QByteArray::number(secoes + 1) + "\n\r";
+        ++secoes;
+    }
+    dados += "[Fim]\rx=9";
+    Grava(arquivo, dados);
+    TIniFile ini(arquivo);
+    EXPECT_TRUE(ini.Recusa().isEmpty());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("s0"), QStringLiteral("k"), 0), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("S%1").arg(secoes - 1), QStringLiteral("K"), 0), secoes);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("fim"), QStringLiteral("x"), 0), 9);
+    EXPECT_EQ(ini.ReadSections().size(), secoes + 1);
 }

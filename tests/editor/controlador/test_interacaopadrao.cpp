@@ -54,6 +54,38 @@ TEST(InteracaoPadrao, PerguntasPassamPelosGanchos)
     EXPECT_FALSE(i.EscolheCor(c));
 }
 
+TEST(InteracaoPadrao, ErroNaoTratadoTemOTituloDoProgramaEPontoFinal)
+{
+    GanchosTemporarios guarda;
+    const struct {
+        const char* texto;
+        const char* mostrado;
+    } casos[] = {
+        {"Falha ao carregar o arquivo em disco!", "Falha ao carregar o arquivo em disco!."},
+        {"Falha ao criar o caminho /x.", "Falha ao criar o caminho /x."},
+        {"sem ponto", "sem ponto."},
+    };
+    for (const auto& c : casos) {
+        QString titulo, texto;
+        TMsgDlgType tipo = mtCustom;
+        TMsgDlgButtons botoes = 0;
+        GanchosDialogo().MostraDialogoBotoes = [&](const QString& t, const QString& x, TMsgDlgType k,
+                                                   TMsgDlgButtons b, const QStringList&) {
+            titulo = t;
+            texto = x;
+            tipo = k;
+            botoes = b;
+            return int(mrOk);
+        };
+        TInteracaoPadrao i;
+        i.MostraErroNaoTratado(QString::fromUtf8(c.texto));
+        EXPECT_EQ(titulo, QStringLiteral("Vinhetarium"));
+        EXPECT_EQ(texto, QString::fromUtf8(c.mostrado));
+        EXPECT_EQ(tipo, mtError);
+        EXPECT_EQ(botoes, Botao(mbOK));
+    }
+}
+
 // The real grid dialog, answered by a timer (a second one closes it whatever happens, so nothing can
 // block the test).
 TEST(InteracaoPadrao, DialogoDaGradeDevolveOsValores)

@@ -410,6 +410,57 @@ TEST(Livro, CriaPastasAceitaNomeAlternativo)
     EXPECT_TRUE(QFileInfo(QDir(d.path()).filePath(QStringLiteral("Temp"))).isDir());
 }
 
+namespace {
+struct TInteracaoComErros : TInteracaoFalsa {
+    QStringList Erros;
+    void MostraErroNaoTratado(const QString& texto) override { Erros << texto; }
+};
+} // namespace
+
+// A book that cannot be read and a folder that cannot be made are errors no command handles: they go to
+// the program's own error display, not to the message dialog titled with the version.
+TEST(Livro, ErrosDeCargaEPastasVaoAoMostradorDeErrosDoPrograma)
+{
+    enum class Falha { ArquivoInvalido, PastaBloqueada };
+    for (const Falha falha : {Falha::ArquivoInvalido, Falha::PastaBloqueada}) {
+        QTemporaryDir d;
+        TPrincipalFalsa principal;
+        TVistaFalsa vista;
+        TFerramentasFalsas ferramentas;
+        TInteracaoComErros interacao;
+        TRecentesFalsos recentes;
+        TControlador c {principal, vista, ferramentas, interacao, &recentes};
+        c.DefineCaminhoArquivoIni(QDir(d.path()).filePath(QStringLiteral("vinhetarium.ini")));
+        c.Inicializa();
+        const QString livro = QDir(d.path()).filePath(QStringLiteral("livro.hq"));
+        if (falha == Falha::ArquivoInvalido) {
+            Grava(livro, "isto nao e um livro");
+        } else {
+            THQ hq;
+            hq.SetPasta(d.path());
+            hq.SetNomeArquivo(QStringLiteral("livro.hq"));
+            hq.NovaPagina();
+            ASSERT_TRUE(hq.Salva());
+            Grava(QDir(d.path()).filePath(QStringLiteral("Temp")), "x");
+        }
+        EXPECT_FALSE(c.AbreArquivoHQ(livro));
+        EXPECT_EQ(c.HQ(), nullptr);
+        EXPECT_EQ(interacao.Erros.size(), 1);
+        EXPECT_TRUE(interacao.Perguntas.empty());
+    }
+}
+
+TEST(Livro, CriaPastasAceitaQualquerGrafiaDaPastaExistente)
+{
+    for (const char* grafia : {"imagens", "IMAGENS", "Images", "iMaGeS", "Imagens"}) {
+        QTemporaryDir d;
+        QDir(d.path()).mkpath(QString::fromLatin1(grafia));
+        EXPECT_TRUE(TControlador::CriaPastas(d.path(), QStringLiteral("Imagens"), {QStringLiteral("Images")})) << grafia;
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList {QString::fromLatin1(grafia)})
+            << grafia;
+    }
+}
+
 // --- caption and actions per state ---
 
 TEST(Livro, TituloEmCadaEstado)
@@ -427,6 +478,27 @@ TEST(Livro, TituloEmCadaEstado)
     a.Interacao.Respostas = {mrNo};
     a.Controlador.FechaHQ();
     EXPECT_EQ(a.Principal.Titulo, QStringLiteral("Vinhetarium 2.3"));
+}
+
+TEST(Livro, TituloMostraONomeDaPaginaComoEle)
+{
+    const struct {
+        const char* nome;
+        const char* titulo;
+    } casos[] = {
+        {"%1", "Vinhetarium 2.3 - Aventuras - %1 [2/3]"},
+        {"%2 de %3", "Vinhetarium 2.3 - Aventuras - %2 de %3 [2/3]"},
+        {"100%", "Vinhetarium 2.3 - Aventuras - 100% [2/3]"},
+        {"%N: %1", "Vinhetarium 2.3 - Aventuras - 2: %1 [2/3]"},
+    };
+    for (const auto& c : casos) {
+        TAmbienteControlador a;
+        THQ& hq = a.NovoLivro(3);
+        hq.SetPaginaAtual(2);
+        hq.GetPagina(2)->SetNome(QString::fromUtf8(c.nome));
+        a.Controlador.MostraPaginaAtual();
+        EXPECT_EQ(a.Principal.Titulo, QString::fromUtf8(c.titulo)) << c.nome;
+    }
 }
 
 TEST(Livro, AcoesEmCadaEstado)

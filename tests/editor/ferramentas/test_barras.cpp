@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QTest>
 #include <QToolButton>
 
@@ -302,10 +303,10 @@ TEST(Formatacao, AplicaNaSelecao)
         EXPECT_EQ(balao->GetTamanhoFonte(), esperado) << texto;
     }
     EXPECT_NE(inicial, 9);
-    // Only two characters fit the size box.
+    // Every size a text can have fits the size box (up to 1638), and no more.
     f->cbTamanhoFonte->lineEdit()->clear();
-    QTest::keyClicks(f->cbTamanhoFonte->lineEdit(), QStringLiteral("123"));
-    EXPECT_EQ(f->cbTamanhoFonte->currentText(), QStringLiteral("12"));
+    QTest::keyClicks(f->cbTamanhoFonte->lineEdit(), QStringLiteral("12345"));
+    EXPECT_EQ(f->cbTamanhoFonte->currentText(), QStringLiteral("1234"));
 
     // Choosing a listed size applies it.
     const int indice36 = f->cbTamanhoFonte->findText(QStringLiteral("36"));
@@ -424,6 +425,74 @@ TEST(BarraZoom, TextoDigitadoELimites)
     z->cbZoom->setEditText(QStringLiteral("900"));
     QTest::keyClick(z->cbZoom->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(z->cbZoom->currentIndex(), 13);
+}
+
+// Typed as a user types: the keys go to the box itself (which has the focus), never first to its line edit.
+TEST(BarraZoom, DigitadoNaCaixaComEnter)
+{
+    const struct {
+        const char* Digitado;
+        int Zoom;
+        const char* Caixa;
+    } casos[] = {
+        {"250", 250, "250 %"},
+        {"900", 600, "600 %"},
+        {"30", 30, "30 %"},
+        {"abc", 100, "abc"},
+        {"100", 100, "100 %"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        TAmbienteFerramentas a;
+        a.NovoLivro();
+        TBarraZoom* z = a.Conjunto->Zoom();
+        z->cbZoom->lineEdit()->selectAll();
+        QTest::keyClicks(z->cbZoom, QString::fromUtf8(c.Digitado));
+        QTest::keyClick(z->cbZoom, Qt::Key_Return);
+        EXPECT_EQ(qRound(double(a.Controlador->GetZoom() * 100)), c.Zoom);
+        EXPECT_EQ(z->cbZoom->currentText(), QString::fromUtf8(c.Caixa));
+    }
+}
+
+TEST(Formatacao, TamanhoDigitadoNaCaixaComEnterEFonteGrandeMostradaInteira)
+{
+    const struct {
+        const char* Digitado;
+        int Tamanho;
+    } casos[] = {{"30", 30}, {"7", 7}, {"120", 120}, {"1000", 1000}, {"x", 8}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        TAmbienteFerramentas a;
+        THQ& hq = a.NovoLivro();
+        TBalao* balao = hq.GetPagina(1)->AdicionaBalao();
+        balao->SetTamanhoFonte(8);
+        a.Controlador->ObjetoEscolhido(balao);
+        TfrmEdicaoFontes* f = a.Conjunto->Formatacao();
+        f->cbTamanhoFonte->lineEdit()->selectAll();
+        QTest::keyClicks(f->cbTamanhoFonte, QString::fromUtf8(c.Digitado));
+        QTest::keyClick(f->cbTamanhoFonte, Qt::Key_Return);
+        EXPECT_EQ(balao->GetTamanhoFonte(), c.Tamanho);
+    }
+    // A 120-point text shows its whole size, and that is what the box gives.
+    TAmbienteFerramentas a;
+    TFont fonte;
+    fonte.SetSize(120);
+    TfrmEdicaoFontes* f = a.Conjunto->Formatacao();
+    f->CarregaFonte(fonte);
+    EXPECT_EQ(f->cbTamanhoFonte->currentText(), QStringLiteral("120"));
+    EXPECT_EQ(f->GetTamanhoFonte(), 120);
+}
+
+// The list opens wide enough for every entry: none shows cut ("1...%").
+TEST(BarraZoom, ListaMostraCadaEntradaInteira)
+{
+    TAmbienteFerramentas a;
+    TBarraZoom* z = a.Conjunto->Zoom();
+    QAbstractItemView* lista = z->cbZoom->view();
+    EXPECT_EQ(lista->textElideMode(), Qt::ElideNone);
+    for (int i = 0; i < z->cbZoom->count(); ++i)
+        EXPECT_GE(lista->minimumWidth(), lista->fontMetrics().horizontalAdvance(z->cbZoom->itemText(i)) + 4)
+            << z->cbZoom->itemText(i).toStdString();
 }
 
 TEST(BarraZoom, PassosEntreEntradas)

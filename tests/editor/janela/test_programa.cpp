@@ -1,19 +1,26 @@
 #include "editor/controlador/FalsosControlador.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/inspetor/TfrmPropriedades.h"
+#include "editor/janela/TDialogosSuperficieVazios.h"
 #include "editor/janela/TLeiauteJanelas.h"
 #include "editor/janela/TProgramaEditor.h"
 #include "editor/janela/TfrmPrincipal.h"
+#include "editor/superficie/TAreaEdicao.h"
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/aparencia/Aparencia.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include "model/componentes/TTexto.h"
+#include "platform/IniFile.h"
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,6 +284,167 @@ TEST(Programa, DeleteNumCampoDeEdicaoNaoApagaComponente)
     // Undo brings it back.
     principal.Acao(TAcao::acDesfazer)->trigger();
     EXPECT_EQ(p->Controlador().HQ()->GetPaginaAtual()->QuantidadeFilhos(), 1);
+    p.interacao.Respostas = {mrNo};
+    principal.close();
+}
+
+// The keys of the book commands reach the program as a new user types them: the focus starts on the main
+// window (not in the formatting bar's font box, where Ctrl+A would select the box's text), goes to the
+// page when a book opens, comes back to the page once a tool-window box took a value with Enter, and to
+// the main window when the book closes or the empty client area is clicked.
+TEST(Programa, FocoComecaNaJanelaPrincipalVaiParaAPaginaEVolta)
+{
+    TPastaPrograma pasta;
+    const QString livro = pasta.CriaLivro();
+    TProgramaTeste p(pasta);
+    p.interacao.ArquivoHQ = livro;
+    TfrmPrincipal& principal = p->Principal();
+    principal.show();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    EXPECT_EQ(QApplication::focusWidget(), principal.ClienteArea());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_NE(p->Controlador().HQ(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &p->Pagina());
+
+    auto* zoom = principal.findChild<QComboBox*>(QStringLiteral("cbZoom"));
+    ASSERT_NE(zoom, nullptr);
+    zoom->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom->hasFocus(); }));
+    zoom->lineEdit()->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("250"));
+    QTest::keyClick(zoom, Qt::Key_Return);
+    EXPECT_EQ(qRound(double(p->Controlador().GetZoom() * 100)), 250);
+    EXPECT_EQ(QApplication::focusWidget(), &p->Pagina());
+
+    principal.Acao(TAcao::acFecharHQ)->trigger();
+    ASSERT_EQ(p->Controlador().HQ(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), principal.ClienteArea());
+
+    auto* fonte = principal.findChild<QComboBox*>(QStringLiteral("cbNomeFonte"));
+    ASSERT_NE(fonte, nullptr);
+    fonte->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fonte->hasFocus(); }));
+    QTest::mouseClick(principal.ClienteArea(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), principal.ClienteArea());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_NE(p->Controlador().HQ(), nullptr);
+    p.interacao.Respostas = {mrNo};
+    principal.close();
+}
+
+// Delete in a tool window (the inspector's scroll area, docked or floating) never deletes the selected
+// component; from the page it does.
+TEST(Programa, DeleteDentroDeUmaJanelaDeFerramentaNaoApagaComponente)
+{
+    for (const bool docado : {true, false}) {
+        SCOPED_TRACE(docado ? "docked" : "floating");
+        TPastaPrograma pasta;
+        const QString livro = pasta.CriaLivro();
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+        const TJanelaLeiaute* inspetor = Janela(*p.programa, QStringLiteral("Form Propriedades"));
+        ASSERT_NE(inspetor, nullptr);
+        if (docado)
+            principal.DocaJanela(inspetor->Doca, 2);
+        else
+            inspetor->Doca->setFloating(true);
+        ASSERT_TRUE(p->Controlador().AbreArquivoHQ(livro));
+        TPagina* pagina = p->Controlador().HQ()->GetPaginaAtual();
+        ASSERT_EQ(pagina->QuantidadeFilhos(), 1);
+        p->Controlador().ObjetoEscolhido(pagina->GetFilho(0));
+        auto* rolagem = inspetor->Doca->findChild<QAbstractScrollArea*>(QStringLiteral("sbPropriedades"));
+        ASSERT_NE(rolagem, nullptr);
+        QApplication::setActiveWindow(rolagem->window());
+        rolagem->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rolagem->hasFocus(); }));
+        QTest::keyClick(rolagem, Qt::Key_Delete);
+        EXPECT_EQ(pagina->QuantidadeFilhos(), 1);
+        QApplication::setActiveWindow(&principal);
+        p->Pagina().setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->Pagina().hasFocus(); }));
+        QTest::keyClick(&p->Pagina(), Qt::Key_Delete);
+        EXPECT_EQ(pagina->QuantidadeFilhos(), 0);
+        p.interacao.Respostas = {mrNo};
+        principal.close();
+    }
+}
+
+// A FIFO in the settings file's place neither blocks the start nor is replaced; the user is told once.
+TEST(Programa, ArquivoDeConfiguracaoQueNaoEArquivoComumAvisaUmaVezEFicaComoEstava)
+{
+    TPastaPrograma pasta;
+    const QByteArray nome = QFile::encodeName(pasta.Ini());
+    ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0);
+    {
+        TProgramaTeste p(pasta);
+        p->Principal().show();
+        ConfereInicioPadrao(*p.programa);
+        ASSERT_EQ(p.interacao.Perguntas.size(), 1u);
+        EXPECT_TRUE(p.interacao.Perguntas[0].Texto.contains(pasta.Ini()));
+        EXPECT_EQ(p.interacao.Perguntas[0].Tipo, mtWarning);
+        p->Principal().hide();
+        p->Principal().show();
+        EXPECT_EQ(p.interacao.Perguntas.size(), 1u);
+        p->Principal().close();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(nome.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The inspector's names column keeps its width from one run to the next, and a width no window can
+// hold comes back inside the inspector.
+TEST(Programa, LarguraDaColunaDoInspetorIdaEVolta)
+{
+    const struct {
+        const char* salvo;
+        bool dentro;
+        int esperado;
+    } casos[] = {{"77", true, 77}, {"2147483647", false, 0}, {"-5", false, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.salvo);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[Form_frmPropriedadesObjetos]\r\nCamposWidth=") + c.salvo + "\r\n");
+        TProgramaTeste p(pasta);
+        p->Principal().show();
+        auto* inspetor = p->Principal().findChild<TfrmPropriedadesObjetos*>();
+        ASSERT_NE(inspetor, nullptr);
+        if (c.dentro)
+            EXPECT_EQ(inspetor->LarguraCampos(), c.esperado);
+        EXPECT_GE(inspetor->LarguraCampos(), 1);
+        EXPECT_LT(inspetor->LarguraCampos(), inspetor->width());
+        inspetor->SetLarguraCampos(60);
+        const int largura = inspetor->LarguraCampos();
+        p->Principal().close();
+        TIniFile ini(pasta.Ini());
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Form_frmPropriedadesObjetos"), QStringLiteral("CamposWidth"), -1), largura);
+    }
+}
+
+// Without its dialog the text tool makes no text: one would be empty, of no size, beyond any click.
+TEST(Programa, FerramentaDeTextoNaoCriaTextoVazio)
+{
+    TPastaPrograma pasta;
+    const QString livro = pasta.CriaLivro();
+    TProgramaTeste p(pasta);
+    TfrmPrincipal& principal = p->Principal();
+    principal.show();
+    ASSERT_TRUE(p->Controlador().AbreArquivoHQ(livro));
+    TPagina* pagina = p->Controlador().HQ()->GetPaginaAtual();
+    const int antes = pagina->QuantidadeFilhos();
+    for (const QPoint ponto : {QPoint(200, 200), QPoint(250, 150)}) {
+        principal.Acao(TAcao::acTexto)->trigger();
+        QTest::mouseClick(p->Pagina().GetAreaEdicao(), Qt::LeftButton, {}, ponto);
+        EXPECT_EQ(pagina->QuantidadeFilhos(), antes);
+    }
+    TTexto novo;
+    TDialogosSuperficieVazios dialogos;
+    EXPECT_FALSE(dialogos.EditaTextoNovo(novo));
     p.interacao.Respostas = {mrNo};
     principal.close();
 }

@@ -168,6 +168,24 @@ TEST_F(AbrirHQLista, DuploCliqueETeclado)
     EXPECT_EQ(janela->ArquivoHQ(), livros.Arquivo(QStringLiteral("A")));
 }
 
+// The first arrow key in a list with nothing chosen chooses the item under the cursor: with one book,
+// Down and Return open it, whether or not the list had the focus before.
+TEST_F(AbrirHQLista, PrimeiraSetaEscolheOLivroSobOCursor)
+{
+    for (const bool focoAntes : {true, false}) {
+        SCOPED_TRACE(focoAntes);
+        livros.Executa(QStringLiteral("Unico"));
+        EXPECT_TRUE(Executa([this, focoAntes](TfrmAbrirHQLista& j) {
+            if (focoAntes)
+                Lista()->setFocus();
+            QTest::keyClick(Lista(), Qt::Key_Down);
+            EXPECT_TRUE(j.btOk->isEnabled());
+            QTest::keyClick(Lista(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(janela->ArquivoHQ(), livros.Arquivo(QStringLiteral("Unico")));
+    }
+}
+
 TEST_F(AbrirHQLista, DoisLivrosDeMesmoTituloCadaUmOSeu)
 {
     // The newer A took the dead slot 1 and the older one survives in slot 2: the list shows both, and

@@ -92,6 +92,21 @@ TEST(GiroInteiro, SemSinalODecrementoEsvazia)
     EXPECT_EQ(e.Valor(), 0);
 }
 
+TEST(GiroInteiro, DesligarOSinalLevaUmNegativoAZero)
+{
+    const struct {
+        int32_t valor, esperado;
+        const char* texto;
+    } casos[] = {{-5, 0, "0"}, {-1, 0, "0"}, {0, 0, "0"}, {7, 7, "7"}};
+    for (const auto& c : casos) {
+        TNumericLeveledEdit e;
+        e.SetValor(c.valor);
+        e.SetSinal(false);
+        EXPECT_EQ(e.Valor(), c.esperado) << c.valor;
+        EXPECT_EQ(e.Text(), QString::fromLatin1(c.texto)) << c.valor;
+    }
+}
+
 TEST(GiroInteiro, SetasRepetemEnquantoSeguradas)
 {
     TNumericLeveledEdit e;

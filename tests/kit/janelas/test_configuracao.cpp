@@ -5,6 +5,7 @@
 #include "support/ArquivosTeste.h"
 #include "support/ServicosJanelaFalsos.h"
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -242,6 +243,63 @@ TEST(PosicaoTela, JanelaForaDasTelasVaiParaAMaisProxima)
     for (const TCaso& c : casos)
         EXPECT_EQ(PosicionaNaTela(c.salva, telas), c.esperada) << c.salva.x() << "," << c.salva.y();
     EXPECT_EQ(PosicionaNaTela(QRect(9000, 9000, 10, 10), {}), QRect(9000, 9000, 10, 10));
+}
+
+TEST(PosicaoTela, NumerosDoArquivoFicamNumaFaixaSa)
+{
+    constexpr int maximo = std::numeric_limits<int>::max();
+    constexpr int minimo = std::numeric_limits<int>::min();
+    const QList<QRect> telas = {QRect(0, 0, 1280, 800)};
+    const QRect padrao(10, 20, 600, 400);
+    struct TCaso {
+        int x, y, largura, altura;
+        QRect esperada;
+    };
+    const TCaso casos[] = {
+        {30, 40, 300, 200, QRect(30, 40, 300, 200)},
+        {maximo, maximo, 600, 400, QRect(680, 400, 600, 400)},
+        {minimo, minimo, 600, 400, QRect(0, 0, 600, 400)},
+        {2147483000, 100, 600, 400, QRect(680, 100, 600, 400)},
+        {100, 2147483000, maximo, maximo, QRect(0, 0, 1280, 800)},
+        {100, 100, 40000, 40000, QRect(100, 100, 1280, 800)},
+        // Sizes no user made: the window's own.
+        {100, 100, 0, 0, QRect(100, 100, 600, 400)},
+        {100, 100, -5, 300, QRect(100, 100, 600, 300)},
+        {100, 100, minimo, minimo, QRect(100, 100, 600, 400)},
+        {100, 100, 300, 5, QRect(100, 100, 300, 400)},
+    };
+    for (const TCaso& c : casos)
+        EXPECT_EQ(RetanguloSalvo(c.x, c.y, c.largura, c.altura, padrao, telas), c.esperada)
+            << c.x << "," << c.y << " " << c.largura << "x" << c.altura;
+    // Without screens only the ranges apply.
+    EXPECT_EQ(RetanguloSalvo(maximo, minimo, maximo, 0, padrao, {}), QRect(1 << 24, -(1 << 24), 16384, 400));
+}
+
+TEST_F(Configuracao, JanelaComNumerosAbsurdosNoArquivoVoltaVisivelEDoTamanhoDaTela)
+{
+    const struct {
+        const char* left;
+        const char* width;
+    } casos[] = {{"2147483647", "300"}, {"-2147483648", "300"}, {"2147483000", "300"}, {"10", "40000"}, {"10", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.left);
+        TIniFile ini(Caminho("absurdo.ini"));
+        for (const char* k : {"Left", "Top", "LeftAnt", "TopAnt"})
+            ini.WriteString("Form_frmTeste", k, QString::fromLatin1(c.left));
+        for (const char* k : {"Width", "Height", "WidthAnt", "HeightAnt"})
+            ini.WriteString("Form_frmTeste", k, QString::fromLatin1(c.width));
+        auto j = NovaJanela();
+        j->resize(250, 180);
+        j->CarregaConfiguracao(ini);
+        const QRect area = AreaTrabalho();
+        const QRect visivel = area & Limites(*j);
+        EXPECT_GE(visivel.width(), 40) << j->x() << "," << j->y() << " " << j->width() << "x" << j->height();
+        EXPECT_GE(visivel.height(), 20) << j->x() << "," << j->y() << " " << j->width() << "x" << j->height();
+        EXPECT_LE(j->width(), area.width());
+        EXPECT_LE(j->height(), area.height());
+        EXPECT_GE(j->width(), 40);
+        EXPECT_GE(j->height(), 20);
+    }
 }
 
 TEST(PosicaoTela, MaximizaNaTelaQueMostraAJanela)

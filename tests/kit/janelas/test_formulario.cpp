@@ -1,4 +1,5 @@
 #include "JanelasTeste.h"
+#include "kit/aparencia/T2DCompatibleComboBox.h"
 #include "kit/janelas/PosicaoTela.h"
 #include "kit/janelas/TBotaoTitulo.h"
 #include "kit/janelas/TPainelMoldura.h"
@@ -43,6 +44,18 @@ protected:
 class TFerramentaVazia : public TVinhetariumFormFerramenta {
 protected:
     void CriaBotoes() override {}
+};
+
+class TFerramentaComCaixa : public TVinhetariumFormFerramenta {
+public:
+    T2DCompatibleComboBox* caixa = nullptr;
+
+protected:
+    void CriaBotoes() override
+    {
+        caixa = new T2DCompatibleComboBox(this);
+        AdicionaControle(caixa);
+    }
 };
 
 TEST(Formulario, ConstrucaoEmDuasFasesAlcancaOEstiloDerivado)
@@ -436,6 +449,56 @@ TEST(Formulario, MoldurasDasDuasAparencias)
         EXPECT_TRUE(caixa->autoFillBackground());
         EXPECT_EQ(caixa->palette().color(QPalette::Window), ParaQColor(CorConteudoPropria));
         EXPECT_FALSE(rotulo->autoFillBackground());
+    }
+}
+
+// The combo boxes of a dialog or a tool window paint themselves flat in the own look (their window's
+// panels are flat) and take the desktop's 3-D combo in the desktop look.
+TEST(Formulario, CaixasDeCombinacaoPlanasNaAparenciaPropria)
+{
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TLookTeste look(tipo);
+        TVinhetariumFormDialogoConfirmacao d;
+        auto* naJanela = new T2DCompatibleComboBox(d.pnPrincipal);
+        auto* noRodape = new T2DCompatibleComboBox(d.pnRodape);
+        d.Inicializa();
+        EXPECT_EQ(Ctl3D(naJanela), tipo != 0);
+        EXPECT_EQ(Ctl3D(noRodape), tipo != 0);
+        EXPECT_EQ(Ctl3D(d.pnExterno), tipo != 0);
+
+        TFerramentaComCaixa f;
+        f.Inicializa();
+        ASSERT_NE(f.caixa, nullptr);
+        EXPECT_EQ(Ctl3D(f.caixa), tipo != 0);
+    }
+}
+
+// Rolled up is the title bar only, for a fixed-size dialog too; it opens again to its fixed size.
+TEST(Formulario, DialogoDeTamanhoFixoRecolheAteOTitulo)
+{
+    // The own title bar (look 0) is where a window rolls up.
+    for (const QSize tamanho : {QSize(193, 226), QSize(400, 120)}) {
+        SCOPED_TRACE(tamanho.height());
+        TLookTeste look(0);
+        auto livre = CriaJanela(tjDialogo);
+        livre->resize(tamanho);
+        livre->RecolheAreaCliente();
+        const int soTitulo = livre->height();
+        ASSERT_LT(soTitulo, 100);
+
+        auto fixo = CriaJanela(tjDialogo);
+        fixo->setFixedSize(tamanho);
+        fixo->show();
+        fixo->BarraTitulo()->btTitulo->click();
+        EXPECT_FALSE(fixo->IsClientAreaOpen());
+        EXPECT_NEAR(fixo->height(), soTitulo, 1);
+        EXPECT_EQ(fixo->width(), tamanho.width());
+        fixo->AlternaAreaCliente();
+        EXPECT_TRUE(fixo->IsClientAreaOpen());
+        EXPECT_EQ(fixo->size(), tamanho);
+        EXPECT_EQ(fixo->minimumSize(), tamanho);
+        EXPECT_EQ(fixo->maximumSize(), tamanho);
     }
 }
 

@@ -704,6 +704,41 @@ TEST_F(HQ, SaveToAPlaceThatCannotBeWrittenFails)
     EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("livro.hq"))), antigo);
 }
 
+// A file marked read-only is never written over, whoever runs the program (root included); a file that
+// is written over keeps its permissions.
+TEST_F(HQ, SaveRespectsTheFilePermissions)
+{
+    const struct {
+        const char* nome;
+        QFileDevice::Permissions permissoes;
+        bool grava;
+    } casos[] = {
+        {"SomenteLeitura", QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther, false},
+        {"SoODono", QFileDevice::ReadOwner, false},
+        {"DonoGrava", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, true},
+        {"TodosGravam", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther, true},
+    };
+    for (const auto& c : casos) {
+        THQ hq;
+        PreencheLivro(hq, 1);
+        const QString nome = QString::fromLatin1(c.nome) + QStringLiteral(".hq");
+        ASSERT_TRUE(SalvaComo(hq, nome)) << c.nome;
+        const QString caminho = Caminho(nome);
+        ASSERT_TRUE(QFile::setPermissions(caminho, c.permissoes)) << c.nome;
+        const QByteArray antigo = LeArquivoTeste(caminho);
+        hq.SetNome(QStringLiteral("Mudou"));
+        EXPECT_EQ(hq.Salva(), c.grava) << c.nome;
+        EXPECT_EQ(LeArquivoTeste(caminho) == antigo, !c.grava) << c.nome;
+        EXPECT_EQ(hq.GetModificado(), !c.grava) << c.nome;
+        const QFileDevice::Permissions todas = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        EXPECT_EQ(QFileInfo(caminho).permissions() & todas, c.permissoes) << c.nome;
+        QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
 TEST_F(HQ, SaveUsesTheNamePartOfTheFileNameInsideTheFolder)
 {
     THQ hq;
