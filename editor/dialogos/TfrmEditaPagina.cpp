@@ -76,7 +76,7 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     prPagina->setGeometry(12, 12, 220, 300);
     pgPagina = new QTabWidget(p);
     pgPagina->setObjectName(QStringLiteral("pgPagina"));
-    pgPagina->setGeometry(244, 12, 330, 300);
+    pgPagina->setGeometry(244, 12, 322, 300);
     tsFundo = new QWidget;
     tsFundo->setObjectName(QStringLiteral("tsFundo"));
     tsDimensoes = new QWidget;
@@ -92,7 +92,7 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     lbNomePagina->move(12, 8);
     edNomePagina = new QLineEdit(tsFundo);
     edNomePagina->setObjectName(QStringLiteral("edNomePagina"));
-    edNomePagina->setGeometry(12, 26, 300, 21);
+    edNomePagina->setGeometry(12, 26, 296, 21);
     lbNomePagina->setBuddy(edNomePagina);
     gbCorBorda = new QGroupBox(tsFundo);
     gbCorBorda->setObjectName(QStringLiteral("gbCorBorda"));
@@ -100,7 +100,7 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     shCorBorda = Amostra(gbCorBorda, "shCorBorda");
     gbCorFundo = new QGroupBox(tsFundo);
     gbCorFundo->setObjectName(QStringLiteral("gbCorFundo"));
-    gbCorFundo->setGeometry(166, 56, 146, 56);
+    gbCorFundo->setGeometry(162, 56, 146, 56);
     shCorFundo = Amostra(gbCorFundo, "shCorFundo");
     lbEstiloBorda = new QLabel(tsFundo);
     lbEstiloBorda->move(12, 120);
@@ -114,14 +114,14 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     edEspessura->SetSinal(false);
     gbImagem = new QGroupBox(tsFundo);
     gbImagem->setObjectName(QStringLiteral("gbImagem"));
-    gbImagem->setGeometry(12, 170, 300, 64);
+    gbImagem->setGeometry(12, 170, 296, 64);
     btTrocar = Botao(gbImagem, "btTrocar", BibliotecaImagens().ImagemBotaoImagem(), {12, 24, 120, 27});
     btLimpar = Botao(gbImagem, "btLimpar", BibliotecaImagens().ImagemLimpar(), {142, 24, 120, 27});
 
     // --- size ---
     gbDimensoes = new QGroupBox(tsDimensoes);
     gbDimensoes->setObjectName(QStringLiteral("gbDimensoes"));
-    gbDimensoes->setGeometry(8, 8, 310, 250);
+    gbDimensoes->setGeometry(8, 8, 302, 250);
     edLargura = EditDecimal(gbDimensoes, "edLargura", {12, 42, 130, 21});
     edAltura = EditDecimal(gbDimensoes, "edAltura", {162, 42, 130, 21});
     lbUnidadeMedida = new QLabel(gbDimensoes);
@@ -146,16 +146,16 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     // --- adjustments ---
     gbManterProporcao = new QGroupBox(tsAjustes);
     gbManterProporcao->setObjectName(QStringLiteral("gbManterProporcao"));
-    gbManterProporcao->setGeometry(8, 8, 310, 150);
+    gbManterProporcao->setGeometry(8, 8, 302, 150);
     cbManterProporcao = new T2DCompatibleComboBox(gbManterProporcao);
     cbManterProporcao->setObjectName(QStringLiteral("cbManterProporcao"));
-    cbManterProporcao->setGeometry(12, 24, 286, 21);
-    btTamanhoReal = Botao(gbManterProporcao, "btTamanhoReal", nullptr, {12, 54, 286, 25});
-    btPelaLargura = Botao(gbManterProporcao, "btPelaLargura", nullptr, {12, 84, 286, 25});
-    btPelaAltura = Botao(gbManterProporcao, "btPelaAltura", nullptr, {12, 114, 286, 25});
+    cbManterProporcao->setGeometry(12, 24, 278, 21);
+    btTamanhoReal = Botao(gbManterProporcao, "btTamanhoReal", nullptr, {12, 54, 278, 25});
+    btPelaLargura = Botao(gbManterProporcao, "btPelaLargura", nullptr, {12, 84, 278, 25});
+    btPelaAltura = Botao(gbManterProporcao, "btPelaAltura", nullptr, {12, 114, 278, 25});
     gbOrientacao = new QGroupBox(tsAjustes);
     gbOrientacao->setObjectName(QStringLiteral("gbOrientacao"));
-    gbOrientacao->setGeometry(8, 166, 310, 92);
+    gbOrientacao->setGeometry(8, 166, 302, 92);
     rbRetrato = new QRadioButton(gbOrientacao);
     rbRetrato->setObjectName(QStringLiteral("rbRetrato"));
     rbRetrato->setGeometry(12, 26, 150, 20);
@@ -269,7 +269,7 @@ TfrmEditaPagina::TfrmEditaPagina(QWidget* dono)
     connect(rbRetrato, &QRadioButton::toggled, this, orientacao);
     connect(rbPaisagem, &QRadioButton::toggled, this, orientacao);
     connect(prPagina->CheckBox(), &QCheckBox::clicked, this, [this] { AtualizaPrevia(); });
-    resize(586 + 2 * BorderWidth(), 324 + 20 + 48 + 22 + 2 * BorderWidth());
+    resize(586 + 2 * BorderWidth(), 364 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
 TfrmEditaPagina::~TfrmEditaPagina()
@@ -282,6 +282,8 @@ void TfrmEditaPagina::showEvent(QShowEvent* evento)
     // The dialog opens on its first tab every time.
     pgPagina->setCurrentIndex(0);
     TVinhetariumFormDialogoConfirmacao::showEvent(evento);
+    // Only now does the preview panel have its real size to fit the page into.
+    AtualizaPrevia();
 }
 
 bool TfrmEditaPagina::Executa()

@@ -33,10 +33,10 @@ TfrmLeiautePagina::TfrmLeiautePagina(QWidget* dono)
     libLeiautes = new TListImageBox(p);
     libLeiautes->setObjectName(QStringLiteral("libLeiautes"));
     libLeiautes->SetTamanhoImagem(TLeiautePagina::LadoMiniatura);
-    libLeiautes->setGeometry(14, 14, 150, 300);
+    libLeiautes->setGeometry(14, 14, 150, 286);
     pnPrevia = new TPainelMoldura(p);
     pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
-    pnPrevia->setGeometry(176, 14, LarguraPrevia + 8, AlturaPrevia + 8);
+    pnPrevia->setGeometry(176, 14, LarguraPrevia + 8, 286);
     auto* layoutPrevia = new QVBoxLayout(pnPrevia);
     layoutPrevia->setContentsMargins(0, 0, 0, 0);
     prPrevia = new TPreviaImagem(pnPrevia);
@@ -46,7 +46,7 @@ TfrmLeiautePagina::TfrmLeiautePagina(QWidget* dono)
 
     gbMargem = new QGroupBox(p);
     gbMargem->setObjectName(QStringLiteral("gbMargem"));
-    gbMargem->setGeometry(396, 14, 210, 220);
+    gbMargem->setGeometry(396, 14, 256, 220);
     edTamanhoMargem = new TLabeledFloatSpinEdit(gbMargem);
     edTamanhoMargem->setObjectName(QStringLiteral("edTamanhoMargem"));
     edTamanhoMargem->setGeometry(14, 42, 90, 21);
@@ -114,7 +114,7 @@ TfrmLeiautePagina::TfrmLeiautePagina(QWidget* dono)
         btOkClick();
         done(mrOk);
     });
-    resize(620 + 2 * BorderWidth(), 330 + 20 + 48 + 22 + 2 * BorderWidth());
+    resize(680 + 2 * BorderWidth(), 330 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
 TfrmLeiautePagina::~TfrmLeiautePagina()

@@ -32,16 +32,16 @@ TfrmRecalcular::TfrmRecalcular(QWidget* dono)
     setObjectName(QStringLiteral("frmRecalcular"));
     QWidget* p = pnPrincipal;
     edLargura = new TLabeledFloatSpinEdit(p);
-    PreparaDecimal(edLargura, "edLargura", {16, 30, 100, 21});
+    PreparaDecimal(edLargura, "edLargura", {16, 30, 120, 21});
     edAltura = new TLabeledFloatSpinEdit(p);
-    PreparaDecimal(edAltura, "edAltura", {16, 76, 100, 21});
+    PreparaDecimal(edAltura, "edAltura", {16, 76, 120, 21});
     lbPorcentagem = new QLabel(p);
     lbPorcentagem->setObjectName(QStringLiteral("lbPorcentagem"));
-    lbPorcentagem->move(132, 12);
+    lbPorcentagem->move(152, 12);
     edPorcentagemLargura = new TFloatLeveledEdit(p);
-    PreparaDecimal(edPorcentagemLargura, "edPorcentagemLargura", {132, 30, 90, 21});
+    PreparaDecimal(edPorcentagemLargura, "edPorcentagemLargura", {152, 30, 120, 21});
     edPorcentagemAltura = new TFloatLeveledEdit(p);
-    PreparaDecimal(edPorcentagemAltura, "edPorcentagemAltura", {132, 76, 90, 21});
+    PreparaDecimal(edPorcentagemAltura, "edPorcentagemAltura", {152, 76, 120, 21});
     for (TFloatLeveledEdit* e : {edPorcentagemLargura, edPorcentagemAltura}) {
         e->SetTamanhoDecimal(2);
         e->ValorMaximo = TCalculoRedimensiona::PorcentagemMaxima;
@@ -50,19 +50,19 @@ TfrmRecalcular::TfrmRecalcular(QWidget* dono)
     chManterProporcao = new QCheckBox(p);
     chManterProporcao->setObjectName(QStringLiteral("chManterProporcao"));
     chManterProporcao->setChecked(true);
-    chManterProporcao->setGeometry(16, 108, 206, 19);
+    chManterProporcao->setGeometry(16, 108, 256, 19);
     chRedimensionamentoOtimo = new QCheckBox(p);
     chRedimensionamentoOtimo->setObjectName(QStringLiteral("chRedimensionamentoOtimo"));
-    chRedimensionamentoOtimo->setGeometry(16, 130, 206, 19);
+    chRedimensionamentoOtimo->setGeometry(16, 130, 256, 19);
     lbUnidadeMedida = new QLabel(p);
     lbUnidadeMedida->setObjectName(QStringLiteral("lbUnidadeMedida"));
     lbUnidadeMedida->move(16, 156);
     cbUnidadeMedida = new T2DCompatibleComboBox(p);
     cbUnidadeMedida->setObjectName(QStringLiteral("cbUnidadeMedida"));
-    cbUnidadeMedida->setGeometry(16, 174, 100, 21);
+    cbUnidadeMedida->setGeometry(16, 174, 120, 21);
     edDPI = new TLabeledNumericLeveledEdit(p);
     edDPI->setObjectName(QStringLiteral("edDPI"));
-    edDPI->setGeometry(132, 174, 90, 21);
+    edDPI->setGeometry(152, 174, 120, 21);
     edDPI->SetSinal(false);
     // A DPI of 0 would divide by zero in every conversion of the page.
     edDPI->SetValorMinimo(1);
@@ -103,7 +103,7 @@ TfrmRecalcular::TfrmRecalcular(QWidget* dono)
         btOkClick();
         done(mrOk);
     });
-    resize(238 + 2 * BorderWidth(), 210 + 20 + 48 + 22 + 2 * BorderWidth());
+    resize(316 + 2 * BorderWidth(), 250 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
 bool TfrmRecalcular::RedimensionamentoOtimoVisivel() const
