@@ -171,9 +171,10 @@ void TfrmLeiautePagina::Prepara(const TPagina& pagina, const TLeiautePagina* ult
     edLarguraBorda->SetValor(1);
     int linha = LeiautePadraoInicial;
     if (ultimo) {
-        linha = ultimo->Padrao ? m_lista.IndicePorNome(ultimo->Nome) : -1;
+        linha = m_lista.IndicePorNome(ultimo->Nome);
         if (linha < 0) {
-            // A layout from outside the list joins it, with its thumbnail.
+            // A layout from outside the list joins it, with its thumbnail (once: it is found by name the
+            // next time).
             TLeiautePagina* novo = m_lista.Adiciona(ultimo->Clona());
             const std::unique_ptr<TBitmap> miniatura = TLeiautePagina::GeraMiniatura(*novo);
             libLeiautes->AdicionaImagem(novo->Nome, miniatura.get());

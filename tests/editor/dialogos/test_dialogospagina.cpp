@@ -208,6 +208,9 @@ TEST(LeiautePagina, ReabreNoUltimoComMargemEBorda)
     EXPECT_EQ(d.libLeiautes->count(), 34);
     EXPECT_EQ(d.libLeiautes->currentRow(), 33);
     EXPECT_EQ(d.LeiauteSelecionado()->Quadros.size(), 3u);
+    d.Prepara(pagina, proprio.get()); // offered again: not added twice
+    EXPECT_EQ(d.libLeiautes->count(), 34);
+    EXPECT_EQ(d.libLeiautes->currentRow(), 33);
 }
 
 TEST(LeiautePagina, MargemNaUnidadeDaPaginaEOk)
