@@ -34,11 +34,12 @@ void TControlador::ConfiguraPagina()
             return;
         // One undo step: the page's whole state (children included, as margins may refit them).
         m_vista.LimpaInspetor();
-        if (m_pilha)
-            m_pilha->RegistraOperacao(pagina, toAlteracao);
-        pagina->CopiaDe(&molde, false);
-        pagina->Invalida();
-        ConfirmaOperacao();
+        if (!m_edicao)
+            return;
+        m_edicao->Altera(*pagina, toAlteracao, [&] {
+            pagina->CopiaDe(&molde, false);
+            pagina->Invalida();
+        });
         AposDesfazer();
     });
 }
@@ -57,12 +58,16 @@ void TControlador::RedimensionaPagina()
         if (!m_interacao.RedimensionaPagina(dados))
             return;
         TEsperaCursor espera;
-        // No undo step: the scaled components are rewritten, not replaced.
+        // No undo step: the scaled components are rewritten in place, not replaced.
         m_vista.LimpaInspetor();
-        pagina->Redimensiona(dados.LarguraPixels(), dados.AlturaPixels());
-        pagina->SetDPI(dados.DPIValido());
-        pagina->SetUnidade(dados.Unidade);
-        pagina->Invalida();
+        const auto redimensiona = [&] {
+            pagina->Redimensiona(dados.LarguraPixels(), dados.AlturaPixels());
+            pagina->SetDPI(dados.DPIValido());
+            pagina->SetUnidade(dados.Unidade);
+            pagina->Invalida();
+        };
+        if (m_edicao)
+            m_edicao->AlteraSemDesfazer(pagina, redimensiona);
         MostraPaginaAtual();
     });
 }
@@ -80,13 +85,15 @@ void TControlador::AplicaLeiaute()
         m_vista.LimpaInspetor();
         // One undo step of the page with its children, so the panels a layout removes (and what is
         // attached to them) come back with "Desfazer".
-        if (m_pilha)
-            m_pilha->RegistraOperacao(pagina, toAlteracao);
-        std::vector<std::unique_ptr<TComponentePagina>> removidos = escolhido->AplicaNaPagina(*pagina, escolhido->Margem);
-        pagina->Invalida();
-        ConfirmaOperacao();
-        // The removed panels are freed only once the page is shown again without them; the selection and
-        // the undo slot hold handles, which simply no longer resolve.
+        if (!m_edicao)
+            return;
+        std::vector<std::unique_ptr<TComponentePagina>> removidos;
+        m_edicao->Altera(*pagina, toAlteracao, [&] {
+            removidos = escolhido->AplicaNaPagina(*pagina, escolhido->Margem);
+            pagina->Invalida();
+        });
+        // The removed panels are freed only once the listeners have heard they left and the page is shown
+        // again without them; the selection and the undo slot hold handles, which simply no longer resolve.
         AposDesfazer();
         removidos.clear();
         m_ultimoLeiaute = std::move(escolhido);
