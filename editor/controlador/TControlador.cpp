@@ -504,6 +504,8 @@ void TControlador::MostraPaginaAtual()
     m_vista.SetUsaGrade(m_usaGrade);
     m_vista.SetValorGrade(m_valorGrade);
     m_vista.SetZoom(m_zoom);
+    // The chooser offers the layout applied last only until a page is shown again.
+    m_ultimoLeiaute.reset();
     m_vista.CarregaPagina(pagina);
     m_vista.Exibe(true);
     m_vista.Foca();

@@ -19,6 +19,7 @@ class TInterfacePrincipal;
 class TJanelasFerramenta;
 class TInterfacePagina;
 class THQsRecentes;
+class TLeiautePagina;
 
 // The one road by which the editor changes the open book: book, page, view and editing commands, the
 // one-step undo, the clipboard, the grid, ruler and zoom settings and the settings file. Windows reach
@@ -117,6 +118,12 @@ public:
     void ConfiguraGrade();
     void AlternaRegua();
     void ExibeBarraEstatus(bool visivel);
+    // The page dialog, the page resize dialog and the layout chooser on the current page.
+    void ConfiguraPagina();
+    void RedimensionaPagina();
+    void AplicaLeiaute();
+    // The layout applied last (offered again by the chooser until another page is shown), or null.
+    const TLeiautePagina* UltimoLeiaute() const { return m_ultimoLeiaute.get(); }
 
     // --- editing ---
     void Recorta();
@@ -204,6 +211,7 @@ private:
     int m_tipoFormulario = 0;
     bool m_acoesHQ = false;
     bool m_acoesPagina = false;
+    std::shared_ptr<TLeiautePagina> m_ultimoLeiaute;
 };
 
 template <class F> void TControlador::Comando(F&& f)

@@ -1,6 +1,10 @@
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
+#include "editor/dialogos/TfrmEditaPagina.h"
+#include "editor/dialogos/TfrmLeiautePagina.h"
+#include "editor/dialogos/TfrmRecalcular.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "editor/ferramentas/TfrmSobre.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
@@ -70,4 +74,46 @@ void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& m
     TfrmOcorrencias lista(m_dono);
     lista.Inicializa();
     lista.Mostra(titulo, mensagem, linhas);
+}
+
+bool TInteracaoPadrao::EditaPagina(TPagina& pagina)
+{
+    TfrmEditaPagina dialogo;
+    dialogo.Inicializa();
+    dialogo.CarregaPagina(pagina);
+    if (!dialogo.Executa())
+        return false;
+    dialogo.GravaPagina(pagina);
+    return true;
+}
+
+bool TInteracaoPadrao::RedimensionaPagina(TDadosRedimensiona& dados)
+{
+    TfrmRecalcular dialogo;
+    dialogo.Inicializa();
+    dialogo.SetRedimensionamentoOtimoVisivel(false);
+    dialogo.Largura = dados.Largura;
+    dialogo.Altura = dados.Altura;
+    dialogo.DPI = dados.DPI;
+    dialogo.Unidade = dados.Unidade;
+    if (!dialogo.Executa())
+        return false;
+    dados.Largura = dialogo.Largura;
+    dados.Altura = dialogo.Altura;
+    dados.DPI = dialogo.DPI;
+    dados.Unidade = dialogo.Unidade;
+    return true;
+}
+
+bool TInteracaoPadrao::EscolheLeiaute(
+    const TPagina& pagina, const TLeiautePagina* ultimo, std::unique_ptr<TLeiautePagina>& escolhido)
+{
+    if (!m_leiaute) {
+        m_leiaute = std::make_shared<TfrmLeiautePagina>();
+        m_leiaute->Inicializa();
+    }
+    if (!m_leiaute->Executa(pagina, ultimo) || !m_leiaute->LeiauteSelecionado())
+        return false;
+    escolhido = m_leiaute->LeiauteSelecionado()->Clona();
+    return true;
 }

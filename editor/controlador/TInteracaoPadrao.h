@@ -1,8 +1,10 @@
 #pragma once
 #include "editor/controlador/TInteracaoUsuario.h"
+#include <memory>
 
 class QWidget;
 class TEscolhaHQ;
+class TfrmLeiautePagina;
 
 // The controller's questions answered by the program's real dialogs: the message and input hooks the
 // application installs (model/comum/Dialogos.h), the shared colour dialog, the grid dialog and, until
@@ -25,8 +27,14 @@ public:
     void MostraSobre() override;
     void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override;
     void MostraErroNaoTratado(const QString& texto) override;
+    bool EditaPagina(TPagina& pagina) override;
+    bool RedimensionaPagina(TDadosRedimensiona& dados) override;
+    bool EscolheLeiaute(const TPagina& pagina, const TLeiautePagina* ultimo,
+        std::unique_ptr<TLeiautePagina>& escolhido) override;
 
 private:
     TEscolhaHQ* m_escolha;
     QWidget* m_dono;
+    // The layout chooser is made on first use and kept, with the gap the user last set.
+    std::shared_ptr<TfrmLeiautePagina> m_leiaute;
 };

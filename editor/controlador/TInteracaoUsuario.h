@@ -2,6 +2,11 @@
 #include "model/comum/Dialogos.h"
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class TPagina;
+class TLeiautePagina;
+struct TDadosRedimensiona;
 
 // Every question and dialog the controller opens, in one place: production answers with the real
 // dialogs (TInteracaoPadrao), tests with a scripted fake, so no modal window ever blocks a test.
@@ -29,4 +34,16 @@ public:
     virtual void MostraErroNaoTratado(const QString& texto) { Pergunta(texto, mtError, Botao(mbOK)); }
     // A read-only list of occurrences (problems met loading the page) under a title and a message.
     virtual void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) = 0;
+    // The page dialog on `pagina` (a working copy, or a new book's template page); on true the dialog
+    // has written its values into it.
+    virtual bool EditaPagina(TPagina& pagina) { return false; }
+    // The page resize dialog, starting on the values given; on true they hold the new size, unit and DPI.
+    virtual bool RedimensionaPagina(TDadosRedimensiona& dados) { return false; }
+    // The layout chooser for `pagina`, starting on `ultimo` (the layout applied last, or none); on true
+    // `escolhido` is the layout to apply, its Margem and EspessuraBorda as the user set them.
+    virtual bool EscolheLeiaute(const TPagina& pagina, const TLeiautePagina* ultimo,
+        std::unique_ptr<TLeiautePagina>& escolhido)
+    {
+        return false;
+    }
 };

@@ -76,6 +76,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
     m_controlador = std::make_unique<TControlador>(*principal, *m_vista, *m_ferramentas, *interacao, m_recentes.get());
     m_controlador->DefineCaminhoArquivoIni(caminhoIni);
+    m_controlador->AoPedirLeiaute = [this] { m_controlador->AplicaLeiaute(); };
     m_pilha->DefineControlador(m_controlador.get());
     m_avisos->DefineControlador(m_controlador.get());
     m_ferramentas->DefineControlador(m_controlador.get());
@@ -357,6 +358,9 @@ void TProgramaEditor::Executa(TAcao acao)
     case A::acTransformarEmImagem: Abre(m_saida.TransformaEmImagem); break;
     case A::acTransformarEmHTML: Abre(m_saida.TransformaEmHTML); break;
     case A::acVisualizarHQ: Abre(m_saida.VisualizaHQ); break;
+    case A::acConfiguraPagina: c.ConfiguraPagina(); break;
+    case A::acRedimensionaPagina: c.RedimensionaPagina(); break;
+    case A::acAplicaLeiaute: c.AplicaLeiaute(); break;
     default:
         // The book dialogs, exports, printing, page dialogs, layouts and options come with their own
         // windows.
