@@ -57,7 +57,8 @@ TfrmConfiguraBalao::TfrmConfiguraBalao(QWidget* dono)
     lstFormatoBalao->setWrapping(true);
     lstFormatoBalao->setMovement(QListView::Static);
     lstFormatoBalao->setResizeMode(QListView::Adjust);
-    lstFormatoBalao->setGeometry(8, 22, 328, 96);
+    lstFormatoBalao->setGeometry(8, 22, 352, 96);
+    lstFormatoBalao->setWordWrap(true);
     lbFormatoBalao->setBuddy(lstFormatoBalao);
 
     lbTipoBorda = new QLabel(tsFormato);
@@ -113,7 +114,7 @@ void TfrmConfiguraBalao::FormCreate()
     TfrmConfiguraTexto::FormCreate();
     gbCor->show();
     chTamanhoAutomatico->hide();
-    lstFormatoBalao->setGridSize(QSize(76, lstFormatoBalao->AlturaItem()));
+    lstFormatoBalao->setGridSize(QSize(84, lstFormatoBalao->AlturaItem()));
     PreencheFormatosBalao(*lstFormatoBalao, false, ValoresFormato);
     cbTipoBorda->addItems({Textos::BordaSolida, Textos::BordaTracejada, Textos::BordaPontilhada,
         Textos::BordaPontilhadaTracejada, Textos::BordaDoisPontosTracejada, Textos::BordaSemBorda});

@@ -9,6 +9,7 @@
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ListasEscolha.h"
+#include "platform/Cores.h"
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -40,6 +41,22 @@ TTamanhoPrevia CalculaTamanhoPrevia(
 }
 
 namespace {
+// A component whose key colour is left unpainted on the page shows the white paper there, not the key.
+QImage ImagemSobreBranco(const TBitmap& bitmap, const TComponentePagina& molde)
+{
+    if (!molde.Transparente())
+        return bitmap.Imagem();
+    QImage imagem = bitmap.Imagem().convertToFormat(QImage::Format_RGB32);
+    const QRgb chave = ParaQRgb(molde.GetCorFundo()) & 0xFFFFFF;
+    for (int y = 0; y < imagem.height(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
+        for (int x = 0; x < imagem.width(); ++x)
+            if ((linha[x] & 0xFFFFFF) == chave)
+                linha[x] = 0xFFFFFFFF;
+    }
+    return imagem;
+}
+
 TLabeledFloatSpinEdit* CriaEditDecimal(QWidget* pai, const char* nome, bool sinal, int x, int y)
 {
     auto* e = new TLabeledFloatSpinEdit(pai);
@@ -59,7 +76,7 @@ TfrmConfiguraComponente::TfrmConfiguraComponente(QWidget* dono)
     corpo->setSpacing(8);
     qrControlePagina = new QTabWidget(pnPrincipal);
     qrControlePagina->setObjectName(QStringLiteral("qrControlePagina"));
-    qrControlePagina->setMinimumSize(360, 330);
+    qrControlePagina->setMinimumSize(372, 390);
     corpo->addWidget(qrControlePagina);
 
     tsPosicao = new QWidget;
@@ -105,7 +122,7 @@ TfrmConfiguraComponente::TfrmConfiguraComponente(QWidget* dono)
     // The preview takes the place the design keeps for it beside the tabs.
     prMolde = new TPreviaImagem(pnPrincipal);
     prMolde->setObjectName(QStringLiteral("prMolde"));
-    prMolde->setMinimumSize(220, 220);
+    prMolde->setMinimumSize(240, 240);
     prMolde->SetVisualizaPrevia(true);
     corpo->addWidget(prMolde, 1);
 
@@ -148,6 +165,8 @@ void TfrmConfiguraComponente::FormCreate()
     QPalette paleta = edDPI->EditNumerico()->palette();
     paleta.setColor(QPalette::Base, palette().color(QPalette::Button));
     edDPI->EditNumerico()->setPalette(paleta);
+    // Every subclass has added its tab by now: the window opens at the size its controls need.
+    resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
 void TfrmConfiguraComponente::DefineTextos()
@@ -271,7 +290,7 @@ void TfrmConfiguraComponente::AtualizaPrevia()
     std::unique_ptr<TBitmap> bitmap
         = t.Escalada ? m_molde->GeraBitmap(t.Largura, t.Altura, false, false) : m_molde->ObtemBitmap(false, false);
     if (bitmap)
-        prMolde->MostraImagem(bitmap->Imagem(), m_molde->GetNome());
+        prMolde->MostraImagem(ImagemSobreBranco(*bitmap, *m_molde), m_molde->GetNome());
     else
         prMolde->OcultaImagem();
 }

@@ -48,7 +48,8 @@ TfrmConfiguraQuadrinho::TfrmConfiguraQuadrinho(QWidget* dono)
     lstFormatoBalao->setWrapping(true);
     lstFormatoBalao->setMovement(QListView::Static);
     lstFormatoBalao->setResizeMode(QListView::Adjust);
-    lstFormatoBalao->setGeometry(8, 22, 328, 180);
+    lstFormatoBalao->setGeometry(8, 22, 352, 180);
+    lstFormatoBalao->setWordWrap(true);
     lbFormatoQuadrinho->setBuddy(lstFormatoBalao);
     lbTipoBorda = new QLabel(tsForma);
     lbTipoBorda->setGeometry(8, 212, 150, 16);
@@ -79,7 +80,7 @@ void TfrmConfiguraQuadrinho::FormCreate()
     gbCor->show();
     acCor->setEnabled(true);
     btLimpar->setIcon(IconeGlifo(BibliotecaImagens().ImagemLimpar()));
-    lstFormatoBalao->setGridSize(QSize(76, lstFormatoBalao->AlturaItem()));
+    lstFormatoBalao->setGridSize(QSize(84, lstFormatoBalao->AlturaItem()));
     PreencheFormatosBalao(*lstFormatoBalao, true, ValoresFormato);
     QStringList tipos;
     PreencheTiposBorda(tipos);
