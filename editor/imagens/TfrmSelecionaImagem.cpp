@@ -138,6 +138,7 @@ void TfrmSelecionaImagem::LeConfiguracao()
 {
     if (!m_ini)
         return;
+    CarregaConfiguracao(*m_ini);
     const QString secao = SecaoIni();
     prImagem->SetVisualizaPrevia(m_ini->ReadBool(secao, QStringLiteral("MostraPrevia"), true));
     m_tamanhoScroller = LimitaTamanhoScroller(
@@ -149,6 +150,7 @@ void TfrmSelecionaImagem::GravaConfiguracao()
 {
     if (!m_ini)
         return;
+    SalvaConfiguracao(*m_ini);
     const QString secao = SecaoIni();
     m_ini->WriteBool(secao, QStringLiteral("MostraPrevia"), prImagem->VisualizaPrevia());
     const QList<int> tamanhos = Splitter1->sizes();

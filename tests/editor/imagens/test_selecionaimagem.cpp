@@ -214,6 +214,19 @@ TEST(SelecionaImagem, AdicionarImagensListaDeNovoEMantemAEscolha)
     EXPECT_EQ(s->ArquivoSelecionado(), QStringLiteral("a.bmp"));
 }
 
+TEST(SelecionaImagem, LembraOTamanhoDaJanela)
+{
+    QTemporaryDir dir;
+    TIniFile ini(dir.filePath(QStringLiteral("v.ini")));
+    {
+        auto s = CriaSeletor(&ini);
+        s->resize(700, 500);
+    }
+    auto s = CriaSeletor(&ini);
+    EXPECT_EQ(s->size(), QSize(700, 500));
+    EXPECT_TRUE(s->prImagem->VisualizaPrevia());
+}
+
 struct CasoScroller {
     const char* Nome;
     int Salvo;
