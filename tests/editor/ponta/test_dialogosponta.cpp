@@ -3,8 +3,11 @@
 #include "editor/dialogos/TfrmConfiguraBalao.h"
 #include "editor/dialogos/TfrmConfiguraQuadrinho.h"
 #include "editor/dialogos/TfrmConfiguraTexto.h"
+#include "editor/inspetor/TfrmPropriedades.h"
+#include "kit/edicao/TFloatLeveledEdit.h"
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "model/componentes/TImagem.h"
+#include "model/comum/Textos.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,6 +218,51 @@ TEST(PontaDialogos, CriaEEditaPelosDialogosESalva)
         EXPECT_EQ(quadro->GetEspessuraBorda(), 5);
         EXPECT_TRUE(s.Programa->Principal().close());
     }
+}
+
+// The dialog's step is its own: an inspector edit that follows is another step, and undoing it leaves the
+// dialog's change in place.
+TEST(PontaDialogos, EdicaoNoInspetorDepoisDoDialogoEOutroPasso)
+{
+    TPastaProgramaPonta pasta;
+    pasta.CriaLivro();
+    TSessao s(pasta);
+    TJanelasRoteiro janelas;
+    s.Programa->DefineJanelasComponente(&janelas);
+    s.Executa(TAcao::acAbrirHQ);
+    TPagina* pagina = s.PaginaAtual();
+    ASSERT_NE(pagina, nullptr);
+    TComponentePagina* quadro = Filho(pagina, QStringLiteral("quadro"));
+    ASSERT_NE(quadro, nullptr);
+    const QPoint centro = CentroNaTela(*s.Programa, *quadro);
+    EnviaMouse(s.Area(), QEvent::MouseButtonPress, centro);
+    EnviaMouse(s.Area(), QEvent::MouseButtonRelease, centro);
+    EnviaMouse(s.Area(), QEvent::MouseButtonDblClick, centro);
+    EnviaMouse(s.Area(), QEvent::MouseButtonRelease, centro);
+    ASSERT_EQ(quadro->GetNome(), QStringLiteral("quadro largo"));
+
+    TfrmPropriedadesObjetos& inspetor = s.Programa->Propriedades();
+    int linha = -1;
+    for (int i = 0; i < inspetor.QuantidadeLinhas(); ++i)
+        if (inspetor.ItemDaLinha(i)->GetTitulo() == Textos::PropEsquerda)
+            linha = i;
+    ASSERT_GE(linha, 0);
+    inspetor.SelecionaLinha(linha);
+    ASSERT_EQ(inspetor.EditorAtual(), inspetor.edReal);
+    QLineEdit* campo = inspetor.edReal->EditDecimal();
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("77"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    ASSERT_EQ(quadro->GetEsquerda(), 77);
+
+    s.Executa(TAcao::acDesfazer);
+    pagina = s.PaginaAtual();
+    const auto* depois = dynamic_cast<const TQuadrinho*>(Filho(pagina, QStringLiteral("quadro largo")));
+    ASSERT_NE(depois, nullptr);
+    EXPECT_EQ(depois->GetEsquerda(), 20);
+    EXPECT_EQ(depois->GetEspessuraBorda(), 5);
+    s.Interacao.Respostas = {mrNo};
+    EXPECT_TRUE(s.Programa->Principal().close());
 }
 
 } // namespace
