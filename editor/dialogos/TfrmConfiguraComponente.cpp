@@ -188,6 +188,8 @@ void TfrmConfiguraComponente::DefineTextos()
 void TfrmConfiguraComponente::Carrega(const TComponentePagina& componente)
 {
     m_molde->CopiaDe(&componente, true);
+    // The mould lives on after the component may be gone: it never points into the book.
+    m_molde->SetPai(nullptr);
 }
 
 void TfrmConfiguraComponente::Prepara()
@@ -212,7 +214,10 @@ bool TfrmConfiguraComponente::Executa()
 void TfrmConfiguraComponente::Grava(TComponentePagina& componente)
 {
     ControlesParaMolde();
+    // The component stays where it lies in its tree; only its content comes from the mould.
+    TComponentePagina* pai = componente.GetPai();
     componente.CopiaDe(m_molde.get(), true);
+    componente.SetPai(pai);
 }
 
 void TfrmConfiguraComponente::ControlesParaMolde()

@@ -205,6 +205,21 @@ TEST(DialogoComponente, OkCopiaTudoComOsFilhos)
     EXPECT_EQ(static_cast<TTexto*>(destino.GetFilho(0))->GetTexto(), QStringList {QStringLiteral("dentro")});
 }
 
+TEST(DialogoComponente, MoldeNaoApontaParaOLivroEGravarMantemOPai)
+{
+    auto d = CriaDialogo<TfrmConfiguraTexto>();
+    TQuadrinho pai;
+    auto* texto = static_cast<TTexto*>(pai.AdicionaFilho(std::make_unique<TTexto>()));
+    ASSERT_NE(texto, nullptr);
+    d->Carrega(*texto);
+    EXPECT_EQ(d->Molde().GetPai(), nullptr);
+    d->Prepara();
+    d->meTexto->setPlainText(QStringLiteral("ok"));
+    d->Grava(*texto);
+    EXPECT_EQ(texto->GetPai(), &pai);
+    EXPECT_EQ(texto->GetTexto(), QStringList {QStringLiteral("ok")});
+}
+
 TEST(DialogoComponente, CarregarSubstituiOMoldeAnterior)
 {
     auto d = CriaDialogo<TfrmConfiguraTexto>();
