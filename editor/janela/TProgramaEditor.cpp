@@ -5,13 +5,16 @@
 #include "editor/ferramentas/TConjuntoFerramentas.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TAvisosEditor.h"
-#include "editor/janela/TDialogosSuperficieVazios.h"
+#include "editor/dialogos/TJanelasComponente.h"
+#include "editor/dialogos/TInstalaDialogosImagem.h"
+#include "editor/janela/TDialogosSuperficie.h"
 #include "editor/janela/TGradeSuperficie.h"
 #include "editor/janela/THQsRecentesLista.h"
 #include "editor/janela/TPaginaControlador.h"
 #include "editor/janela/TPilhaSuperficie.h"
 #include "editor/janela/TfrmPrincipal.h"
 #include "editor/livros/TEscolhaHQJanelas.h"
+#include "editor/superficie/TAreaEdicao.h"
 #include "editor/superficie/TStatusCarga.h"
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/DialogosPadrao.h"
@@ -56,7 +59,12 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_grade = std::make_unique<TGradeSuperficie>();
     m_pilha = std::make_unique<TPilhaSuperficie>();
     m_avisos = std::make_unique<TAvisosEditor>();
-    m_dialogos = std::make_unique<TDialogosSuperficieVazios>();
+    if (interacao)
+        m_janelasComponente = std::make_unique<TJanelasComponenteCanceladas>();
+    else
+        m_janelasComponente = std::make_unique<TJanelasComponente>(
+            m_principal.get(), [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
+    m_dialogos = std::make_unique<TDialogosSuperficie>(*m_janelasComponente, ComandosSuperficie());
     TfrmPrincipal* principal = m_principal.get();
     m_ferramentas = std::make_unique<TConjuntoFerramentas>(
         nullptr, [principal](TAcao a) { return principal->Acao(a); }, principal);
@@ -71,6 +79,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
         m_escolhaHQ = std::make_unique<TEscolhaHQJanelas>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
         m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get(), principal);
         interacao = m_interacaoPadrao.get();
+        InstalaDialogosImagem(principal, [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
     }
     m_interacao = interacao;
     m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
@@ -156,6 +165,50 @@ TProgramaEditor::~TProgramaEditor()
     m_ferramentas.reset();
     m_principal.reset();
     m_controlador.reset();
+}
+
+void TProgramaEditor::DefineJanelasComponente(IJanelasComponente* janelas)
+{
+    if (janelas) {
+        m_dialogos->DefineJanelas(*janelas);
+        return;
+    }
+    m_janelasComponente = std::make_unique<TJanelasComponente>(
+        m_principal.get(), [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
+    m_dialogos->DefineJanelas(*m_janelasComponente);
+}
+
+TComandosSuperficie TProgramaEditor::ComandosSuperficie()
+{
+    TComandosSuperficie c;
+    c.PaginaMostrada = [this] { return m_vista->PaginaMostrada(); };
+    c.Altera = [this](TComponentePagina& componente, const std::function<void()>& mudanca) {
+        // One undo step around the change, then a fresh pending snapshot of the selection, so the
+        // inspector's next commit records its own step and never writes this one back.
+        m_controlador->RegistraOperacao(&componente, toAlteracao);
+        mudanca();
+        m_controlador->ConfirmaOperacao();
+        if (TComponentePagina* s = m_controlador->ComponenteSelecionado())
+            m_controlador->RegistraOperacao(s, toAlteracao);
+        m_controlador->AtualizaDesfazer();
+    };
+    c.AposAlteracao = [this] {
+        m_vista->AtualizaInspetor();
+        m_propriedades->AtualizaValores();
+        m_vista->Redesenha();
+    };
+    c.PodeColar = [this] { return m_controlador->RecortarColar().HabilitaColar(); };
+    c.Cola = [this] { m_controlador->Cola(); };
+    c.ClonaPagina = [this](TPagina* p) { m_controlador->ClonaPagina(p); };
+    c.ConfiguraPagina = [this] { Executa(TAcao::acConfiguraPagina); };
+    c.Recorta = [this] { m_controlador->Recorta(); };
+    c.Copia = [this] { m_controlador->Copia(); };
+    c.ExcluiComponente = [this](TComponentePagina* componente) { m_controlador->ExcluiComponente(componente); };
+    c.ParaTela = [this](const QPoint& p) { return m_pagina->GetAreaEdicao()->mapToGlobal(p); };
+    c.MostraErro = [this](const QString& texto) {
+        m_interacao->Pergunta(texto, mtError, Botao(mbOK));
+    };
+    return c;
 }
 
 TDocaFerramenta* TProgramaEditor::Doca(const QString& secao) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/janela/TJanelasSaida.h"
+#include "editor/janela/TDialogosSuperficie.h"
 #include "editor/janela/TLeiauteJanelas.h"
 #include <QList>
 #include <QString>
@@ -9,7 +10,8 @@ class TAvisosEditor;
 class TComponentePagina;
 class TConjuntoFerramentas;
 class TControlador;
-class TDialogosSuperficieVazios;
+class IJanelasComponente;
+class TDialogosSuperficie;
 class TDocaFerramenta;
 class TEscolhaHQJanelas;
 class TGradeSuperficie;
@@ -59,8 +61,12 @@ public:
     // The look in force to the main window and the inspector, palette, navigation, formatting and book
     // windows.
     void AplicaTipoFormulario();
+    // The windows behind the page's component dialogs, picker and menus (null: the program's own, or
+    // every dialog cancelled when the program was given its questions' answers).
+    void DefineJanelasComponente(IJanelasComponente* janelas);
 
 private:
+    TComandosSuperficie ComandosSuperficie();
     void PosicionaFlutuantes();
     bool PedeFechamento();
     void Fecha();
@@ -75,7 +81,8 @@ private:
     std::unique_ptr<TGradeSuperficie> m_grade;
     std::unique_ptr<TPilhaSuperficie> m_pilha;
     std::unique_ptr<TAvisosEditor> m_avisos;
-    std::unique_ptr<TDialogosSuperficieVazios> m_dialogos;
+    std::unique_ptr<IJanelasComponente> m_janelasComponente;
+    std::unique_ptr<TDialogosSuperficie> m_dialogos;
     std::unique_ptr<TfrmPrincipal> m_principal;
     std::unique_ptr<TConjuntoFerramentas> m_ferramentas;
     TfrmPagina* m_pagina = nullptr; // a child of the main window's client area

@@ -1,6 +1,11 @@
 #include "ProgramaPonta.h"
 #include "editor/desenhista/EditorBalao.h"
 #include "editor/desenhista/TfrmPoligonos.h"
+#include "editor/dialogos/IJanelasComponente.h"
+#include "editor/dialogos/TfrmConfiguraBalao.h"
+#include "editor/dialogos/TfrmConfiguraImagem.h"
+#include "editor/dialogos/TfrmConfiguraQuadrinho.h"
+#include "editor/dialogos/TfrmConfiguraTexto.h"
 #include "editor/ferramentas/IEscolhaFormato.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
 #include "editor/inspetor/TPanelPropriedades.h"
@@ -8,6 +13,10 @@
 #include "kit/edicao/TBotaoGiro.h"
 #include "kit/edicao/TBoundedEditButton.h"
 #include "kit/edicao/TFloatLeveledEdit.h"
+#include "kit/edicao/TLabeledFloatSpinEdit.h"
+#include "kit/edicao/TLabeledNumericLeveledEdit.h"
+#include "kit/imagens/TListImageBox.h"
+#include "model/componentes/TImagem.h"
 #include "kit/edicao/TNumericLeveledEdit.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "model/comum/Textos.h"
@@ -18,6 +27,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -142,6 +152,105 @@ int MexeNoEditorBalao(TfrmPoligonos& j, std::mt19937& s)
     }
     return sorteia(0, 1) ? int(mrOk) : int(mrCancel);
 }
+// The component dialogs worked at random without being shown (a few controls set, then OK or cancel),
+// the picker, the attach dialog and the popup menus answered at random.
+struct TJanelasAleatorias : IJanelasComponente {
+    std::mt19937& Sorteio;
+    TfrmConfiguraImagem Imagem;
+    TfrmConfiguraTexto Texto;
+    TfrmConfiguraBalao Balao;
+    TfrmConfiguraQuadrinho Quadrinho;
+    int Dialogos = 0;
+
+    explicit TJanelasAleatorias(std::mt19937& sorteio) : Sorteio(sorteio)
+    {
+        Imagem.Inicializa();
+        Texto.Inicializa();
+        Balao.Inicializa();
+        Quadrinho.Inicializa();
+    }
+    int Numero(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(Sorteio); }
+    void MexeBase(TfrmConfiguraComponente& d)
+    {
+        if (Numero(0, 2) == 0)
+            d.edLargura->SetValor(Numero(0, 900));
+        if (Numero(0, 2) == 0)
+            d.edX->SetValor(Numero(-50, 500));
+        if (Numero(0, 3) == 0) {
+            d.cbUnidadeMedida->setCurrentIndex(Numero(0, 2));
+            d.cbUnidadeMedidaSelect();
+        }
+        if (Numero(0, 3) == 0)
+            d.edNome->setText(QStringLiteral("nome %1").arg(Numero(0, 9)));
+        d.SaiuDoControle();
+    }
+    void MexeTexto(TfrmConfiguraTexto& d)
+    {
+        static const char* const tamanhos[] = {"12", "0", "12a", "", "72", "1"};
+        if (Numero(0, 1))
+            d.meTexto->setPlainText(Numero(0, 1) ? QStringLiteral("uma\nduas") : QString());
+        d.cbTamanhoFonte->setEditText(QString::fromLatin1(tamanhos[Numero(0, 5)]));
+        if (Numero(0, 2) == 0)
+            d.btNegrito->click();
+    }
+    bool EditaMolde(TComponentePagina& molde) override
+    {
+        ++Dialogos;
+        TfrmConfiguraComponente* d = nullptr;
+        if (dynamic_cast<TQuadrinho*>(&molde))
+            d = &Quadrinho;
+        else if (dynamic_cast<TBalao*>(&molde))
+            d = &Balao;
+        else if (dynamic_cast<TImagem*>(&molde))
+            d = &Imagem;
+        else if (dynamic_cast<TTexto*>(&molde))
+            d = &Texto;
+        if (!d)
+            return false;
+        d->Carrega(molde);
+        d->Prepara();
+        MexeBase(*d);
+        if (d == &Texto || d == &Balao)
+            MexeTexto(static_cast<TfrmConfiguraTexto&>(*d));
+        if (d == &Balao) {
+            if (Numero(0, 1))
+                Balao.chTemSeta->click();
+            Balao.lstFormatoBalao->setCurrentRow(Numero(-1, Balao.lstFormatoBalao->count() - 1));
+            Balao.edXFim->SetValor(Numero(-100, 100));
+        }
+        if (d == &Quadrinho) {
+            if (Numero(0, 3) == 0)
+                Quadrinho.btLimpar->click();
+            Quadrinho.lstFormatoBalao->setCurrentRow(Numero(-1, Quadrinho.lstFormatoBalao->count() - 1));
+            Quadrinho.edEspessuraBorda->SetValor(Numero(0, 8));
+        }
+        if (Numero(0, 2) == 0)
+            return false;
+        d->Grava(molde);
+        return true;
+    }
+    bool EscolheImagem(const QString&, QString& arquivo, QString& pasta) override
+    {
+        if (Numero(0, 1))
+            return false;
+        arquivo = Numero(0, 1) ? QStringLiteral("nao-existe.jpg") : QString();
+        pasta.clear();
+        return true;
+    }
+    bool EscolheQuadrinho(const TComponentePagina& pagina, const TComponentePagina*, TAlcaComponente& escolhido) override
+    {
+        if (pagina.QuantidadeFilhos() == 0 || Numero(0, 2) == 0)
+            return false;
+        // Any child, panel or not: the surface must refuse what is not a panel.
+        escolhido = TAlcaComponente(pagina.GetFilho(Numero(0, pagina.QuantidadeFilhos() - 1)));
+        return true;
+    }
+    TItemMenuSuperficie EscolheItemMenu(const std::vector<TEntradaMenuSuperficie>& entradas, const QPoint&) override
+    {
+        const std::vector<TItemMenuSuperficie> itens = ItensVisiveis(entradas);
+        return itens[size_t(Numero(0, int(itens.size()) - 1))];
+    }
+};
 
 // The model's own dialogs answered at random too; restored afterwards.
 struct TGanchosAleatorios {
@@ -275,6 +384,8 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
 
     TProgramaEditor programa(pasta.Ini(), &interacao);
     programa.Ferramentas().DefineEscolhaFormato(&formato);
+    TJanelasAleatorias janelas(sorteio);
+    programa.DefineJanelasComponente(&janelas);
     TfrmPrincipal& principal = programa.Principal();
     principal.show();
     QApplication::setActiveWindow(&principal);
@@ -439,6 +550,7 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(vigia.Modais.isEmpty()) << vigia.Modais.join(u'|').toStdString();
+    EXPECT_GT(janelas.Dialogos, 0);
 
     // The book still saves and loads: the same pages with as many components.
     if (!programa.Controlador().HQ())

@@ -1,0 +1,25 @@
+#include "editor/dialogos/TInstalaDialogosImagem.h"
+#include "editor/dialogos/TJanelasComponente.h"
+#include "model/comum/Dialogos.h"
+#include "platform/Arquivos.h"
+#include <QPointer>
+#include <QWidget>
+
+void InstalaDialogosImagem(QWidget* dono, std::function<TIniFile*()> ini)
+{
+    QPointer<QWidget> janela(dono);
+    TGanchosDialogo& ganchos = GanchosDialogo();
+    ganchos.SelecionaImagem = [janela, ini](const QString& pastaLivro, QString& arquivo, QString& pastaImagem) {
+        return TJanelasComponente::SelecionaImagem(janela, ini ? ini() : nullptr, pastaLivro, arquivo, pastaImagem);
+    };
+    // The plain form gives a full path: the outside folder joined with the name, or the name alone.
+    ganchos.EscolheImagem = [janela, ini](QString& arquivo) {
+        QString nome = ExtraiNomeArquivo(arquivo);
+        QString pasta;
+        const QString livro = ExtraiPasta(arquivo);
+        if (!TJanelasComponente::SelecionaImagem(janela, ini ? ini() : nullptr, livro, nome, pasta))
+            return false;
+        arquivo = pasta.isEmpty() ? (livro.isEmpty() ? nome : livro + nome) : pasta + nome;
+        return true;
+    };
+}

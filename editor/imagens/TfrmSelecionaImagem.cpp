@@ -1,0 +1,306 @@
+#include "editor/imagens/TfrmSelecionaImagem.h"
+#include "editor/dialogos/TextosComponentes.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "kit/imagens/TPreviaImagem.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Dialogos.h"
+#include "model/comum/ImagensArquivo.h"
+#include "platform/Arquivos.h"
+#include "platform/IniFile.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int PapelPasta = Qt::UserRole;
+constexpr int PapelNome = Qt::UserRole + 1;
+
+// The list sorts as a desktop file list does: letter case ignored, then the exact name for a tie.
+class TItemArquivo : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& outro) const override
+    {
+        const int c = text().compare(outro.text(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : text() < outro.text();
+    }
+};
+} // namespace
+
+QString TImagemEmArquivo::Caminho() const
+{
+    return CaminhoArquivo(Pasta, Nome);
+}
+
+int TfrmSelecionaImagem::LimitaTamanhoScroller(int tamanho, int larguraTotal)
+{
+    const int maximo = std::max(larguraTotal - 50, 50);
+    return std::clamp(tamanho, 50, maximo);
+}
+
+TfrmSelecionaImagem::TfrmSelecionaImagem(TIniFile* ini, QWidget* dono)
+    : TVinhetariumFormDialogoConfirmacao(dono)
+    , m_ini(ini)
+{
+    setObjectName(QStringLiteral("frmSelecionaImagem"));
+    SetRedimensionavel(true);
+    auto* corpo = new QVBoxLayout(pnPrincipal);
+    corpo->setContentsMargins(8, 8, 8, 8);
+    pnAux = new QWidget(pnPrincipal);
+    pnAux->setObjectName(QStringLiteral("pnAux"));
+    pnAux->setAutoFillBackground(true);
+    QPalette branco = pnAux->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    pnAux->setPalette(branco);
+    corpo->addWidget(pnAux);
+    auto* aux = new QHBoxLayout(pnAux);
+    aux->setContentsMargins(1, 1, 1, 1);
+    Splitter1 = new QSplitter(Qt::Horizontal, pnAux);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(4);
+    Splitter1->setChildrenCollapsible(false);
+    aux->addWidget(Splitter1);
+    pnListaArquivos = new QWidget(Splitter1);
+    pnListaArquivos->setObjectName(QStringLiteral("pnListaArquivos"));
+    auto* lista = new QVBoxLayout(pnListaArquivos);
+    lista->setContentsMargins(0, 0, 0, 0);
+    lsArquivos = new QListWidget(pnListaArquivos);
+    lsArquivos->setObjectName(QStringLiteral("lsArquivos"));
+    lsArquivos->setSortingEnabled(true);
+    lista->addWidget(lsArquivos);
+    pnPrevia = new QWidget(Splitter1);
+    pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
+    auto* previa = new QVBoxLayout(pnPrevia);
+    previa->setContentsMargins(0, 0, 0, 0);
+    prImagem = new TPreviaImagem(pnPrevia);
+    prImagem->setObjectName(QStringLiteral("prImagem"));
+    prImagem->SetVisualizaPrevia(true);
+    previa->addWidget(prImagem);
+    Splitter1->addWidget(pnListaArquivos);
+    Splitter1->addWidget(pnPrevia);
+    Splitter1->setStretchFactor(1, 1);
+
+    btLocaliza = CriaBotaoRodape(pnRodape, "btLocaliza", Textos::BotaoLocalizar, BibliotecaImagens().ImagemMiniLupa());
+    btAdicionarImagens = CriaBotaoRodape(pnRodape, "btAdicionarImagens", Textos::BotaoAdicionarImagens,
+        BibliotecaImagens().ImagemAdicionarNovasImagens());
+    LayoutRodape()->insertWidget(0, btLocaliza);
+    LayoutRodape()->insertWidget(1, btAdicionarImagens);
+
+    // OK and Cancel carry no result of their own here: OK records the choice first.
+    disconnect(btOk, &QPushButton::clicked, nullptr, nullptr);
+    disconnect(btCancela, &QPushButton::clicked, nullptr, nullptr);
+    connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
+    connect(btCancela, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(btLocaliza, &QPushButton::clicked, this, [this] { btLocalizaClick(); });
+    connect(btAdicionarImagens, &QPushButton::clicked, this, [this] { btAdicionarImagensClick(); });
+    connect(lsArquivos, &QListWidget::itemSelectionChanged, this, [this] { AtualizaPrevia(); });
+    connect(lsArquivos, &QListWidget::itemDoubleClicked, this, [this] {
+        if (btOk->isEnabled())
+            btOk->click();
+    });
+    resize(616 + 2 * BorderWidth(), 393 + 2 * BorderWidth());
+
+    AoLocalizar = [this](const QString& pasta, const QString& arquivo, QString& escolhido) {
+        const QString inicial = arquivo.isEmpty() ? pasta : arquivo;
+        escolhido = QFileDialog::getOpenFileName(this, QString(), inicial, Textos::FiltroImagens);
+        return !escolhido.isEmpty();
+    };
+}
+
+TfrmSelecionaImagem::~TfrmSelecionaImagem()
+{
+    LimpaLista();
+    try {
+        GravaConfiguracao();
+    } catch (...) {
+        // A settings file that cannot be written loses the list width, nothing else.
+    }
+}
+
+void TfrmSelecionaImagem::FormCreate()
+{
+    TVinhetariumFormDialogoConfirmacao::FormCreate();
+    m_selecionou = false;
+    DefineTitulo(Textos::TituloSelecionaImagem);
+    prImagem->SetTexto(Textos::LegendaMostraPrevia);
+    prImagem->SetTextoMenu(Textos::MenuVisualiza);
+    btOk->setEnabled(false);
+    LeConfiguracao();
+}
+
+void TfrmSelecionaImagem::LeConfiguracao()
+{
+    if (!m_ini)
+        return;
+    CarregaConfiguracao(*m_ini);
+    const QString secao = SecaoIni();
+    prImagem->SetVisualizaPrevia(m_ini->ReadBool(secao, QStringLiteral("MostraPrevia"), true));
+    m_tamanhoScroller = LimitaTamanhoScroller(
+        m_ini->ReadInteger(secao, QStringLiteral("TamanhoScroller"), TamanhoScrollerPadrao), width());
+    Splitter1->setSizes({m_tamanhoScroller, std::max(width() - m_tamanhoScroller, 1)});
+}
+
+void TfrmSelecionaImagem::GravaConfiguracao()
+{
+    if (!m_ini)
+        return;
+    SalvaConfiguracao(*m_ini);
+    const QString secao = SecaoIni();
+    m_ini->WriteBool(secao, QStringLiteral("MostraPrevia"), prImagem->VisualizaPrevia());
+    const QList<int> tamanhos = Splitter1->sizes();
+    const int tamanho = isVisible() || !tamanhos.isEmpty() ? tamanhos.value(0, m_tamanhoScroller) : m_tamanhoScroller;
+    m_ini->WriteInteger(secao, QStringLiteral("TamanhoScroller"),
+        LimitaTamanhoScroller(tamanho > 0 ? tamanho : m_tamanhoScroller, width()));
+}
+
+void TfrmSelecionaImagem::showEvent(QShowEvent* evento)
+{
+    TVinhetariumFormDialogoConfirmacao::showEvent(evento);
+    Splitter1->setSizes({m_tamanhoScroller, std::max(Splitter1->width() - m_tamanhoScroller, 1)});
+    AtualizaPrevia();
+}
+
+void TfrmSelecionaImagem::LimpaLista()
+{
+    lsArquivos->clear();
+}
+
+void TfrmSelecionaImagem::CarregaPasta(const QString& pasta)
+{
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        return;
+    const QDir dir(pasta);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (ExtensaoImagemValida(nome))
+            AdicionaArquivo(CaminhoArquivo(pasta, nome));
+    m_pasta = pasta;
+}
+
+void TfrmSelecionaImagem::AdicionaArquivo(const QString& caminho)
+{
+    const QString nome = ExtraiNomeArquivo(caminho);
+    auto* item = new TItemArquivo(nome);
+    item->setData(PapelPasta, ExtraiPasta(caminho));
+    item->setData(PapelNome, nome);
+    lsArquivos->addItem(item);
+    btOk->setEnabled(ItemSelecionado() != nullptr);
+}
+
+QListWidgetItem* TfrmSelecionaImagem::ItemSelecionado() const
+{
+    const QList<QListWidgetItem*> itens = lsArquivos->selectedItems();
+    return itens.isEmpty() ? nullptr : itens.first();
+}
+
+void TfrmSelecionaImagem::SelecionaArquivo(const QString& nome)
+{
+    m_arquivoDialogo = nome;
+    QListWidgetItem* achado = nullptr;
+    // The exact name wins: "a.jpg" and "A.jpg" may both lie in the folder.
+    for (int i = 0; i < lsArquivos->count() && !achado; ++i)
+        if (lsArquivos->item(i)->text() == nome)
+            achado = lsArquivos->item(i);
+    for (int i = 0; i < lsArquivos->count() && !achado; ++i)
+        if (lsArquivos->item(i)->text().compare(nome, Qt::CaseInsensitive) == 0)
+            achado = lsArquivos->item(i);
+    lsArquivos->clearSelection();
+    if (achado) {
+        lsArquivos->setCurrentItem(achado);
+        achado->setSelected(true);
+    }
+    AtualizaPrevia();
+}
+
+void TfrmSelecionaImagem::AtualizaPrevia()
+{
+    QListWidgetItem* item = ItemSelecionado();
+    btOk->setEnabled(item != nullptr);
+    if (!item) {
+        prImagem->OcultaImagem();
+        return;
+    }
+    const TImagemEmArquivo arquivo {item->data(PapelPasta).toString(), item->data(PapelNome).toString()};
+    try {
+        prImagem->OcultaImagem();
+        prImagem->CarregaArquivo(arquivo.Caminho());
+    } catch (...) {
+        // A file that cannot be read shows the cross; choosing it is still the user's call.
+        prImagem->OcultaImagem();
+    }
+}
+
+QString TfrmSelecionaImagem::ArquivoSelecionado() const
+{
+    if (!m_pastaExterna.isEmpty())
+        return ExtraiNomeArquivo(m_arquivoDialogo);
+    QListWidgetItem* item = ItemSelecionado();
+    return item ? item->data(PapelNome).toString() : QString();
+}
+
+bool TfrmSelecionaImagem::LocalizaArquivo()
+{
+    QString inicial;
+    if (!m_pastaExterna.isEmpty()) {
+        const QString nome = ArquivoSelecionado();
+        if (!nome.isEmpty() && QFileInfo::exists(CaminhoArquivo(m_pastaExterna, nome)))
+            inicial = CaminhoArquivo(m_pastaExterna, nome);
+    }
+    QString escolhido;
+    if (!AoLocalizar || !AoLocalizar(m_pastaExterna.isEmpty() ? m_pasta : m_pastaExterna, inicial, escolhido)
+        || escolhido.isEmpty())
+        return false;
+    m_arquivoDialogo = escolhido;
+    return true;
+}
+
+bool TfrmSelecionaImagem::Executa(const QString& pastaExterna)
+{
+    m_selecionou = false;
+    m_pastaExterna = pastaExterna;
+    if (lsArquivos->count() > 0 && pastaExterna.isEmpty()) {
+        exec();
+        return m_selecionou;
+    }
+    const bool ok = LocalizaArquivo();
+    m_pastaExterna = ok ? ExtraiPasta(m_arquivoDialogo) : QString();
+    return ok;
+}
+
+void TfrmSelecionaImagem::btOkClick()
+{
+    if (!ItemSelecionado())
+        return;
+    m_pastaExterna.clear();
+    m_selecionou = true;
+    done(mrOk);
+}
+
+void TfrmSelecionaImagem::btLocalizaClick()
+{
+    if (!LocalizaArquivo())
+        return;
+    const QString escolhido = m_arquivoDialogo;
+    m_pastaExterna = ExtraiPasta(escolhido);
+    SelecionaArquivo(ExtraiNomeArquivo(escolhido));
+    // SelecionaArquivo keeps only the name; the outside file's full path is what the result reads.
+    m_arquivoDialogo = escolhido;
+    m_selecionou = true;
+    done(mrOk);
+}
+
+void TfrmSelecionaImagem::btAdicionarImagensClick()
+{
+    if (!AoAdicionarImagens)
+        return;
+    const QString lembrado = ArquivoSelecionado();
+    LimpaLista();
+    AoAdicionarImagens(m_pasta);
+    CarregaPasta(m_pasta);
+    SelecionaArquivo(lembrado);
+}
