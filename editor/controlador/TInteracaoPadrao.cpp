@@ -4,6 +4,11 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
 #include "editor/livros/TEscolhaHQ.h"
+#include "editor/livros/TfrmEditaHQ.h"
+#include "editor/livros/TfrmOpcoes.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Textos.h"
+#include "model/livro/THQ.h"
 #include "model/comum/Mensagens.h"
 #include <QFileDialog>
 
@@ -61,4 +66,31 @@ void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& m
     TfrmOcorrencias lista(m_dono);
     lista.Inicializa();
     lista.Mostra(titulo, mensagem, linhas);
+}
+
+bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
+{
+    TfrmEditaHQ dialogo;
+    if (nova)
+        dialogo.Configura(true, Textos::PastaImagens, {Textos::PastaImagensIngles});
+    else
+        dialogo.Configura(false, JuntaCaminho(hq.GetPasta(), Textos::PastaImagens), {Textos::PastaImagensIngles});
+    dialogo.EditaPagina = [this](TPagina& pagina) { return EditaPagina(pagina); };
+    if (!nova)
+        dialogo.CarregaHQ(hq);
+    if (!dialogo.Executa())
+        return false;
+    dialogo.GravaHQ(hq);
+    return true;
+}
+
+bool TInteracaoPadrao::EditaOpcoes(int& tipoFormulario, bool& modoFacil)
+{
+    TfrmOpcoes dialogo;
+    dialogo.Carrega(tipoFormulario, modoFacil);
+    if (!dialogo.Executa())
+        return false;
+    tipoFormulario = dialogo.TipoFormularioEscolhido();
+    modoFacil = dialogo.ModoFacilEscolhido();
+    return true;
 }

@@ -24,6 +24,8 @@ public:
     bool EscolheArquivoHQ(QString& caminho) override;
     void MostraSobre() override;
     void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override;
+    bool EditaHQ(THQ& hq, bool nova) override;
+    bool EditaOpcoes(int& tipoFormulario, bool& modoFacil) override;
 
 private:
     TEscolhaHQ* m_escolha;
