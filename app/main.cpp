@@ -5,6 +5,7 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
+#include "output/visualizador/InstalaVisualizador.h"
 
 int main(int argc, char** argv)
 {
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     DialogoCorCompartilhado();
     InstalaDialogosPadrao();
     TProgramaEditor programa;
+    InstalaVisualizador(programa);
     programa.Principal().show();
     return app.exec();
 }
