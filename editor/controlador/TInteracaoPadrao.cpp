@@ -4,6 +4,7 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
 #include "editor/livros/TEscolhaHQ.h"
+#include "editor/livros/TfrmAdicionaImagensHQ.h"
 #include "editor/livros/TfrmEditaHQ.h"
 #include "editor/livros/TfrmOpcoes.h"
 #include "model/comum/Caminhos.h"
@@ -70,7 +71,7 @@ void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& m
 
 bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
 {
-    TfrmEditaHQ dialogo;
+    TfrmEditaHQ dialogo(&JanelaImagens());
     if (nova)
         dialogo.Configura(true, Textos::PastaImagens, {Textos::PastaImagensIngles});
     else
@@ -93,4 +94,21 @@ bool TInteracaoPadrao::EditaOpcoes(int& tipoFormulario, bool& modoFacil)
     tipoFormulario = dialogo.TipoFormularioEscolhido();
     modoFacil = dialogo.ModoFacilEscolhido();
     return true;
+}
+
+TInteracaoPadrao::~TInteracaoPadrao() = default;
+
+TfrmAdicionaImagensHQ& TInteracaoPadrao::JanelaImagens()
+{
+    if (!m_imagens)
+        m_imagens = std::make_shared<TfrmAdicionaImagensHQ>();
+    return *m_imagens;
+}
+
+void TInteracaoPadrao::AdicionaImagens(const QString& pastaImagens)
+{
+    TfrmAdicionaImagensHQ& janela = JanelaImagens();
+    janela.SetHQExistente(true);
+    janela.SetPastaImagensHQ(pastaImagens);
+    janela.Executa();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "editor/controlador/TInteracaoUsuario.h"
+#include <memory>
 
 class QWidget;
 class TEscolhaHQ;
+class TfrmAdicionaImagensHQ;
 
 // The controller's questions answered by the program's real dialogs: the message and input hooks the
 // application installs (model/comum/Dialogos.h), the shared colour dialog, the grid dialog and, until
@@ -26,8 +28,14 @@ public:
     void MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas) override;
     bool EditaHQ(THQ& hq, bool nova) override;
     bool EditaOpcoes(int& tipoFormulario, bool& modoFacil) override;
+    void AdicionaImagens(const QString& pastaImagens) override;
+    ~TInteracaoPadrao() override;
 
 private:
+    // The one add-pictures window of the run, made on first use: its queue outlives each book dialog.
+    TfrmAdicionaImagensHQ& JanelaImagens();
+
     TEscolhaHQ* m_escolha;
     QWidget* m_dono;
+    std::shared_ptr<TfrmAdicionaImagensHQ> m_imagens; // shared: the class is only declared here
 };
