@@ -12,12 +12,7 @@ TFilaMiniaturas::~TFilaMiniaturas() = default;
 
 void TFilaMiniaturas::Adiciona(const TPagina& pagina, uint64_t chave)
 {
-    std::unique_ptr<TComponentePagina> copia = pagina.Clona();
-    auto* comoPagina = dynamic_cast<TPagina*>(copia.get());
-    if (!comoPagina)
-        return;
-    copia.release();
-    m_tarefas.push_back({std::unique_ptr<TPagina>(comoPagina), chave});
+    m_tarefas.push_back({&pagina, chave});
 }
 
 bool TFilaMiniaturas::ProcessaProxima(const TAoDesenhar& aoDesenhar)
@@ -42,6 +37,12 @@ bool TFilaMiniaturas::ProcessaProxima(const TAoDesenhar& aoDesenhar)
 void TFilaMiniaturas::RemoveTarefa(uint64_t chave)
 {
     m_tarefas.erase(std::remove_if(m_tarefas.begin(), m_tarefas.end(), [&](const TTarefa& t) { return t.Chave == chave; }),
+        m_tarefas.end());
+}
+
+void TFilaMiniaturas::RemoveTarefasDaPagina(const TPagina* pagina)
+{
+    m_tarefas.erase(std::remove_if(m_tarefas.begin(), m_tarefas.end(), [&](const TTarefa& t) { return t.Pagina == pagina; }),
         m_tarefas.end());
 }
 

@@ -8,10 +8,13 @@
 
 class TPagina;
 
-// The thumbnail jobs of the viewer's strip: one per page, each holding a copy of its page taken when it
-// was queued and the key of the strip item it fills, so a job finds its item wherever the item has been
-// dragged to, and a deleted page's job goes with its item. Jobs run one at a time on the caller's thread;
-// each gives its thumbnail as a value, so the strip and the job never both own (or free) a picture.
+// The thumbnail jobs of the viewer's strip: one per page, each naming its page and the key of the strip
+// item it fills, so a job finds its item wherever the item has been dragged to. The page is drawn as it
+// is when the job runs, not copied when it is queued: copying every page of a 200-page book up front
+// cost seconds and hundreds of megabytes before the first page showed. The viewer is modal and drops a
+// page's job (RemoveTarefa) before it deletes the page, so a job never outlives its page. Jobs run one at
+// a time on the caller's thread; each gives its thumbnail as a value, so the strip and the job never
+// both own (or free) a picture.
 class TFilaMiniaturas {
 public:
     using TAoDesenhar = std::function<void(uint64_t chave, const QImage& miniatura)>;
@@ -26,6 +29,8 @@ public:
     bool ProcessaProxima(const TAoDesenhar& aoDesenhar);
     // Drops the job of that strip item, if any.
     void RemoveTarefa(uint64_t chave);
+    // Drops every job of that page (before the page is freed).
+    void RemoveTarefasDaPagina(const TPagina* pagina);
     void Encerra();
     int Pendentes() const { return int(m_tarefas.size()); }
     bool Tem(uint64_t chave) const;
@@ -33,7 +38,7 @@ public:
 
 private:
     struct TTarefa {
-        std::unique_ptr<TPagina> Pagina;
+        const TPagina* Pagina;
         uint64_t Chave;
     };
     int m_tamanho;

@@ -547,6 +547,7 @@ void TfrmVisualizarHQ::RemovePagina(TPagina* pagina)
         m_tarefas.RemoveTarefa(ListaPrevias->item(item)->data(PapelChave).toULongLong());
         ListaPrevias->RemoveImagem(item);
     }
+    m_tarefas.RemoveTarefasDaPagina(pagina);
     m_cache.RemoveItemDaPagina(pagina);
     if (m_paginaMostrada == pagina)
         m_paginaMostrada = nullptr;

@@ -224,7 +224,7 @@ TEST(FilaMiniaturas, OrdemDasPaginasERemocao)
     EXPECT_EQ(fila.Pendentes(), 5);
     // Page 2 is deleted before its thumbnail was drawn: its job goes with it.
     fila.RemoveTarefa(11);
-    paginas.erase(paginas.begin() + 1); // the job drew from its own copy, not from the freed page
+    paginas.erase(paginas.begin() + 1); // its job is gone, so nothing reaches the freed page
     std::vector<uint64_t> desenhadas;
     while (fila.ProcessaProxima([&](uint64_t chave, const QImage& m) {
         desenhadas.push_back(chave);
@@ -234,6 +234,18 @@ TEST(FilaMiniaturas, OrdemDasPaginasERemocao)
     EXPECT_EQ(desenhadas, (std::vector<uint64_t> {10, 12, 13, 14}));
     EXPECT_EQ(fila.Pendentes(), 0);
     EXPECT_FALSE(fila.ProcessaProxima({}));
+}
+
+TEST(FilaMiniaturas, PaginaExcluidaLevaSuasTarefas)
+{
+    TPagina a, b;
+    TFilaMiniaturas fila;
+    fila.Adiciona(a, 1);
+    fila.Adiciona(b, 2);
+    fila.Adiciona(a, 3);
+    fila.RemoveTarefasDaPagina(&a);
+    EXPECT_EQ(fila.Pendentes(), 1);
+    EXPECT_TRUE(fila.Tem(2));
 }
 
 TEST(FilaMiniaturas, EncerraLargaTudo)
