@@ -97,7 +97,12 @@ TfrmEditaHQ::TfrmEditaHQ(IAdicionaImagensHQ* imagens, QWidget* dono)
 
     // Placed by hand: each caption sits above its edit.
     const int esquerda = 16;
-    const int largura = 420;
+    const int espaco = 8;
+    // Wide enough for the three buttons side by side, whatever the font makes of their captions.
+    int total = -espaco;
+    for (QPushButton* b : {btPaginaPadrao, btAdicionarImagens, btConfiguraImpressao})
+        total += b->sizeHint().width() + espaco;
+    const int largura = std::max(420, total);
     edNome->setGeometry(esquerda, 30, largura, 23);
     cbGenero->setGeometry(esquerda, 78, 250, 23);
     lbGenero->adjustSize();
@@ -108,10 +113,6 @@ TfrmEditaHQ::TfrmEditaHQ(IAdicionaImagensHQ* imagens, QWidget* dono)
     edCaminhoHQ->setGeometry(esquerda, 174, largura - larguraTrocar - 8, 23);
     btTrocar->setGeometry(esquerda + largura - larguraTrocar, 173, larguraTrocar, 25);
     int x = esquerda;
-    const int espaco = 8;
-    int total = -espaco;
-    for (QPushButton* b : {btPaginaPadrao, btAdicionarImagens, btConfiguraImpressao})
-        total += b->sizeHint().width() + espaco;
     const int folga = std::max(0, (largura - total) / 3);
     for (QPushButton* b : {btPaginaPadrao, btAdicionarImagens, btConfiguraImpressao}) {
         const int w = b->sizeHint().width() + folga;
@@ -142,7 +143,7 @@ TfrmEditaHQ::TfrmEditaHQ(IAdicionaImagensHQ* imagens, QWidget* dono)
         return true;
     };
 
-    resize(largura + 2 * esquerda + 2 * BorderWidth() + 8, 320 + 2 * BorderWidth());
+    resize(largura + 2 * esquerda + 2 * BorderWidth() + 8, 345 + 2 * BorderWidth());
     // A new book until Configura says otherwise; the add-pictures window is left alone until then.
     m_pastaImagens = Textos::PastaImagens;
     m_alternativas = QStringList {Textos::PastaImagensIngles};

@@ -18,6 +18,7 @@ TfrmOpcoes::TfrmOpcoes(QWidget* dono)
     rbPadraoWindows = new QRadioButton(TextosLivros::TipoPadraoWindows, rgTipoFormulario);
     rbPadraoWindows->setObjectName(QStringLiteral("rbPadraoWindows"));
     auto* grupo = new QVBoxLayout(rgTipoFormulario);
+    grupo->setContentsMargins(12, 20, 12, 10);
     grupo->addWidget(rbOriginal);
     grupo->addWidget(rbPadraoWindows);
 
@@ -29,6 +30,7 @@ TfrmOpcoes::TfrmOpcoes(QWidget* dono)
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(10);
+    rgTipoFormulario->setMinimumHeight(90);
     layout->addWidget(rgTipoFormulario);
     layout->addWidget(chModoFacil);
     layout->addStretch(1);
@@ -36,7 +38,7 @@ TfrmOpcoes::TfrmOpcoes(QWidget* dono)
     DefineTitulo(TextosLivros::TituloOpcoes);
     rbOriginal->setChecked(true);
     chModoFacil->setChecked(true);
-    resize(260 + 2 * BorderWidth(), 200 + 2 * BorderWidth());
+    resize(300 + 2 * BorderWidth(), 290 + 2 * BorderWidth());
 }
 
 void TfrmOpcoes::Carrega(int tipoFormulario, bool modoFacil)
