@@ -63,6 +63,25 @@ QString CaminhoAbsoluto(const QString& caminho)
 
 } // namespace
 
+// The controller hears the edit road: a page leaving is let go by the page window, and the undo and
+// redo actions follow the slot.
+class TControlador::TOuvinteControlador : public IOuvinteEdicao {
+public:
+    explicit TOuvinteControlador(TControlador& controlador)
+        : m_controlador(controlador)
+    {
+    }
+    void ComponenteSaindo(TComponentePagina* componente) override
+    {
+        if (auto* pagina = dynamic_cast<TPagina*>(componente))
+            m_controlador.LiberaPagina(pagina);
+    }
+    void DesfazerAlterado() override { m_controlador.AtualizaDesfazer(); }
+
+private:
+    TControlador& m_controlador;
+};
+
 TControlador::TControlador(TInterfacePrincipal& principal, TInterfacePagina& vista, TJanelasFerramenta& ferramentas,
     TInteracaoUsuario& interacao, THQsRecentes* recentes)
     : m_principal(principal)
@@ -78,7 +97,7 @@ TControlador::TControlador(TInterfacePrincipal& principal, TInterfacePagina& vis
 TControlador::~TControlador()
 {
     // The windows may be gone by now: only the book and its undo slot are freed, the slot first.
-    m_pilha.reset();
+    m_edicao.reset();
     m_hq.reset();
 }
 
@@ -168,16 +187,17 @@ void TControlador::AssumeLivro(std::unique_ptr<THQ> hq)
 {
     LiberaLivro();
     m_hq = std::move(hq);
-    m_pilha = std::make_unique<TPilhaOperacoes>(*m_hq);
-    m_pilha->AoLiberarPagina = [this](TPagina* p) { LiberaPagina(p); };
-    m_pilha->AoMudarEstado = [this] { AtualizaDesfazer(); };
+    m_edicao = std::make_unique<TEdicaoLivro>(*m_hq);
+    if (!m_ouvinteEdicao)
+        m_ouvinteEdicao = std::make_unique<TOuvinteControlador>(*this);
+    m_edicao->AdicionaOuvinte(m_ouvinteEdicao.get());
 }
 
 void TControlador::LiberaLivro()
 {
     if (m_vista.PaginaMostrada())
         m_vista.DescarregaPagina();
-    m_pilha.reset();
+    m_edicao.reset();
     m_hq.reset();
 }
 
@@ -403,9 +423,9 @@ void TControlador::DesabilitaTudo()
 
 void TControlador::AtualizaDesfazer()
 {
-    const bool livro = m_acoesHQ && m_hq && m_pilha;
-    m_principal.HabilitaAcao(TAcao::acDesfazer, livro && m_pilha->HabilitaDesfazer());
-    m_principal.HabilitaAcao(TAcao::acRefazer, livro && m_pilha->HabilitaRefazer());
+    const bool livro = m_acoesHQ && m_hq && m_edicao;
+    m_principal.HabilitaAcao(TAcao::acDesfazer, livro && m_edicao->HabilitaDesfazer());
+    m_principal.HabilitaAcao(TAcao::acRefazer, livro && m_edicao->HabilitaRefazer());
 }
 
 void TControlador::AtualizaRecortarColar()
@@ -473,10 +493,9 @@ void TControlador::EscondePagina()
 void TControlador::NovaPagina()
 {
     Comando([&] {
-        if (!m_hq)
+        if (!m_edicao)
             return;
-        TPagina* nova = m_hq->NovaPagina();
-        RegistraOperacao(nova, toInclusaoPagina);
+        m_edicao->NovaPagina();
         MostraPaginaAtual();
         if (m_modoFacil && AoPedirLeiaute)
             AoPedirLeiaute();
@@ -552,19 +571,10 @@ void TControlador::IrParaPagina(THQ* hq)
 void TControlador::ClonaPagina(TPagina* pagina)
 {
     Comando([&] {
-        if (!m_hq || !pagina)
+        if (!m_edicao || !pagina)
             return;
-        bool doLivro = false;
-        for (int n = 1; n <= m_hq->QuantidadePaginas(); ++n)
-            doLivro = doLivro || m_hq->GetPagina(n) == pagina;
-        if (!doLivro)
-            return;
-        TPagina* nova = m_hq->NovaPagina();
-        const int numero = nova->GetNumero();
-        nova->CopiaDe(pagina, true);
-        nova->SetNumero(numero);
-        RegistraOperacao(nova, toInclusaoPagina);
-        if (m_hq->SetPaginaAtual(numero))
+        TPagina* nova = m_edicao->ClonaPagina(*pagina);
+        if (nova && m_hq->SetPaginaAtual(nova->GetNumero()))
             MostraPaginaAtual();
     });
 }
@@ -577,10 +587,7 @@ void TControlador::ExcluiPagina()
             return;
         if (m_interacao.Pergunta(Textos::ConfirmaExcluirPagina, mtConfirmation, Botao(mbYes) | Botao(mbNo)) != mrYes)
             return;
-        RegistraOperacao(pagina, toExclusaoPagina);
-        LiberaPagina(pagina);
-        m_hq->RemovePagina(pagina);
-        m_hq->RenumeraPaginas();
+        m_edicao->ExcluiPagina(*pagina);
         MostraPaginaAtual();
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "editor/controlador/TArquivoConfiguracao.h"
-#include "editor/controlador/TPilhaOperacoes.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/controlador/TRecortarColar.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Canvas.h"
@@ -51,7 +51,9 @@ public:
 
     // --- data ---
     THQ* HQ() const { return m_hq.get(); }
-    TPilhaOperacoes* PilhaOperacoes() const { return m_pilha.get(); }
+    TPilhaOperacoes* PilhaOperacoes() const { return m_edicao ? &m_edicao->Pilha() : nullptr; }
+    // The one writer of the open book (null without a book).
+    TEdicaoLivro* Edicao() const { return m_edicao.get(); }
     TRecortarColar& RecortarColar() { return *m_recortarColar; }
     // The open book's picture folder (its "Imagens" or the alternative); empty without a book.
     QString PastaImagens() const;
@@ -189,7 +191,9 @@ private:
     QString m_caminhoIni;
     std::unique_ptr<TArquivoConfiguracao> m_ini;
     std::unique_ptr<THQ> m_hq;
-    std::unique_ptr<TPilhaOperacoes> m_pilha; // declared after the book: freed before it
+    std::unique_ptr<TEdicaoLivro> m_edicao; // declared after the book: freed before it
+    class TOuvinteControlador;
+    std::unique_ptr<IOuvinteEdicao> m_ouvinteEdicao;
     std::unique_ptr<TRecortarColar> m_recortarColar;
     int m_valorGrade = 10;
     bool m_usaGrade = false;

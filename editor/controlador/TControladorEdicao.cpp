@@ -31,14 +31,14 @@ void TControlador::SelecionaNaVista(TComponentePagina* componente)
 
 void TControlador::RegistraOperacao(TComponentePagina* componente, TTipoOperacao tipo)
 {
-    if (m_pilha)
-        m_pilha->RegistraOperacao(componente, tipo);
+    if (m_edicao)
+        m_edicao->Pilha().RegistraOperacao(componente, tipo);
 }
 
 void TControlador::ConfirmaOperacao()
 {
-    if (m_pilha)
-        m_pilha->ConfirmaOperacao();
+    if (m_edicao)
+        m_edicao->Pilha().ConfirmaOperacao();
 }
 
 void TControlador::Copia()
@@ -109,13 +109,13 @@ void TControlador::AposDesfazer()
 void TControlador::Desfaz()
 {
     Comando([&] {
-        if (!m_pilha || !m_pilha->HabilitaDesfazer())
+        if (!m_edicao || !m_edicao->HabilitaDesfazer())
             return;
         // The undo frees or rewrites the component it restores, children included; nothing may still
         // point into them, and a value left in the inspector's editor must not be written back over the
         // restored state when the page is shown again.
         m_vista.LimpaInspetor();
-        m_pilha->Desfaz();
+        m_edicao->Desfaz();
         AposDesfazer();
     });
 }
@@ -123,10 +123,10 @@ void TControlador::Desfaz()
 void TControlador::Refaz()
 {
     Comando([&] {
-        if (!m_pilha || !m_pilha->HabilitaRefazer())
+        if (!m_edicao || !m_edicao->HabilitaRefazer())
             return;
         m_vista.LimpaInspetor();
-        m_pilha->Refaz();
+        m_edicao->Refaz();
         AposDesfazer();
     });
 }

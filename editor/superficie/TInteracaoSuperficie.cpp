@@ -123,7 +123,7 @@ void TInteracaoSuperficie::SelecionaComponente(TComponentePagina* c)
         return;
     DefineSelecao(c);
     m_avisos.SelecaoAlterada(m_selecao);
-    m_pilha.RegistraOperacao(c, IPilhaDesfazer::toAlteracao);
+    m_pilha.RegistraOperacao(c, toAlteracao);
     CarregaBarrasDe(*c);
 }
 
@@ -409,7 +409,7 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
     case meMovendo:
         if (TComponentePagina* sel = GetSelecao(); sel && m_arrastoIniciado) {
             m_atual = p;
-            m_pilha.RegistraOperacao(sel, IPilhaDesfazer::toPosicao);
+            m_pilha.RegistraOperacao(sel, toPosicao);
             sel->SetEsquerda(sel->GetEsquerda() + m_vista.ParaPagina(m_atual.x() - m_ancora.x()));
             sel->SetTopo(sel->GetTopo() + m_vista.ParaPagina(m_atual.y() - m_ancora.y()));
             m_avisos.AtualizaValores();
@@ -431,7 +431,7 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
         if (redimensiona) {
             sel = GetSelecao();
             if (sel) {
-                m_pilha.RegistraOperacao(sel, IPilhaDesfazer::toAlteracao);
+                m_pilha.RegistraOperacao(sel, toAlteracao);
                 sel->SetEsquerda(sel->GetEsquerda() + m_vista.ParaPagina(r.Left - m_origemArrasto.x()));
                 sel->SetTopo(sel->GetTopo() + m_vista.ParaPagina(r.Top - m_origemArrasto.y()));
                 sel->SetLargura(m_vista.ParaPagina(r.Width()));
@@ -457,7 +457,7 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
             const TRect& r = m_retanguloTrabalho;
             const int x = Arredonda((p.x() - (r.Left + r.Width() / 2.0L)) / zoom);
             const int y = Arredonda((p.y() - (r.Top + r.Height() / 2.0L)) / zoom);
-            m_pilha.RegistraOperacao(balao, IPilhaDesfazer::toPosicao);
+            m_pilha.RegistraOperacao(balao, toPosicao);
             if (m_modo == meMovendoSetaInicio) {
                 balao->SetXInicioSeta(x);
                 balao->SetYInicioSeta(y);
@@ -564,7 +564,7 @@ TComponentePagina* TInteracaoSuperficie::CriaComponente(int esquerda, int topo, 
 void TInteracaoSuperficie::AplicaPadroesComponente(TComponentePagina& c)
 {
     m_avisos.ComponenteIncluido(c);
-    m_pilha.RegistraOperacao(&c, IPilhaDesfazer::toInclusao);
+    m_pilha.RegistraOperacao(&c, toInclusao);
     if (auto* b = dynamic_cast<TBalao*>(&c)) {
         b->SetFormato(m_padroes.GetFormatoBalao());
         b->SetXFimSeta(b->GetLargura() / 2);
@@ -606,7 +606,7 @@ void TInteracaoSuperficie::ExcluiComponente()
     TComponentePagina* sel = GetSelecao();
     if (!sel || sel == pagina)
         return;
-    m_pilha.RegistraOperacao(sel, IPilhaDesfazer::toExclusao);
+    m_pilha.RegistraOperacao(sel, toExclusao);
     m_avisos.ComponenteRemovido(*sel);
     TComponentePagina* pai = sel->GetPai();
     m_selecao = TAlcaComponente();
@@ -682,7 +682,7 @@ void TInteracaoSuperficie::TeclaPressionada(int tecla, bool shift)
     case Qt::Key_Down:
         if (sel && !m_teclado.Ativo()) {
             m_teclado.Inicia(tecla, shift);
-            m_pilha.RegistraOperacao(sel, IPilhaDesfazer::toAlteracao);
+            m_pilha.RegistraOperacao(sel, toAlteracao);
             PassoTeclado();
         }
         break;

@@ -1,4 +1,4 @@
-#include "editor/controlador/TPilhaOperacoes.h"
+#include "editor/edicao/TPilhaOperacoes.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TComponentePagina.h"
 #include "model/componentes/TPagina.h"
@@ -72,8 +72,10 @@ void TPilhaOperacoes::RegistraOperacao(TComponentePagina* componente, TTipoOpera
         m_componentePendente = TAlcaComponente(componente);
         m_copiaPendente = Instantaneo(*componente);
         m_confirmado = false;
+        m_pendenteSuperado = false;
         return;
     }
+    m_pendenteSuperado = true;
     m_tipo = tipo;
     m_componente = TAlcaComponente(componente);
     m_pai = TAlcaComponente(componente->GetPai());
@@ -97,6 +99,16 @@ void TPilhaOperacoes::ConfirmaOperacao()
     }
     m_desfeito = false;
     Avisa();
+}
+
+bool TPilhaOperacoes::PendenteDe(const TComponentePagina* componente) const
+{
+    if (!componente)
+        return false;
+    const TAlcaComponente alca(componente);
+    if (m_copiaPendente)
+        return !m_pendenteSuperado && m_componentePendente == alca;
+    return m_confirmado && !m_vazia && m_tipo == toAlteracao && m_componente == alca;
 }
 
 bool TPilhaOperacoes::AlvoValido() const

@@ -51,6 +51,9 @@ public:
     bool GetDesfeito() const { return m_desfeito; }
     TTipoOperacao GetTipo() const { return m_tipo; }
     bool TemPendente() const { return m_copiaPendente != nullptr; }
+    // True when committing now would make the recorded operation go back to a snapshot of this
+    // component taken earlier: one is pending for it, or was committed for it and is still recorded.
+    bool PendenteDe(const TComponentePagina* componente) const;
 
 private:
     // The operation's target still lies in the book, so acting on it is safe.
@@ -64,6 +67,9 @@ private:
     // Pending (always code 0).
     TAlcaComponente m_componentePendente;
     std::unique_ptr<TComponentePagina> m_copiaPendente;
+    // Another operation was recorded after the pending snapshot was taken: committing it would undo
+    // both at once, so it is no longer offered as the snapshot of a change (PendenteDe).
+    bool m_pendenteSuperado = false;
     // Recorded.
     TTipoOperacao m_tipo = toAlteracao;
     TAlcaComponente m_componente;
