@@ -34,7 +34,11 @@ void TControlador::ConfiguraHQ()
         molde.CopiaDados(*m_hq);
         if (!m_interacao.EditaHQ(molde, false))
             return;
-        m_hq->CopiaDados(molde);
+        // The book's settings are no undo step; the one writer marks the book and tells its listeners.
+        if (TEdicaoLivro* edicao = Edicao())
+            edicao->AlteraSemDesfazer(nullptr, [&] { m_hq->CopiaDados(molde); });
+        else
+            m_hq->CopiaDados(molde);
         AtualizaTitulo();
     });
 }

@@ -1,6 +1,7 @@
 #include "output/visualizador/TfrmVisualizarHQ.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/imagens/TListImageBox.h"
 #include "kit/janelas/TPainelMoldura.h"
@@ -551,7 +552,13 @@ void TfrmVisualizarHQ::RemovePagina(TPagina* pagina)
     m_cache.RemoveItemDaPagina(pagina);
     if (m_paginaMostrada == pagina)
         m_paginaMostrada = nullptr;
-    m_hq->RemovePagina(pagina);
+    // Through the book's one writer when it is the open book: the editor's listeners let go of the page
+    // and of anything in it before it is freed.
+    TEdicaoLivro* edicao = m_controlador.Edicao();
+    if (edicao && &edicao->HQ() == m_hq)
+        edicao->ExcluiPagina(*pagina);
+    else
+        m_hq->RemovePagina(pagina);
 }
 
 void TfrmVisualizarHQ::RemovePaginas()
@@ -608,8 +615,14 @@ void TfrmVisualizarHQ::SoltaSelecao(int alvo)
         paginas.push_back(m_hq->GetPagina(i + 1));
         itens.push_back(ListaPrevias->item(i));
     }
-    for (int i = 0; i < n; ++i)
-        m_hq->MovePagina(paginas[size_t(ordem[size_t(i)])], i + 1);
+    TEdicaoLivro* edicao = m_controlador.Edicao();
+    for (int i = 0; i < n; ++i) {
+        TPagina* pagina = paginas[size_t(ordem[size_t(i)])];
+        if (edicao && &edicao->HQ() == m_hq)
+            edicao->MovePagina(*pagina, i + 1);
+        else
+            m_hq->MovePagina(pagina, i + 1);
+    }
     std::vector<QListWidgetItem*> tirados;
     for (int i = n - 1; i >= 0; --i)
         tirados.insert(tirados.begin(), ListaPrevias->takeItem(i));

@@ -161,6 +161,31 @@ TEST_F(Visualizador, ExcluiSelecionadasDoLivroFaixaCacheETarefas)
     EXPECT_EQ(a.Vista.Pagina == originais[1] || a.Vista.Pagina == originais[3], false);
 }
 
+TEST_F(Visualizador, PaginaExcluidaLargaSelecaoEDesfazerDoEditor)
+{
+    TfrmVisualizarHQ& v = Abre(3);
+    // The editor shows page 2 with its text selected and an edit of it in the undo slot.
+    Livro().SetPaginaAtual(2);
+    a.Controlador.MostraPaginaAtual();
+    TComponentePagina* texto = Livro().GetPagina(2)->GetFilho(0);
+    a.Vista.SelecionaComponente(texto);
+    a.Controlador.RegistraOperacao(texto, toAlteracao);
+    a.Controlador.ConfirmaOperacao();
+    // The viewer shares the book's current page: page 2.
+    v.acExibirPrevias->setChecked(false);
+    v.RemovePaginas();
+    EXPECT_EQ(Ordem(), (std::vector<int> {1, 3}));
+    EXPECT_EQ(a.Vista.ComponenteSelecionado(), nullptr);
+    EXPECT_NE(a.Vista.Pagina, originais[1]);
+    // What the controller does when the viewer closes: a valid page shown.
+    a.Controlador.MostraPaginaAtual();
+    EXPECT_EQ(a.Vista.Pagina, Livro().GetPaginaAtual());
+    // Undo never reaches into the freed page; at most it brings the whole page back.
+    a.Controlador.Desfaz();
+    for (int i = 1; i <= Livro().QuantidadePaginas(); ++i)
+        EXPECT_NE(Livro().GetPagina(i), nullptr);
+}
+
 TEST_F(Visualizador, ExcluiComFaixaEscondidaSoAAtual)
 {
     TfrmVisualizarHQ& v = Abre(3);
