@@ -8,6 +8,7 @@
 #include "model/comum/Ocorrencias.h"
 #include "output/impressao/ImpressaoHQ.h"
 #include "output/exportacao/InstalaExportacao.h"
+#include "output/visualizador/InstalaVisualizador.h"
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     TProgramaEditor programa;
     InstalaImpressao(programa);
     InstalaExportacao(programa);
+    InstalaVisualizador(programa);
     programa.Principal().show();
     return app.exec();
 }

@@ -99,6 +99,16 @@ public:
     void AtualizaDesfazer();
     void AtualizaRecortarColar();
 
+    // --- book dialogs ---
+    // A new book through the book dialog, after the open one was closed (with the save question).
+    void NovaHQ();
+    // The open book's name, author, genre, year, template page and print settings.
+    void ConfiguraHQ();
+    // The window look and the easy mode, stored in the settings file.
+    void Opcoes();
+    // Pictures copied or moved into the open book's picture folder.
+    void AdicionaImagens();
+
     // --- pages and view ---
     void NovaPagina();
     void PrimeiraPagina();

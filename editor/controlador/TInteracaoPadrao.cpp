@@ -9,6 +9,12 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
 #include "editor/livros/TEscolhaHQ.h"
+#include "editor/livros/TfrmAdicionaImagensHQ.h"
+#include "editor/livros/TfrmEditaHQ.h"
+#include "editor/livros/TfrmOpcoes.h"
+#include "model/comum/Caminhos.h"
+#include "model/comum/Textos.h"
+#include "model/livro/THQ.h"
 #include "model/comum/Mensagens.h"
 #include <QFileDialog>
 
@@ -116,4 +122,46 @@ bool TInteracaoPadrao::EscolheLeiaute(
         return false;
     escolhido = m_leiaute->LeiauteSelecionado()->Clona();
     return true;
+bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
+{
+    TfrmEditaHQ dialogo(&JanelaImagens());
+    if (nova)
+        dialogo.Configura(true, Textos::PastaImagens, {Textos::PastaImagensIngles});
+    else
+        dialogo.Configura(false, JuntaCaminho(hq.GetPasta(), Textos::PastaImagens), {Textos::PastaImagensIngles});
+    dialogo.EditaPagina = [this](TPagina& pagina) { return EditaPagina(pagina); };
+    if (!nova)
+        dialogo.CarregaHQ(hq);
+    if (!dialogo.Executa())
+        return false;
+    dialogo.GravaHQ(hq);
+    return true;
+}
+
+bool TInteracaoPadrao::EditaOpcoes(int& tipoFormulario, bool& modoFacil)
+{
+    TfrmOpcoes dialogo;
+    dialogo.Carrega(tipoFormulario, modoFacil);
+    if (!dialogo.Executa())
+        return false;
+    tipoFormulario = dialogo.TipoFormularioEscolhido();
+    modoFacil = dialogo.ModoFacilEscolhido();
+    return true;
+}
+
+TInteracaoPadrao::~TInteracaoPadrao() = default;
+
+TfrmAdicionaImagensHQ& TInteracaoPadrao::JanelaImagens()
+{
+    if (!m_imagens)
+        m_imagens = std::make_shared<TfrmAdicionaImagensHQ>();
+    return *m_imagens;
+}
+
+void TInteracaoPadrao::AdicionaImagens(const QString& pastaImagens)
+{
+    TfrmAdicionaImagensHQ& janela = JanelaImagens();
+    janela.SetHQExistente(true);
+    janela.SetPastaImagensHQ(pastaImagens);
+    janela.Executa();
 }

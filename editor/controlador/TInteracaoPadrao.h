@@ -5,6 +5,7 @@
 class QWidget;
 class TEscolhaHQ;
 class TfrmLeiautePagina;
+class TfrmAdicionaImagensHQ;
 
 // The controller's questions answered by the program's real dialogs: the message and input hooks the
 // application installs (model/comum/Dialogos.h), the shared colour dialog, the grid dialog and, until
@@ -31,10 +32,18 @@ public:
     bool RedimensionaPagina(TDadosRedimensiona& dados) override;
     bool EscolheLeiaute(const TPagina& pagina, const TLeiautePagina* ultimo,
         std::unique_ptr<TLeiautePagina>& escolhido) override;
+    bool EditaHQ(THQ& hq, bool nova) override;
+    bool EditaOpcoes(int& tipoFormulario, bool& modoFacil) override;
+    void AdicionaImagens(const QString& pastaImagens) override;
+    ~TInteracaoPadrao() override;
 
 private:
+    // The one add-pictures window of the run, made on first use: its queue outlives each book dialog.
+    TfrmAdicionaImagensHQ& JanelaImagens();
+
     TEscolhaHQ* m_escolha;
     QWidget* m_dono;
     // The layout chooser is made on first use and kept, with the gap the user last set.
     std::shared_ptr<TfrmLeiautePagina> m_leiaute;
+    std::shared_ptr<TfrmAdicionaImagensHQ> m_imagens; // shared: the class is only declared here
 };

@@ -8,6 +8,9 @@ class TPagina;
 class TLeiautePagina;
 struct TDadosRedimensiona;
 
+class THQ;
+class TPagina;
+
 // Every question and dialog the controller opens, in one place: production answers with the real
 // dialogs (TInteracaoPadrao), tests with a scripted fake, so no modal window ever blocks a test.
 class TInteracaoUsuario {
@@ -46,4 +49,11 @@ public:
     {
         return false;
     }
+    // The book dialog on `hq`: a new book (`nova`) starts on a new book's defaults, another on `hq`'s
+    // data; on true the confirmed data (not the pages) are in `hq`.
+    virtual bool EditaHQ(THQ& hq, bool nova) { return false; }
+    // The options dialog on the look and easy mode given; on true they hold the confirmed ones.
+    virtual bool EditaOpcoes(int& tipoFormulario, bool& modoFacil) { return false; }
+    // The add-pictures window on the open book's picture folder (its copies and moves run at once).
+    virtual void AdicionaImagens(const QString& pastaImagens) { }
 };

@@ -414,6 +414,17 @@ void TProgramaEditor::Executa(TAcao acao)
     case A::acConfiguraPagina: c.ConfiguraPagina(); break;
     case A::acRedimensionaPagina: c.RedimensionaPagina(); break;
     case A::acAplicaLeiaute: c.AplicaLeiaute(); break;
+    case A::acNovaHQ: c.NovaHQ(); break;
+    case A::acConfigurarHQ: c.ConfiguraHQ(); break;
+    case A::acAdicionarImagens: c.AdicionaImagens(); break;
+    case A::acOpcoes: {
+        // A look chosen now applies at once to the windows that exist; later ones take it when made.
+        const int antes = TipoFormulario;
+        c.Opcoes();
+        if (TipoFormulario != antes)
+            AplicaTipoFormulario();
+        break;
+    }
     default:
         // The book dialogs, exports, printing, page dialogs, layouts and options come with their own
         // windows.

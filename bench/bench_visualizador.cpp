@@ -1,0 +1,173 @@
+// The book viewer on the 200-page bench book: opening it until the first page is shown, drawing every
+// thumbnail in the background (the longest stretch the event loop is kept from input, and the time until
+// all are drawn), a zoom change at 600 % on an A4 300-DPI page, and the viewer's peak memory.
+#include "bench/InteracaoMuda.h"
+#include "bench/LivroGrande.h"
+#include "bench/PaginaA4.h"
+#include "editor/controlador/TControlador.h"
+#include "editor/controlador/TInterfacePagina.h"
+#include "editor/controlador/TInterfacePrincipal.h"
+#include "editor/controlador/TJanelasFerramenta.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "model/componentes/TPagina.h"
+#include "model/livro/THQ.h"
+#include "output/visualizador/TfrmVisualizarHQ.h"
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+
+namespace {
+
+// The editor's windows, doing nothing: the viewer only asks the controller for the settings file.
+struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoMuda {
+    void HabilitaAcao(TAcao, bool) override { }
+    void MarcaAcao(TAcao, bool) override { }
+    void DefineTitulo(const QString&) override { }
+    void DefineMensagem(const QString&, const QImage*, std::function<void()>) override { }
+    void DefinePosicao(const QString&) override { }
+    void ExibeBarraEstatus(bool) override { }
+    bool TemControleAtivo() const override { return false; }
+    void CarregaPagina(TPagina*) override { }
+    void DescarregaPagina() override { }
+    TPagina* PaginaMostrada() const override { return nullptr; }
+    void Exibe(bool) override { }
+    void Foca() override { }
+    void SetUsaRegua(bool) override { }
+    void SetUsaGrade(bool) override { }
+    void SetValorGrade(int) override { }
+    void SetZoom(long double) override { }
+    long double GetZoom() const override { return 1.0L; }
+    void Atualiza() override { }
+    void Redesenha() override { }
+    TComponentePagina* ComponenteSelecionado() const override { return nullptr; }
+    void SelecionaComponente(TComponentePagina*) override { }
+    void EsqueceSelecao() override { }
+    void SetFerramenta(TFerramentaSelecionada) override { }
+    void InsereComponente() override { }
+    void AtualizaInspetor() override { }
+    void LimpaInspetor() override { }
+    void RegistraNoInspetor(TComponentePagina*) override { }
+    void TeclaPressionada(int, Qt::KeyboardModifiers) override { }
+    void TeclaSolta(int, Qt::KeyboardModifiers) override { }
+    void PressionaCursor() override { }
+    bool ConsomeDuploClique() override { return false; }
+    void MostraZoom(int) override { }
+    void HabilitaZoom(bool) override { }
+    int ProximoZoom(int p, bool) override { return p; }
+    TColor GetCorBorda() const override { return 0; }
+    void SetCorBorda(TColor) override { }
+    TColor GetCorPreenchimento() const override { return 0; }
+    void SetCorPreenchimento(TColor) override { }
+    int GetEspessuraBorda() const override { return 1; }
+    void SetEspessuraBorda(int) override { }
+    void AtualizaValoresInspetor() override { }
+};
+
+struct Ambiente {
+    QTemporaryDir Pasta;
+    Janelas J;
+    TControlador Controlador {J, J, J, J};
+    THQ Livro;
+    Ambiente()
+    {
+        Controlador.DefineCaminhoArquivoIni(QDir(Pasta.path()).filePath(QStringLiteral("v.ini")));
+        PreencheLivroGrande(Livro, Pasta.path());
+        Livro.PrimeiraPagina();
+    }
+};
+
+double PicoMemoriaMiB()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// From creating the window to the first page shown (the thumbnail jobs queued, none drawn).
+void BM_AbreVisualizador(benchmark::State& estado)
+{
+    Ambiente a;
+    for (auto _ : estado) {
+        TfrmVisualizarHQ v(a.Controlador);
+        v.Prepara(a.Livro);
+        benchmark::DoNotOptimize(v.PaginaMostrada());
+        estado.PauseTiming();
+        v.Tarefas().Encerra();
+        estado.ResumeTiming();
+    }
+    estado.counters["pico_MiB"] = PicoMemoriaMiB();
+}
+
+// Every thumbnail drawn by the window's own event-loop turns; the longest turn is how long input waits.
+void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
+{
+    Ambiente a;
+    double maiorBloqueioMs = 0;
+    for (auto _ : estado) {
+        TfrmVisualizarHQ v(a.Controlador);
+        v.Prepara(a.Livro);
+        QElapsedTimer volta;
+        while (v.Tarefas().Pendentes() > 0) {
+            volta.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            maiorBloqueioMs = std::max(maiorBloqueioMs, volta.nsecsElapsed() / 1e6);
+        }
+    }
+    estado.counters["maior_bloqueio_ms"] = maiorBloqueioMs;
+    estado.counters["pico_MiB"] = PicoMemoriaMiB();
+}
+
+// A4 at 300 DPI, zoomed to 600 %: what changing the zoom and painting the visible part costs.
+void BM_Zoom600A4(benchmark::State& estado)
+{
+    Ambiente a;
+    THQ livro;
+    TPagina* pagina = livro.NovaPagina();
+    pagina->SetLargura(LarguraPaginaA4);
+    pagina->SetAltura(AlturaPaginaA4);
+    livro.PrimeiraPagina();
+    TfrmVisualizarHQ v(a.Controlador);
+    v.resize(1280, 900);
+    v.Prepara(livro);
+    v.Tarefas().Encerra();
+    QImage tela(v.pnCliente->viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        while (v.Zoom().Indice() != 12)
+            v.Zoom().Indice() < 12 ? v.MaisZoom() : v.MenosZoom();
+        estado.ResumeTiming();
+        v.MaisZoom(); // 400 % -> 600 %
+        v.pnCliente->viewport()->render(&tela);
+        benchmark::DoNotOptimize(tela.bits());
+    }
+    estado.counters["pico_MiB"] = PicoMemoriaMiB();
+}
+
+} // namespace
+
+BENCHMARK(BM_AbreVisualizador)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_MiniaturasEmSegundoPlano)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Zoom600A4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    BibliotecaImagens();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include "kit/janelas/TVinhetariumFormBase.h"
+#include "output/visualizador/TFilaMiniaturas.h"
+#include "output/visualizador/TListaPagina.h"
+#include "output/visualizador/ZoomVisualizador.h"
+#include <QKeySequence>
+#include <QList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QTimer;
+class QToolBar;
+class THQ;
+class TPagina;
+class TBitmap;
+class TControlador;
+class TListImageBox;
+class TImagemPaginaVisualizador;
+
+// Where the viewer hands its selected pages: the image export, the HTML export or printing. Page choice
+// 3 ("Seleção") with the 1-based page numbers, or 1 (the current page) with an empty list.
+enum class TSaidaVisualizador { Imagem, HTML, Impressao };
+
+// "Visualizar HQ": leafing through the whole book at one of fourteen zoom steps, with a strip of page
+// thumbnails (drawn in the background, dragged to reorder the pages) and deleting pages. The page is
+// drawn scaled from its full-size rendering as it is painted, so a high zoom never allocates a zoomed
+// copy of the page. Deleting and reordering change the book itself; the rest only changes the view and
+// the book's current page.
+class TfrmVisualizarHQ : public TVinhetariumFormBase {
+    Q_OBJECT
+public:
+    // `controlador` (not owned): the settings file, the page-number question and letting the surface go
+    // of a page before it is deleted.
+    explicit TfrmVisualizarHQ(TControlador& controlador, QWidget* dono = nullptr);
+    ~TfrmVisualizarHQ() override;
+
+    // Everything Executa does before running the window: the book, the strip and the first page.
+    void Prepara(THQ& hq);
+    // Shows the window modally on the book; returns when it closes (the pages are renumbered).
+    void Executa(THQ& hq);
+    // Closing: the pages renumbered, the strip's and the bar's state to the settings file.
+    void done(int resultado) override;
+
+    // The hand-over to the exports and printing (unset: the actions do nothing).
+    std::function<void(TSaidaVisualizador saida, const QList<int>& paginas, int escolha)> Entrega;
+
+    // --- commands (the actions call these) ---
+    void PrimeiraPagina();
+    void PaginaAnterior();
+    void ProximaPagina();
+    void UltimaPagina();
+    void IrParaPagina();
+    void MaisZoom();
+    void MenosZoom();
+    void ExibePrevias(bool exibe);
+    void RemovePaginas();
+    void EntregaSelecao(TSaidaVisualizador saida);
+    // The selected strip items dropped on item `alvo` (0-based).
+    void SoltaSelecao(int alvo);
+    // Draws one pending thumbnail; false when none was pending.
+    bool DesenhaProximaMiniatura();
+
+    // --- state, for the window's own use and for tests ---
+    THQ* HQ() const { return m_hq; }
+    TListaPagina& Cache() { return m_cache; }
+    TFilaMiniaturas& Tarefas() { return m_tarefas; }
+    const TZoomVisualizador& Zoom() const { return m_zoom; }
+    QString TextoPagina() const;
+    QString TextoZoom() const;
+    // The page shown (null: none) and the size it is drawn at.
+    TPagina* PaginaMostrada() const { return m_paginaMostrada; }
+    QSize TamanhoExibido() const;
+
+    QToolBar* pnCabecalho = nullptr;
+    QWidget* pnPrevia = nullptr;
+    TListImageBox* ListaPrevias = nullptr;
+    QScrollArea* pnCliente = nullptr;
+    TImagemPaginaVisualizador* ImPagina = nullptr;
+    QLabel* pnPagina = nullptr;
+    QLabel* pnZoom = nullptr;
+    QAction* acExibirPrevias = nullptr;
+    QAction* acExibirBarraAtalhos = nullptr;
+    QAction* acPrimeiraPagina = nullptr;
+    QAction* acPaginaAnterior = nullptr;
+    QAction* acProximaPagina = nullptr;
+    QAction* acUltimaPagina = nullptr;
+    QAction* acIrParaPagina = nullptr;
+    QAction* acRemoverPaginas = nullptr;
+    QAction* acTransformarEmImagem = nullptr;
+    QAction* acImprimir = nullptr;
+    QAction* acTransformarEmHTML = nullptr;
+    QAction* acMaisZoom = nullptr;
+    QAction* acMenosZoom = nullptr;
+    QAction* acSair = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    QAction* CriaAcao(const QString& legenda, const QString& dica, std::unique_ptr<TBitmap> glifo, QKeySequence atalho,
+        void (TfrmVisualizarHQ::*comando)());
+    void CarregaPrevias();
+    void MostraPagina(TPagina* pagina);
+    void MostraSemPagina();
+    void DesenhaPagina(TPagina* pagina);
+    void AplicaZoom();
+    void AtualizaNomesPrevias();
+    void RemovePagina(TPagina* pagina);
+    void AgendaMiniaturas();
+    QList<int> Selecao() const;
+    bool TemSelecao() const;
+
+    TControlador& m_controlador;
+    THQ* m_hq = nullptr;
+    TListaPagina m_cache;
+    TFilaMiniaturas m_tarefas;
+    TZoomVisualizador m_zoom;
+    TPagina* m_paginaMostrada = nullptr;
+    QTimer* m_timerMiniaturas = nullptr;
+    uint64_t m_proximaChave = 1;
+};
