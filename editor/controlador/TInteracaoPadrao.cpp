@@ -122,6 +122,8 @@ bool TInteracaoPadrao::EscolheLeiaute(
         return false;
     escolhido = m_leiaute->LeiauteSelecionado()->Clona();
     return true;
+}
+
 bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
 {
     TfrmEditaHQ dialogo(&JanelaImagens());
