@@ -74,30 +74,6 @@ bool EscolheModeloArquivo(QWidget* dono, QString& arquivo)
 
 } // namespace
 
-TAmostraCor::TAmostraCor(QWidget* pai)
-    : QFrame(pai)
-{
-    setFrameShape(QFrame::Box);
-    setCursor(Qt::PointingHandCursor);
-    setAutoFillBackground(true);
-    setFixedSize(40, 22);
-    SetCor(0);
-}
-
-void TAmostraCor::SetCor(TColor cor)
-{
-    m_cor = cor;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ParaQColor(cor));
-    setPalette(p);
-}
-
-void TAmostraCor::mousePressEvent(QMouseEvent* evento)
-{
-    if (evento->button() == Qt::LeftButton)
-        emit Clicada();
-}
-
 TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
     : TVinhetariumFormDialogoConfirmacao(dono)
 {
@@ -147,11 +123,13 @@ TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
         auto* g = Cria<TVinhetariumGroupBox>(tsSimples, nome);
         g->setTitle(legenda);
         destino = Cria<TAmostraCor>(g, amostra);
+        destino->setFixedSize(40, 22);
+        destino->SetCor(0);
         auto* l = new QHBoxLayout(g);
         l->addWidget(destino);
         l->addStretch();
         simples->addWidget(g, 1, coluna);
-        connect(destino, &TAmostraCor::Clicada, this, [this, destino] { SelecionaCor(destino); });
+        connect(destino, &TAmostraCor::Pressionada, this, [this, destino] { SelecionaCor(destino); });
         return g;
     };
     gbCorFundo = grupoCor("gbCorFundo", "shCorBorda", QStringLiteral("Cor Fundo"), shCorBorda, 0);

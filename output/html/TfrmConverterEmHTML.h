@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/dialogos/TAmostraCor.h"
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
 #include "model/livro/TRegHqHTML.h"
 #include "output/exportacao/TfrmConverterEmImagem.h"
@@ -17,23 +18,6 @@ class TVinhetariumGroupBox;
 class TVinhetariumNumericSpinEdit;
 class TVinhetariumPageControl;
 class TVinhetariumRadioButton;
-
-// A colour square the user clicks to pick its colour.
-class TAmostraCor : public QFrame {
-    Q_OBJECT
-public:
-    explicit TAmostraCor(QWidget* pai = nullptr);
-    TColor Cor() const { return m_cor; }
-    void SetCor(TColor cor);
-signals:
-    void Clicada();
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-
-private:
-    TColor m_cor = 0;
-};
 
 // "Transformar em HTML": the image export's choices plus one HTML page per page, in the built-in layout
 // or the author's template. The settings start from the book's and go back into it after a successful
