@@ -247,6 +247,65 @@ TEST(Nucleo, RetanguloEmDoisCliquesNaoEngoleOProximo)
     EXPECT_EQ(n.Estado(), TNucleoDesenhista::EstadoMovendo);
 }
 
+// How many pixels of rows y0..y1 - 1, columns x0..x1 - 1, are not white.
+int Marcados(const QImage& tela, int y0, int y1, int x0, int x1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += tela.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    return n;
+}
+
+struct TCasoBanda {
+    const char* nome;
+    int ferramenta;
+};
+
+class BandaElastica : public ::testing::TestWithParam<TCasoBanda> {};
+
+// The rubber band follows the pointer and leaves nothing behind where it was.
+TEST_P(BandaElastica, ApagaAAnterior)
+{
+    TServicosFalsos servicos;
+    TNucleoDesenhista n(servicos, 200, 200);
+    n.DefineUsaGrid(false);
+    n.EscolheFerramenta(GetParam().ferramenta);
+    n.Pressiona(bdEsquerdo, 10, 100);
+    n.Solta(bdEsquerdo, 10, 100);
+    n.MoveMouse(190, 120);
+    EXPECT_GT(Marcados(n.Tela(), 101, 126, 30, 170), 0);
+    n.MoveMouse(100, 180);
+    EXPECT_EQ(Marcados(n.Tela(), 101, 126, 120, 170), 0);
+    EXPECT_GT(Marcados(n.Tela(), 101, 200, 0, 110), 0);
+    // Esc wipes the band that was left.
+    n.EscolheFerramenta(TNucleoDesenhista::FerramentaSeta);
+    EXPECT_EQ(Marcados(n.Tela(), 0, 200, 0, 200), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, BandaElastica,
+    ::testing::Values(TCasoBanda{"Reta", Reta}, TCasoBanda{"Retangulo", Retangulo}, TCasoBanda{"Elipse", Elipse},
+        TCasoBanda{"Texto", Texto}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Nucleo, ArrastarNaoDeixaRastro)
+{
+    TServicosFalsos servicos;
+    TNucleoDesenhista n(servicos, 200, 200);
+    n.DefineUsaGrid(false);
+    Executa(n, {{'t', Retangulo}, {'c', 20, 20}, {'c', 60, 60}});
+    n.Pressiona(bdEsquerdo, 40, 40);
+    for (int passo = 1; passo <= 10; ++passo)
+        n.MoveMouse(40 + 10 * passo, 40 + 8 * passo);
+    // The feedback is at the new place, once: drawing it again at each step erased the one before.
+    EXPECT_GT(Marcados(n.Tela(), 100, 101, 100, 200), 0);
+    EXPECT_EQ(Marcados(n.Tela(), 60, 61, 70, 200), 0);
+    n.Solta(bdEsquerdo, 140, 120);
+    QImage arrastado = n.Tela();
+    n.Redesenha();
+    EXPECT_EQ(arrastado, n.Tela());
+}
+
 TEST(Nucleo, SoUmaRegiaoDeTexto)
 {
     TServicosFalsos servicos;
