@@ -124,7 +124,7 @@ void BM_ImprimeLivroGrandePdf(benchmark::State& estado)
 
 BENCHMARK(BM_PreviaFolhaA4DuasPaginasTamanhoOriginal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviaFolhaA4DuasPaginasAreaImpressao)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImprimeLivroGrandePdf)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ImprimeLivroGrandePdf)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -145,19 +145,51 @@ std::unique_ptr<TBitmap> TMotorImpressao::DesenhaArea(TPagina* pagina, int resol
             if (t.width() > 0 && t.height() > 0)
                 b = pagina->GeraBitmap(t.width(), t.height(), true, suaviza);
         }
-        if (b && !b->Empty()) {
-            const int angulo = AnguloPagina(pagina->GetOrientacao(), Opcoes.FormatoPagina);
-            if (angulo != 0)
-                b = GiraBitmap(*b, angulo);
-            b->Transparent = false;
-            const int x = PosicaoAlinhada(larguraArea, b->Width(), Opcoes.AlinhamentoHorizontal);
-            const int y = PosicaoAlinhada(alturaArea, b->Height(), Opcoes.AlinhamentoVertical);
-            area->Canvas().Draw(x, y, *b);
-        }
+        if (b && !b->Empty())
+            ColocaPagina(*area, std::move(b), AnguloPagina(pagina->GetOrientacao(), Opcoes.FormatoPagina));
     }
     if (PapelParaDesenho)
         DesenhaRegua(*area, resolucao);
     return area;
+}
+
+void TMotorImpressao::ColocaPagina(TBitmap& area, std::unique_ptr<TBitmap> b, int angulo) const
+{
+    const int w = b->Width();
+    const int h = b->Height();
+    const bool deitada = angulo == 90 || angulo == 270;
+    const int larguraGirada = deitada ? h : w;
+    const int alturaGirada = deitada ? w : h;
+    const int x = PosicaoAlinhada(area.Width(), larguraGirada, Opcoes.AlinhamentoHorizontal);
+    const int y = PosicaoAlinhada(area.Height(), alturaGirada, Opcoes.AlinhamentoVertical);
+    // Only the part of the page that lands on the area is turned and drawn: a page at its own size may
+    // be many times larger than its area.
+    const int x0 = std::max(0, -x);
+    const int x1 = std::min(larguraGirada, area.Width() - x);
+    const int y0 = std::max(0, -y);
+    const int y1 = std::min(alturaGirada, area.Height() - y);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    QRect origem; // the same part before the turn
+    switch (angulo) {
+    case 90: // (u, v) turns to (h - 1 - v, u)
+        origem = QRect(y0, h - x1, y1 - y0, x1 - x0);
+        break;
+    case 180:
+        origem = QRect(w - x1, h - y1, x1 - x0, y1 - y0);
+        break;
+    case 270: // (u, v) turns to (v, w - 1 - u)
+        origem = QRect(w - y1, x0, y1 - y0, x1 - x0);
+        break;
+    default:
+        origem = QRect(x0, y0, x1 - x0, y1 - y0);
+        break;
+    }
+    RecortaBitmap(b.get(), origem.left(), w - 1 - origem.right(), origem.top(), h - 1 - origem.bottom());
+    if (angulo != 0)
+        b = GiraBitmap(*b, angulo);
+    b->Transparent = false;
+    area.Canvas().Draw(x + x0, y + y0, *b);
 }
 
 void TMotorImpressao::DesenhaFolha(

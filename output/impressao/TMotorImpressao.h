@@ -75,6 +75,8 @@ public:
 
 private:
     void ConstroiPapel();
+    // Draws the page's bitmap on the area by the alignment, turned by the angle.
+    void ColocaPagina(TBitmap& area, std::unique_ptr<TBitmap> pagina, int angulo) const;
 
     struct TPapel {
         bool Ativo = false;

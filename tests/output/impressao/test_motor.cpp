@@ -1,5 +1,6 @@
 #include "FalsosImpressao.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/comum/Bitmaps.h"
 #include "model/comum/Unidades.h"
 #include "output/impressao/LeiauteFolha.h"
 #include "output/impressao/TMotorImpressao.h"
@@ -327,6 +328,70 @@ TEST(MotorImpressao, CancelaParaDepoisDaFolhaAtual)
         EXPECT_EQ(t.Alvo.Eventos.count(QStringLiteral("area")), 2) << unico;
         EXPECT_EQ(t.Alvo.Eventos.last(), QStringLiteral("termina")) << unico;
         EXPECT_FALSE(t.Alvo.Aberto);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A page of four coloured quarters with a small mark, so every turn and cut shows.
+void PaginaQuartos(TPagina& p, int largura, int altura)
+{
+    const TColor cores[] = { 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF };
+    for (int k = 0; k < 4; ++k) {
+        TQuadrinho* q = p.AdicionaQuadrinho();
+        q->SetEsquerda((k % 2) * largura / 2);
+        q->SetTopo((k / 2) * altura / 2);
+        q->SetLargura(largura / 2);
+        q->SetAltura(altura / 2);
+        q->SetCor(cores[k]);
+    }
+    TQuadrinho* marca = p.AdicionaQuadrinho();
+    marca->SetEsquerda(largura / 8);
+    marca->SetTopo(altura / 10);
+    marca->SetLargura(largura / 7);
+    marca->SetAltura(altura / 9);
+    marca->SetCor(0xFF00FF);
+}
+
+TEST(MotorImpressao, PaginaGiradaECortadaComoAInteira)
+{
+    struct Caso {
+        int Largura, Altura, Orientacao, Formato, H, V;
+    };
+    const Caso casos[] = {
+        { 1000, 1400, 0, 0, 2, 2 }, { 1000, 1400, 0, 0, 1, 1 }, { 1000, 1400, 1, 0, 2, 2 }, { 1000, 1400, 1, 0, 0, 1 },
+        { 1000, 1400, 0, 1, 2, 2 }, { 1000, 1400, 0, 1, 1, 0 }, { 1000, 1400, 1, 1, 2, 1 }, { 300, 200, 1, 1, 1, 2 },
+        { 300, 200, 0, 1, 0, 0 }, { 900, 300, 1, 0, 2, 0 },
+    };
+    for (const Caso& c : casos) {
+        MotorTeste t(1, c.Largura, c.Altura);
+        TPagina* p = t.Hq.GetPagina(1);
+        PaginaQuartos(*p, c.Largura, c.Altura);
+        p->SetOrientacao(c.Orientacao);
+        t.Motor.Opcoes.FormatoPagina = c.Formato;
+        t.Motor.Opcoes.AlinhamentoHorizontal = c.H;
+        t.Motor.Opcoes.AlinhamentoVertical = c.V;
+        auto area = t.Area(1);
+        // the plain way: the whole page turned, then drawn cut by the area's edges
+        auto inteira = p->ObtemBitmap(true, false);
+        const int angulo = AnguloPagina(c.Orientacao, c.Formato);
+        if (angulo)
+            inteira = GiraBitmap(*inteira, angulo);
+        inteira->Transparent = false;
+        TBitmap esperado;
+        esperado.Recria(area->Width(), area->Height(), clWhite);
+        esperado.Canvas().Draw(PosicaoAlinhada(area->Width(), inteira->Width(), c.H),
+            PosicaoAlinhada(area->Height(), inteira->Height(), c.V), *inteira);
+        int diferentes = 0;
+        for (int y = 0; y < area->Height(); ++y) {
+            const QRgb* a = std::as_const(*area).ScanLine(y);
+            const QRgb* e = std::as_const(esperado).ScanLine(y);
+            for (int x = 0; x < area->Width(); ++x)
+                diferentes += (a[x] & 0xFFFFFF) != (e[x] & 0xFFFFFF);
+        }
+        EXPECT_EQ(diferentes, 0) << c.Largura << "x" << c.Altura << " " << c.Orientacao << c.Formato << c.H << c.V;
     }
 }
 
