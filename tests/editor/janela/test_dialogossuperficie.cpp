@@ -1,4 +1,4 @@
-#include "editor/controlador/TPilhaOperacoes.h"
+#include "editor/edicao/TPilhaOperacoes.h"
 #include "editor/dialogos/IJanelasComponente.h"
 #include "editor/janela/TDialogosSuperficie.h"
 #include "model/componentes/TBalao.h"
