@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under a window manager on a virtual screen (xvfb-run + openbox), not offscreen,
 # and drives it with the keyboard only, as a new user would: Ctrl+A, Down, Return opens the one book of
-# the recent list; Ctrl+N adds a page; "&Salvar HQ" through the menu's accelerators (Alt+H, S); Ctrl+Q.
+# the recent list; Ctrl+N adds a page (Escape leaves the layout chooser
+# of easy mode); "&Salvar HQ" through the menu's accelerators (Alt+H, S); Ctrl+Q.
 # Fails (non-zero) unless the saved book then has one page more. Usage: tools/smoke.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +57,9 @@ tecla Down
 tecla Return
 sleep 3
 tecla ctrl+n
+# In easy mode a new page opens the layout chooser first; Escape keeps the page without a layout.
+sleep 1.5
+tecla Escape
 sleep 0.5
 xdotool windowactivate --sync "$janela" 2> /dev/null || true
 tecla alt+h
