@@ -53,11 +53,18 @@ bool TJanelasComponente::EditaMolde(TComponentePagina& molde)
     return false;
 }
 
+std::function<void(const QString& pasta)>& TJanelasComponente::AdicionaImagens()
+{
+    static std::function<void(const QString&)> adiciona;
+    return adiciona;
+}
+
 bool TJanelasComponente::SelecionaImagem(
     QWidget* dono, TIniFile* ini, const QString& pastaLivro, QString& arquivo, QString& pastaImagem)
 {
     TfrmSelecionaImagem seletor(ini, dono);
     seletor.Inicializa();
+    seletor.AoAdicionarImagens = AdicionaImagens();
     seletor.CarregaPasta(pastaLivro);
     if (!arquivo.isEmpty())
         seletor.SelecionaArquivo(arquivo);

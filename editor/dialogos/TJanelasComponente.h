@@ -27,6 +27,9 @@ public:
         const std::vector<TEntradaMenuSuperficie>& entradas, const QPoint& posicaoTela) override;
 
     // The picker as the model's hooks and the picture dialog's "&Troca" run it.
+    // The add-pictures window behind the picker's "Adicionar Imagens" (installed by the program; none in
+    // tests, where the button does nothing).
+    static std::function<void(const QString& pasta)>& AdicionaImagens();
     static bool SelecionaImagem(
         QWidget* dono, TIniFile* ini, const QString& pastaLivro, QString& arquivo, QString& pastaImagem);
 

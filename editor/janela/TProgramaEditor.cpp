@@ -1,4 +1,5 @@
 #include "editor/janela/TProgramaEditor.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/controlador/TInteracaoPadrao.h"
@@ -80,6 +81,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
         m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get(), principal);
         interacao = m_interacaoPadrao.get();
         InstalaDialogosImagem(principal, [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
+        TJanelasComponente::AdicionaImagens() = [this](const QString& pasta) { m_interacao->AdicionaImagens(pasta); };
     }
     m_interacao = interacao;
     m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
@@ -149,6 +151,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
 
 TProgramaEditor::~TProgramaEditor()
 {
+    TJanelasComponente::AdicionaImagens() = nullptr;
     // Nothing may keep a component of the book that goes with the controller.
     if (m_propriedades)
         m_propriedades->LimpaObjetos();
@@ -183,13 +186,14 @@ TComandosSuperficie TProgramaEditor::ComandosSuperficie()
     TComandosSuperficie c;
     c.PaginaMostrada = [this] { return m_vista->PaginaMostrada(); };
     c.Altera = [this](TComponentePagina& componente, const std::function<void()>& mudanca) {
-        // One undo step around the change, then a fresh pending snapshot of the selection, so the
+        // One undo step on the edit road, then a fresh pending snapshot of the selection, so the
         // inspector's next commit records its own step and never writes this one back.
-        m_controlador->RegistraOperacao(&componente, toAlteracao);
-        mudanca();
-        m_controlador->ConfirmaOperacao();
+        TEdicaoLivro* edicao = m_controlador->Edicao();
+        if (!edicao)
+            return;
+        edicao->Altera(componente, toAlteracao, mudanca);
         if (TComponentePagina* s = m_controlador->ComponenteSelecionado())
-            m_controlador->RegistraOperacao(s, toAlteracao);
+            edicao->PreparaAlteracao(s);
         m_controlador->AtualizaDesfazer();
     };
     c.AposAlteracao = [this] {
