@@ -1,5 +1,6 @@
 #include "output/exportacao/InstalaExportacao.h"
 #include "editor/controlador/TControlador.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/janela/TProgramaEditor.h"
 #include "editor/janela/TfrmPrincipal.h"
 #include "model/comum/Mensagens.h"
@@ -45,6 +46,8 @@ bool TransformaEmHTML(TProgramaEditor& programa, const std::vector<int>& selecao
         return false;
     TfrmConverterEmHTML dialogo(&programa.Principal());
     dialogo.Inicializa();
+    if (TEdicaoLivro* edicao = programa.Controlador().Edicao())
+        dialogo.AlteraLivro = [edicao](const std::function<void()>& mudanca) { edicao->AlteraSemDesfazer(nullptr, mudanca); };
     dialogo.DefineSelecao(selecao);
     dialogo.Controles->SetSelecaoPagina(selecao.empty() ? epTodas : epSelecao);
     return dialogo.Executa(*hq, PastaSaida(*hq, PastasHtml()));

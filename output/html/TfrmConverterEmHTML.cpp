@@ -367,8 +367,18 @@ bool TfrmConverterEmHTML::Prepara(THQ& hq, const QString& pasta)
 
 bool TfrmConverterEmHTML::Conclui()
 {
-    if (m_sucesso && m_hq)
-        AplicaConfiguracaoHTML(*m_hq, GravaConfiguracaoHTML());
+    if (m_sucesso && m_hq) {
+        TRegHqHTML cfg = GravaConfiguracaoHTML();
+        LimitaConfiguracaoHTML(cfg);
+        if (!(m_hq->ConfiguracaoHTML() == cfg)) {
+            THQ& hq = *m_hq;
+            const auto aplica = [&hq, &cfg] { AplicaConfiguracaoHTML(hq, cfg); };
+            if (AlteraLivro)
+                AlteraLivro(aplica);
+            else
+                aplica();
+        }
+    }
     return m_sucesso;
 }
 

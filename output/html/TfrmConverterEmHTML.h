@@ -73,6 +73,9 @@ public:
     std::function<void(const QString& documento, const QString& titulo)> Visualiza;
     // The template's open-file question; true with the chosen path.
     std::function<bool(QString& arquivo)> EscolheModelo;
+    // How a changed setting reaches the book: the program runs it on the edit road (modified flag and
+    // notices); without it, the settings are written into the book directly.
+    std::function<void(const std::function<void()>& mudanca)> AlteraLivro;
 
     void DefineSelecao(const std::vector<int>& paginas);
     // Everything Executa does before showing the window; false (after the message) for a book without
