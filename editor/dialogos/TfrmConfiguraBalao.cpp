@@ -1,4 +1,5 @@
 #include "editor/dialogos/TfrmConfiguraBalao.h"
+#include "editor/dialogos/ControlesContorno.h"
 #include "editor/dialogos/TAmostraCor.h"
 #include "editor/dialogos/TextosComponentes.h"
 #include "editor/formas/FormasBalao.h"
@@ -34,31 +35,14 @@ TLabeledNumericLeveledEdit* CriaEditInteiro(QWidget* pai, const char* nome, bool
 TfrmConfiguraBalao::TfrmConfiguraBalao(QWidget* dono)
     : TfrmConfiguraTexto(dono)
 {
-    gbCorBorda = new QGroupBox(tsPosicao);
-    gbCorBorda->setObjectName(QStringLiteral("gbCorBorda"));
-    gbCorBorda->setGeometry(120, 170, 100, 56);
-    shCorBorda = new TAmostraCor(gbCorBorda);
-    shCorBorda->setObjectName(QStringLiteral("shCorBorda"));
-    shCorBorda->setGeometry(12, 22, 76, 24);
-    acCorBorda = new QAction(this);
-    acCorBorda->setObjectName(QStringLiteral("acCorBorda"));
-    addAction(acCorBorda);
+    CriaCorBorda(*this, tsPosicao, gbCorBorda, shCorBorda, acCorBorda);
 
     tsFormato = new QWidget;
     tsFormato->setObjectName(QStringLiteral("tsFormato"));
     qrControlePagina->addTab(tsFormato, QString());
     lbFormatoBalao = new QLabel(tsFormato);
     lbFormatoBalao->setGeometry(8, 4, 200, 16);
-    lstFormatoBalao = new TListImageBox(tsFormato);
-    lstFormatoBalao->setObjectName(QStringLiteral("lstFormatoBalao"));
-    lstFormatoBalao->SetTamanhoImagem(50);
-    lstFormatoBalao->setViewMode(QListView::IconMode);
-    lstFormatoBalao->setFlow(QListView::LeftToRight);
-    lstFormatoBalao->setWrapping(true);
-    lstFormatoBalao->setMovement(QListView::Static);
-    lstFormatoBalao->setResizeMode(QListView::Adjust);
-    lstFormatoBalao->setGeometry(8, 22, 352, 96);
-    lstFormatoBalao->setWordWrap(true);
+    lstFormatoBalao = CriaListaFormatos(tsFormato, 96);
     lbFormatoBalao->setBuddy(lstFormatoBalao);
 
     lbTipoBorda = new QLabel(tsFormato);

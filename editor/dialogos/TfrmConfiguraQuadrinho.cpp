@@ -1,4 +1,5 @@
 #include "editor/dialogos/TfrmConfiguraQuadrinho.h"
+#include "editor/dialogos/ControlesContorno.h"
 #include "editor/dialogos/TAmostraCor.h"
 #include "editor/dialogos/TextosComponentes.h"
 #include "editor/formas/FormasBalao.h"
@@ -25,31 +26,14 @@ TfrmConfiguraQuadrinho::TfrmConfiguraQuadrinho(QWidget* dono)
     btLimpar->setObjectName(QStringLiteral("btLimpar"));
     btLimpar->setGeometry(120, 22, 100, 27);
 
-    gbCorBorda = new QGroupBox(tsPosicao);
-    gbCorBorda->setObjectName(QStringLiteral("gbCorBorda"));
-    gbCorBorda->setGeometry(120, 170, 100, 56);
-    shCorBorda = new TAmostraCor(gbCorBorda);
-    shCorBorda->setObjectName(QStringLiteral("shCorBorda"));
-    shCorBorda->setGeometry(12, 22, 76, 24);
-    acCorBorda = new QAction(this);
-    acCorBorda->setObjectName(QStringLiteral("acCorBorda"));
-    addAction(acCorBorda);
+    CriaCorBorda(*this, tsPosicao, gbCorBorda, shCorBorda, acCorBorda);
 
     tsForma = new QWidget;
     tsForma->setObjectName(QStringLiteral("tsForma"));
     qrControlePagina->addTab(tsForma, QString());
     lbFormatoQuadrinho = new QLabel(tsForma);
     lbFormatoQuadrinho->setGeometry(8, 4, 200, 16);
-    lstFormatoBalao = new TListImageBox(tsForma);
-    lstFormatoBalao->setObjectName(QStringLiteral("lstFormatoBalao"));
-    lstFormatoBalao->SetTamanhoImagem(50);
-    lstFormatoBalao->setViewMode(QListView::IconMode);
-    lstFormatoBalao->setFlow(QListView::LeftToRight);
-    lstFormatoBalao->setWrapping(true);
-    lstFormatoBalao->setMovement(QListView::Static);
-    lstFormatoBalao->setResizeMode(QListView::Adjust);
-    lstFormatoBalao->setGeometry(8, 22, 352, 180);
-    lstFormatoBalao->setWordWrap(true);
+    lstFormatoBalao = CriaListaFormatos(tsForma, 180);
     lbFormatoQuadrinho->setBuddy(lstFormatoBalao);
     lbTipoBorda = new QLabel(tsForma);
     lbTipoBorda->setGeometry(8, 212, 150, 16);
