@@ -2,10 +2,10 @@
 // balloons, at 100 % and 25 %: a mouse move during a balloon drag up to the repainted frame, dropping the
 // balloon (undo snapshot, the model re-rendering what changed, the repaint), and a change of zoom.
 #include "bench/PaginaA4.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/superficie/IAvisosSuperficie.h"
 #include "editor/superficie/IDialogosSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
-#include "editor/superficie/IPilhaDesfazer.h"
 #include "editor/superficie/TAreaEdicao.h"
 #include "editor/superficie/TGradeAjuste.h"
 #include "editor/superficie/TfrmPagina.h"
@@ -13,6 +13,7 @@
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/livro/THQ.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int Colunas = 3;
 constexpr int Linhas = 4;
-
-// The undo slot takes a snapshot as the real one does; the rest answers nothing.
-class TPilhaBench : public IPilhaDesfazer {
-public:
-    std::unique_ptr<TComponentePagina> Copia;
-    void RegistraOperacao(TComponentePagina* c, uint8_t) override { Copia = c->Clona(); }
-    void ConfirmaOperacao() override { }
-};
 
 class TMudos : public IPadroesComponente, public IDialogosSuperficie, public IAvisosSuperficie {
 public:
@@ -58,17 +51,16 @@ public:
     void LimpaMensagem() override { }
     void MostraErrosCarga(const QString&) override { }
     void SelecaoAlterada(const TAlcaComponente&) override { }
-    void ComponenteIncluido(TComponentePagina&) override { }
-    void ComponenteRemovido(TComponentePagina&) override { }
-    void AtualizaValores() override { }
     void PaginaAlterada(bool) override { }
 };
 
 struct Cenario {
     QTemporaryDir pasta;
-    TPagina pagina;
+    // The page lies in a book and every drop goes through its edit road, undo snapshot included.
+    THQ hq;
+    TEdicaoLivro edicao { hq };
+    TPagina& pagina = *hq.NovaPagina();
     TBalao* alvo = nullptr;
-    TPilhaBench pilha;
     TGradeAjuste grade { 20, true };
     TMudos mudos;
     std::unique_ptr<TfrmPagina> janela;
@@ -90,7 +82,9 @@ struct Cenario {
             if (i == 0)
                 alvo = b;
         }
-        janela = std::make_unique<TfrmPagina>(pilha, grade, mudos, mudos, mudos);
+        janela = std::make_unique<TfrmPagina>(grade, mudos, mudos, &mudos);
+        janela->GetNucleo().DefineEdicao(&edicao);
+        edicao.AdicionaOuvinte(janela.get());
         janela->resize(1280, 900);
         janela->show();
         // The window must be exposed, or a repaint paints nothing.

@@ -163,7 +163,8 @@ public:
     TComponentePagina* ComponenteSelecionado() const;
     // Deletes a component of the page shown (not the page), with its undo step (the surface's Delete).
     void ExcluiComponente(TComponentePagina* componente);
-    // The surface's undo records go through here (nothing without a book).
+    // The undo slot driven by hand (nothing without a book): the editor's own changes go through the
+    // edit road (Edicao()); these are kept for checks of the slot's protocol.
     void RegistraOperacao(TComponentePagina* componente, TTipoOperacao tipo);
     void ConfirmaOperacao();
 
@@ -197,7 +198,7 @@ private:
     void SelecionaFerramenta(int ferramenta);
     // After undo or redo: the page shown again, the selection checked, a fresh pending snapshot.
     void AposDesfazer();
-    template <class Acao> void AplicaNaSelecao(Acao acao);
+    template <class Acao> void AplicaNaSelecao(bool (*aceita)(const TComponentePagina&), Acao acao);
 
     TInterfacePrincipal& m_principal;
     TInterfacePagina& m_vista;

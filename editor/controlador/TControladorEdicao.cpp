@@ -25,8 +25,8 @@ TComponentePagina* TControlador::ComponenteSelecionado() const
 void TControlador::SelecionaNaVista(TComponentePagina* componente)
 {
     m_vista.SelecionaComponente(componente);
-    if (componente)
-        RegistraOperacao(componente, toAlteracao);
+    if (componente && m_edicao)
+        m_edicao->PreparaAlteracao(componente);
 }
 
 void TControlador::RegistraOperacao(TComponentePagina* componente, TTipoOperacao tipo)
@@ -67,13 +67,11 @@ void TControlador::ExcluiComponente(TComponentePagina* componente)
         TPagina* pagina = m_vista.PaginaMostrada();
         if (!m_hq || !pagina || !componente || componente == pagina || !pagina->Contem(componente))
             return;
-        TComponentePagina* pai = componente->GetPai();
-        if (!pai)
+        if (!m_edicao || !componente->GetPai())
             return;
-        RegistraOperacao(componente, toExclusao);
         m_vista.EsqueceSelecao();
-        std::unique_ptr<TComponentePagina> removido(pai->RemoveFilho(componente));
-        removido.reset();
+        // The one delete routine: the inspector hears the component and its children leave.
+        m_edicao->Exclui(*componente);
         m_vista.AtualizaInspetor();
         m_vista.Redesenha();
     });
@@ -85,11 +83,12 @@ void TControlador::Cola()
         TPagina* pagina = m_vista.PaginaMostrada();
         if (!m_hq || !pagina)
             return;
-        TComponentePagina* c = m_recortarColar->Cola(*pagina, PastaImagens());
+        if (!m_edicao)
+            return;
+        TComponentePagina* c = m_recortarColar->Cola(*pagina, PastaImagens(), *m_edicao);
         if (!c)
             return;
         m_vista.RegistraNoInspetor(c);
-        RegistraOperacao(c, toInclusao);
         SelecionaNaVista(c);
         m_vista.Redesenha();
     });
@@ -102,8 +101,8 @@ void TControlador::AposDesfazer()
     if (!s && m_vista.PaginaMostrada())
         m_vista.EsqueceSelecao();
     // The next property change is undone against the state after this undo, never an older one.
-    if (s)
-        RegistraOperacao(s, toAlteracao);
+    if (s && m_edicao)
+        m_edicao->PreparaAlteracao(s);
 }
 
 void TControlador::Desfaz()
@@ -174,11 +173,18 @@ void TControlador::InsereComponente()
     });
 }
 
-template <class Acao> void TControlador::AplicaNaSelecao(Acao acao)
+template <class Acao> void TControlador::AplicaNaSelecao(bool (*aceita)(const TComponentePagina&), Acao acao)
 {
     Comando([&] {
         TComponentePagina* s = ComponenteSelecionado();
-        if (!s || !acao(*s))
+        // Another kind of component is left alone, and the book is not marked modified.
+        if (!s || !m_edicao || !aceita(*s))
+            return;
+        // Formatting and colours leave no undo step of their own: the snapshot pending since the
+        // selection stays the one an inspector edit commits.
+        bool aplicado = false;
+        m_edicao->AlteraSemDesfazer(s, [&] { aplicado = acao(*s); });
+        if (!aplicado)
             return;
         m_vista.Redesenha();
         // The inspector shows the new value at once; a stale row would write the old one back.
@@ -187,6 +193,16 @@ template <class Acao> void TControlador::AplicaNaSelecao(Acao acao)
 }
 
 namespace {
+bool TemFonte(const TComponentePagina& c)
+{
+    return dynamic_cast<const TBalao*>(&c) || dynamic_cast<const TTexto*>(&c);
+}
+
+bool TemCores(const TComponentePagina& c)
+{
+    return dynamic_cast<const TBalao*>(&c) || dynamic_cast<const TQuadrinho*>(&c);
+}
+
 // Applies a font setting to a balloon or a text; false for anything else.
 template <class Setter> bool AplicaFonte(TComponentePagina& c, Setter setter)
 {
@@ -204,28 +220,28 @@ template <class Setter> bool AplicaFonte(TComponentePagina& c, Setter setter)
 
 void TControlador::AplicaNomeFonte(const QString& nome)
 {
-    AplicaNaSelecao([&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetNomeFonte(nome); }); });
+    AplicaNaSelecao(TemFonte, [&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetNomeFonte(nome); }); });
 }
 
 void TControlador::AplicaTamanhoFonte(int tamanho)
 {
-    AplicaNaSelecao(
+    AplicaNaSelecao(TemFonte,
         [&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetTamanhoFonte(tamanho); }); });
 }
 
 void TControlador::AplicaEstiloFonte(TFontStyles estilo)
 {
-    AplicaNaSelecao([&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetEstiloFonte(estilo); }); });
+    AplicaNaSelecao(TemFonte, [&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetEstiloFonte(estilo); }); });
 }
 
 void TControlador::AplicaCorFonte(TColor cor)
 {
-    AplicaNaSelecao([&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetCorFonte(cor); }); });
+    AplicaNaSelecao(TemFonte, [&](TComponentePagina& c) { return AplicaFonte(c, [&](auto& x) { x.SetCorFonte(cor); }); });
 }
 
 void TControlador::AplicaAlinhamento(int alinhamento)
 {
-    AplicaNaSelecao([&](TComponentePagina& c) {
+    AplicaNaSelecao(TemFonte, [&](TComponentePagina& c) {
         return AplicaFonte(c, [&](auto& x) { x.SetAlinhamentoHorizontal(alinhamento); });
     });
 }
@@ -238,7 +254,7 @@ void TControlador::EscolheCorBorda()
             m_ferramentas.SetCorBorda(cor);
         // Cancelled or not, the colour window's border colour goes to the selection.
         const TColor aplicada = m_ferramentas.GetCorBorda();
-        AplicaNaSelecao([&](TComponentePagina& c) {
+        AplicaNaSelecao(TemCores, [&](TComponentePagina& c) {
             if (auto* b = dynamic_cast<TBalao*>(&c))
                 b->SetCorBorda(aplicada);
             else if (auto* q = dynamic_cast<TQuadrinho*>(&c))
@@ -257,7 +273,7 @@ void TControlador::EscolheCorPreenchimento()
         if (m_interacao.EscolheCor(cor))
             m_ferramentas.SetCorPreenchimento(cor);
         const TColor aplicada = m_ferramentas.GetCorPreenchimento();
-        AplicaNaSelecao([&](TComponentePagina& c) {
+        AplicaNaSelecao(TemCores, [&](TComponentePagina& c) {
             if (!dynamic_cast<TBalao*>(&c) && !dynamic_cast<TQuadrinho*>(&c))
                 return false;
             c.SetCor(aplicada);
@@ -274,7 +290,7 @@ void TControlador::AplicaEspessuraBorda(int valor)
             return;
         }
         const int espessura = m_ferramentas.GetEspessuraBorda();
-        AplicaNaSelecao([&](TComponentePagina& c) {
+        AplicaNaSelecao(TemCores, [&](TComponentePagina& c) {
             if (auto* b = dynamic_cast<TBalao*>(&c))
                 b->SetEspessura(espessura);
             else if (auto* q = dynamic_cast<TQuadrinho*>(&c))

@@ -1,4 +1,5 @@
 #include "editor/controlador/TRecortarColar.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "model/componentes/TComponentePagina.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"
@@ -39,19 +40,38 @@ void TRecortarColar::Copia(const TComponentePagina& componente)
         AoMudar();
 }
 
-TComponentePagina* TRecortarColar::Cola(TComponentePagina& alvo, const QString& pastaImagens)
+std::unique_ptr<TComponentePagina> TRecortarColar::NovaCopia(TComponentePagina& alvo, const QString& pastaImagens) const
 {
     if (!m_copiado)
         return nullptr;
     std::unique_ptr<TComponentePagina> c = m_copiado->Clona();
     c->SetPai(nullptr);
-    TPagina* pagina = PaginaAcima(&alvo);
-    if (pagina)
+    if (TPagina* pagina = PaginaAcima(&alvo))
         c->SetNome(pagina->GeraNomePadrao(*c));
     DefinePastaImagens(*c, pastaImagens);
+    return c;
+}
+
+TComponentePagina* TRecortarColar::Cola(TComponentePagina& alvo, const QString& pastaImagens)
+{
+    std::unique_ptr<TComponentePagina> c = NovaCopia(alvo, pastaImagens);
+    if (!c)
+        return nullptr;
     TComponentePagina* colado = alvo.AdicionaFilho(std::move(c));
-    if (colado && pagina)
+    if (TPagina* pagina = PaginaAcima(&alvo); colado && pagina)
         colado->SetDPI(pagina->GetDPI());
+    if (AoMudar)
+        AoMudar();
+    return colado;
+}
+
+TComponentePagina* TRecortarColar::Cola(TComponentePagina& alvo, const QString& pastaImagens, TEdicaoLivro& edicao)
+{
+    std::unique_ptr<TComponentePagina> c = NovaCopia(alvo, pastaImagens);
+    if (!c)
+        return nullptr;
+    // Taken in, the copy takes the target's unit and DPI (the page's, where the editor pastes).
+    TComponentePagina* colado = edicao.Insere(alvo, std::move(c));
     if (AoMudar)
         AoMudar();
     return colado;

@@ -1,4 +1,5 @@
 #include "TConjuntoFerramentas.h"
+#include "editor/controlador/TControlador.h"
 #include "TBarraCores.h"
 #include "TBarraEdicaoControles.h"
 #include "TBarraHQ.h"
@@ -125,6 +126,12 @@ int TConjuntoFerramentas::GetTamanhoFonte() const { return m_fontes->GetTamanhoF
 TFontStyles TConjuntoFerramentas::GetEstiloFonte() const { return m_fontes->GetEstiloFonte(); }
 TColor TConjuntoFerramentas::GetCorFonte() const { return m_fontes->GetCorFonte(); }
 int TConjuntoFerramentas::GetAlinhamento() const { return m_fontes->GetAlinhamento(); }
+void TConjuntoFerramentas::ComponenteAlterado(TComponentePagina* componente)
+{
+    if (componente && m_controlador && componente == m_controlador->ComponenteSelecionado())
+        CarregaPadroesDe(*this, *componente);
+}
+
 void TConjuntoFerramentas::CarregaFonte(const TFont& fonte) { m_fontes->CarregaFonte(fonte); }
 void TConjuntoFerramentas::DefineAlinhamento(int alinhamento) { m_fontes->DefineAlinhamento(alinhamento); }
 

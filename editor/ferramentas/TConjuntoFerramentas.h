@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/controlador/Acoes.h"
 #include "editor/controlador/TJanelasFerramenta.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/ferramentas/IEscolhaFormato.h"
 #include "editor/superficie/IPadroesComponente.h"
 #include <QString>
@@ -34,7 +35,7 @@ constexpr int QuantidadeFerramentas = 7;
 // may be given later with DefineControlador; until then the handlers that call it do nothing.
 // The windows are children of `pai` (which the main window moves into its docks); they go with it, so
 // this object must not outlive `pai`'s children.
-class TConjuntoFerramentas : public TJanelasFerramenta, public IPadroesComponente {
+class TConjuntoFerramentas : public TJanelasFerramenta, public IPadroesComponente, public IOuvinteEdicao {
 public:
     using TFonteAcoes = std::function<QAction*(TAcao)>;
 
@@ -64,6 +65,9 @@ public:
     TBarraZoom* Zoom() const { return m_zoom; }
     TBarraSair* Sair() const { return m_sair; }
     TfrmSelecionaPoligono* Seletor() const { return m_seletor; }
+
+    // --- the edit road: a change of the selection (an inspector edit, a dialog) shows in the bars ---
+    void ComponenteAlterado(TComponentePagina* componente) override;
 
     // --- TJanelasFerramenta ---
     void PressionaCursor() override;

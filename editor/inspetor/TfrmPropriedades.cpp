@@ -31,14 +31,14 @@
 namespace {
 constexpr int AlturaLinha = TPanelPropriedades::Altura;
 
-// Puts the owner's change hook back however the change ends.
-struct TRestauraGancho {
+// The owner's change hook tells the inspector, for the length of one of its own edits, that the item
+// took the value (the last step of the item's change protocol); it is empty again however the edit ends.
+struct TGanchoEdicao {
     TObjetoBase* dono;
-    std::function<void(TPropertyItem*)> anterior;
-    ~TRestauraGancho()
+    ~TGanchoEdicao()
     {
         if (dono)
-            dono->OnAlteraPropriedade = std::move(anterior);
+            dono->OnAlteraPropriedade = nullptr;
     }
 };
 } // namespace
@@ -197,7 +197,8 @@ TComponentePagina* TfrmPropriedadesObjetos::ObjetoEscolhidoNaLista() const
 
 void TfrmPropriedadesObjetos::AdicionaObjeto(TComponentePagina* componente)
 {
-    if (!componente)
+    // Listed once: the edit road lists a new component, and the controller may list it again.
+    if (!componente || IndiceDe(componente) >= 0)
         return;
     const QSignalBlocker bloqueio(cbObjetos);
     const int atual = cbObjetos->currentIndex();
@@ -564,15 +565,10 @@ template <class F> bool TfrmPropriedadesObjetos::Altera(TPropertyItem* item, F&&
     TEdicaoLivro* edicao = m_controlador.Edicao();
     const bool comDesfazer = objeto && edicao && edicao->IniciaAlteracao(*objeto, toAlteracao);
     TObjetoBase* dono = item->GetDono();
-    TRestauraGancho restaura {dono, dono ? dono->OnAlteraPropriedade : std::function<void(TPropertyItem*)>()};
+    TGanchoEdicao gancho {dono};
     m_notificado = false;
-    if (dono) {
-        dono->OnAlteraPropriedade = [this, anterior = restaura.anterior](TPropertyItem* alterado) {
-            m_notificado = true;
-            if (anterior)
-                anterior(alterado);
-        };
-    }
+    if (dono)
+        dono->OnAlteraPropriedade = [this](TPropertyItem*) { m_notificado = true; };
     struct TConclui {
         TEdicaoLivro* edicao;
         bool ativo;
@@ -590,11 +586,9 @@ template <class F> bool TfrmPropriedadesObjetos::Altera(TPropertyItem* item, F&&
         }
     } conclui {edicao, comDesfazer, m_notificado, m_alterando};
     m_alterando = true;
-    alteracao();
     // An item a component shows for one of its parts (a balloon's text or outline) tells that part; the
-    // component itself must hear of it too, or the page never redraws the change.
-    if (m_notificado && objeto && dono != objeto && objeto->OnAlteraPropriedade)
-        objeto->OnAlteraPropriedade(item);
+    // change is still the chosen component's, so the edit road tells the page and the bars of it.
+    alteracao();
     return m_notificado;
 }
 
@@ -700,10 +694,9 @@ void TfrmPropriedadesObjetos::ClicaBotaoEditor()
             return;
         if (b->TPropertyButton::OnAltera)
             b->TPropertyButton::OnAltera(depois);
-        // The dialogs of colours, fonts and lines have told the owner already.
-        TObjetoBase* dono = b->GetDono();
-        if (!m_notificado && dono && dono->OnAlteraPropriedade)
-            dono->OnAlteraPropriedade(b);
+        // The dialogs of colours, fonts and lines have told the owner already; the owner's own action
+        // has not, and its change is a change all the same.
+        m_notificado = true;
     });
     if (linha < FItens.size() && FItens[linha] == b) {
         edBotao->SetText(b->GetTexto());
@@ -774,8 +767,19 @@ void TfrmPropriedadesObjetos::ComponenteAlterado(TComponentePagina* componente)
     }
 }
 
-void TfrmPropriedadesObjetos::ComponentesAlterados(TPagina*)
+void TfrmPropriedadesObjetos::ComponentesAlterados(TPagina* pagina)
 {
+    // The list is the shown page's: a component drawn, inserted or pasted there is listed at once.
+    if (pagina && IndiceDe(pagina) >= 0) {
+        std::vector<TComponentePagina*> pilha {pagina};
+        while (!pilha.empty()) {
+            TComponentePagina* c = pilha.back();
+            pilha.pop_back();
+            AdicionaObjeto(c);
+            for (int i = c->QuantidadeFilhos() - 1; i >= 0; --i)
+                pilha.push_back(c->GetFilho(i));
+        }
+    }
     // Entries of components no longer in the book go; the rows of a chosen one that left go with it.
     for (int i = cbObjetos->count() - 1; i >= 0; --i) {
         if (ComponenteDaEntrada(i))

@@ -31,14 +31,14 @@ class TPropertyItem;
 // Undo: every committed change goes through the edit road as a change of the chosen component
 // (TEdicaoLivro::IniciaAlteracao / ConcluiAlteracao): the pending snapshot taken at selection is the one
 // undone, so two edits of one selection undo together; nothing is recorded when the item did not tell
-// its owner of a change. An item that a component shows for one of its parts (a balloon's text and
-// outline items) tells that part; the inspector then also calls the chosen component's
-// OnAlteraPropriedade.
+// its owner of a change (the owner's OnAlteraPropriedade, hooked by the inspector only while its own
+// edit runs). An item that a component shows for one of its parts (a balloon's text and outline items)
+// tells that part; the change is recorded and announced as the chosen component's.
 //
 // The object list keeps each component's id, never a pointer: an entry whose component has left the
-// book is never shown nor read. The inspector hears the edit road: a component leaving takes its
-// entries (its children's too) and its rows with it, a change made elsewhere is shown at once, and an
-// undo empties the inspector without committing anything.
+// book is never shown nor read. The inspector hears the edit road: a component added to the listed page
+// is listed, a component leaving takes its entries (its children's too) and its rows with it, a change
+// made elsewhere is shown at once, and an undo empties the inspector without committing anything.
 class TfrmPropriedadesObjetos : public TVinhetariumFormFerramenta, public IOuvinteEdicao {
     Q_OBJECT
 public:

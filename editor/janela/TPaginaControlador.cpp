@@ -1,11 +1,14 @@
 #include "editor/janela/TPaginaControlador.h"
-#include "editor/janela/TGradeSuperficie.h"
+#include "editor/superficie/TGradeAjuste.h"
+#include "editor/controlador/TControlador.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "platform/Bitmap.h"
 #include "editor/superficie/TAreaEdicao.h"
 #include "editor/superficie/TfrmPagina.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-TPaginaControlador::TPaginaControlador(TfrmPagina& pagina, TGradeSuperficie& grade)
+TPaginaControlador::TPaginaControlador(TfrmPagina& pagina, TGradeAjuste& grade)
     : m_pagina(pagina)
     , m_grade(grade)
 {
@@ -53,13 +56,13 @@ void TPaginaControlador::SetUsaRegua(bool usa)
 
 void TPaginaControlador::SetUsaGrade(bool usa)
 {
-    m_grade.Grade().UsaGrade = usa;
+    m_grade.SetUsaGrade(usa);
     m_pagina.GetAreaEdicao()->update();
 }
 
 void TPaginaControlador::SetValorGrade(int valor)
 {
-    m_grade.Grade().ValorGrid = valor;
+    m_grade.SetValorGrid(valor);
     m_pagina.GetAreaEdicao()->update();
 }
 
@@ -146,4 +149,40 @@ void TPaginaControlador::TeclaSolta(int tecla, Qt::KeyboardModifiers modificador
 void TPaginaControlador::DefineEdicao(TEdicaoLivro* edicao)
 {
     m_pagina.GetNucleo().DefineEdicao(edicao);
+}
+
+void TPaginaControlador::MostraPosicao(int x, int y)
+{
+    if (m_controlador && m_controlador->GetUsaRegua())
+        m_controlador->MostraPosicao(x, y);
+}
+
+void TPaginaControlador::MostraMensagem(const QString& texto)
+{
+    if (m_controlador)
+        m_controlador->MostraMensagem(texto);
+}
+
+void TPaginaControlador::LimpaMensagem()
+{
+    if (m_controlador)
+        m_controlador->LimpaMensagem();
+}
+
+void TPaginaControlador::MostraErrosCarga(const QString& texto)
+{
+    if (!m_controlador)
+        return;
+    if (m_imagemErro.isNull())
+        m_imagemErro = BibliotecaImagens().ImagemCancela()->Imagem();
+    m_controlador->MostraMensagem(texto, &m_imagemErro, [this] {
+        if (AoListarErros)
+            AoListarErros();
+    });
+}
+
+void TPaginaControlador::SelecaoAlterada(const TAlcaComponente&)
+{
+    if (AoMudarSelecao)
+        AoMudarSelecao();
 }

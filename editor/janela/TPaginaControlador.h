@@ -1,15 +1,27 @@
 #pragma once
 #include "editor/controlador/TInterfacePagina.h"
+#include "editor/superficie/IAvisosSuperficie.h"
+#include <QImage>
 #include <functional>
 
+class TControlador;
 class TfrmPagina;
-class TGradeSuperficie;
+class TGradeAjuste;
 
-// The page window as the controller sees it. Grid values go to the surface's grid; the inspector's
-// part is reached through hooks that the assembly sets once the inspector exists.
-class TPaginaControlador : public TInterfacePagina {
+// The page window as the controller sees it, and the controller's status bar as the page window sees
+// it. Grid values go to the surface's grid; the inspector's part is reached through hooks that the
+// assembly sets once the inspector exists. Changes of the book never pass here: the page window and
+// the inspector hear them from the edit road.
+class TPaginaControlador : public TInterfacePagina, public IAvisosSuperficie {
 public:
-    TPaginaControlador(TfrmPagina& pagina, TGradeSuperficie& grade);
+    TPaginaControlador(TfrmPagina& pagina, TGradeAjuste& grade);
+
+    // The status bar's owner (null: none, while the program is built or shut down).
+    void DefineControlador(TControlador* controlador) { m_controlador = controlador; }
+    // The selection changed: the inspector shows it.
+    std::function<void()> AoMudarSelecao;
+    // Runs on a double click on the load-error message (the list of occurrences).
+    std::function<void()> AoListarErros;
 
     std::function<void()> AoAtualizarInspetor;
     std::function<void()> AoLimparInspetor;
@@ -39,7 +51,17 @@ public:
     void TeclaSolta(int tecla, Qt::KeyboardModifiers modificadores) override;
     void DefineEdicao(TEdicaoLivro* edicao) override;
 
+    // --- the page window's notices ---
+    void MostraPosicao(int x, int y) override;
+    void MostraMensagem(const QString& texto) override;
+    void LimpaMensagem() override;
+    void MostraErrosCarga(const QString& texto) override;
+    void SelecaoAlterada(const TAlcaComponente& selecao) override;
+    void PaginaAlterada(bool) override {}
+
 private:
     TfrmPagina& m_pagina;
-    TGradeSuperficie& m_grade;
+    TGradeAjuste& m_grade;
+    TControlador* m_controlador = nullptr;
+    QImage m_imagemErro;
 };

@@ -5,14 +5,12 @@
 #include "editor/controlador/TInteracaoPadrao.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
 #include "editor/inspetor/TfrmPropriedades.h"
-#include "editor/janela/TAvisosEditor.h"
 #include "editor/dialogos/TJanelasComponente.h"
 #include "editor/dialogos/TInstalaDialogosImagem.h"
 #include "editor/janela/TDialogosSuperficie.h"
-#include "editor/janela/TGradeSuperficie.h"
+#include "editor/superficie/TGradeAjuste.h"
 #include "editor/janela/THQsRecentesLista.h"
 #include "editor/janela/TPaginaControlador.h"
-#include "editor/janela/TPilhaSuperficie.h"
 #include "editor/janela/TfrmPrincipal.h"
 #include "editor/livros/TEscolhaHQJanelas.h"
 #include "editor/superficie/TAreaEdicao.h"
@@ -57,9 +55,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_principal->Inicializa();
     m_principal->ExibeBotaoBandeja(true);
 
-    m_grade = std::make_unique<TGradeSuperficie>();
-    m_pilha = std::make_unique<TPilhaSuperficie>();
-    m_avisos = std::make_unique<TAvisosEditor>();
+    m_grade = std::make_unique<TGradeAjuste>();
     if (interacao)
         m_janelasComponente = std::make_unique<TJanelasComponenteCanceladas>();
     else
@@ -70,11 +66,12 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_ferramentas = std::make_unique<TConjuntoFerramentas>(
         nullptr, [principal](TAcao a) { return principal->Acao(a); }, principal);
 
-    m_pagina = new TfrmPagina(*m_pilha, *m_grade, *m_ferramentas, *m_dialogos, *m_avisos, principal->ClienteArea());
+    m_pagina = new TfrmPagina(*m_grade, *m_ferramentas, *m_dialogos, nullptr, principal->ClienteArea());
     m_pagina->setObjectName(QStringLiteral("frmPagina"));
     principal->ClienteArea()->layout()->addWidget(m_pagina);
     m_pagina->hide();
     m_vista = std::make_unique<TPaginaControlador>(*m_pagina, *m_grade);
+    m_pagina->DefineAvisos(m_vista.get());
 
     if (!interacao) {
         m_escolhaHQ = std::make_unique<TEscolhaHQJanelas>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
@@ -88,8 +85,10 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_controlador = std::make_unique<TControlador>(*principal, *m_vista, *m_ferramentas, *interacao, m_recentes.get());
     m_controlador->DefineCaminhoArquivoIni(caminhoIni);
     m_controlador->AoPedirLeiaute = [this] { m_controlador->AplicaLeiaute(); };
-    m_pilha->DefineControlador(m_controlador.get());
-    m_avisos->DefineControlador(m_controlador.get());
+    m_vista->DefineControlador(m_controlador.get());
+    // The page window and the tool bars hear every change of the book from its edit road.
+    m_controlador->AdicionaOuvinteEdicao(m_pagina);
+    m_controlador->AdicionaOuvinteEdicao(m_ferramentas.get());
     m_ferramentas->DefineControlador(m_controlador.get());
     m_ferramentas->DefineInteracao(interacao);
 
@@ -101,13 +100,8 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     m_vista->AoLimparInspetor = [this] { m_propriedades->LimpaObjetos(); };
     m_vista->AoRegistrarNoInspetor = [this](TComponentePagina* c) { RegistraNoInspetor(c); };
     m_ferramentas->AoAtualizarInspetor = [this] { m_propriedades->AtualizaValores(); };
-    m_avisos->AoMudarSelecao = [this](const TAlcaComponente&) {
-        m_propriedades->SelecionaObjeto(m_pagina->GetNucleo().GetSelecao());
-    };
-    m_avisos->AoIncluirComponente = [this](TComponentePagina& c) { RegistraNoInspetor(&c); };
-    m_avisos->AoRemoverComponente = [this](TComponentePagina& c) { m_propriedades->RemoveObjeto(&c); };
-    m_avisos->AoAtualizarValores = [this] { m_propriedades->AtualizaValores(); };
-    m_avisos->AoListarErros = [this] {
+    m_vista->AoMudarSelecao = [this] { m_propriedades->SelecionaObjeto(m_pagina->GetNucleo().GetSelecao()); };
+    m_vista->AoListarErros = [this] {
         m_interacao->MostraOcorrencias(TStatusCarga::TituloErros(), TStatusCarga::MensagemErros(),
             TStatusCarga::LinhasErros(ListaOcorrencias()));
     };
@@ -157,8 +151,11 @@ TProgramaEditor::~TProgramaEditor()
         m_propriedades->LimpaObjetos();
     if (m_vista && m_vista->PaginaMostrada())
         m_vista->DescarregaPagina();
-    m_pilha->DefineControlador(nullptr);
-    m_avisos->DefineControlador(nullptr);
+    if (m_controlador) {
+        m_controlador->RemoveOuvinteEdicao(m_pagina);
+        m_controlador->RemoveOuvinteEdicao(m_ferramentas.get());
+    }
+    m_vista->DefineControlador(nullptr);
     m_principal->AoExecutar = {};
     m_principal->AoExibir = {};
     m_principal->AoPedirFechamento = {};
@@ -335,9 +332,6 @@ void TProgramaEditor::RegistraNoInspetor(TComponentePagina* componente)
     if (!componente)
         return;
     m_propriedades->AdicionaObjeto(componente);
-    // An edit in the inspector commits its undo step and redraws what depends on the component.
-    TInteracaoSuperficie* nucleo = &m_pagina->GetNucleo();
-    componente->OnAlteraPropriedade = [nucleo, componente](TPropertyItem*) { nucleo->PropriedadeAlterada(componente); };
     for (int i = 0; i < componente->QuantidadeFilhos(); ++i)
         RegistraNoInspetor(componente->GetFilho(i));
 }

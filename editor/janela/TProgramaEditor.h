@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-class TAvisosEditor;
 class TComponentePagina;
 class TConjuntoFerramentas;
 class TControlador;
@@ -14,12 +13,11 @@ class IJanelasComponente;
 class TDialogosSuperficie;
 class TDocaFerramenta;
 class TEscolhaHQJanelas;
-class TGradeSuperficie;
+class TGradeAjuste;
 class THQsRecentesLista;
 class TInteracaoPadrao;
 class TInteracaoUsuario;
 class TPaginaControlador;
-class TPilhaSuperficie;
 class TfrmPagina;
 class TfrmPrincipal;
 class TfrmPropriedadesObjetos;
@@ -78,9 +76,7 @@ private:
     TInteracaoUsuario* m_interacao = nullptr; // the questions in force: the real dialogs or the caller's
     std::unique_ptr<TEscolhaHQJanelas> m_escolhaHQ;
     std::unique_ptr<THQsRecentesLista> m_recentes;
-    std::unique_ptr<TGradeSuperficie> m_grade;
-    std::unique_ptr<TPilhaSuperficie> m_pilha;
-    std::unique_ptr<TAvisosEditor> m_avisos;
+    std::unique_ptr<TGradeAjuste> m_grade;
     std::unique_ptr<IJanelasComponente> m_janelasComponente;
     std::unique_ptr<TDialogosSuperficie> m_dialogos;
     std::unique_ptr<TfrmPrincipal> m_principal;

@@ -4,8 +4,9 @@
 
 class TComponentePagina;
 
-// What the surface tells the rest of the editor: the status bar, the inspector and the need to render
-// the page again. The controller implements it.
+// What the surface tells the rest of the editor that is not a change of the book: the status bar and
+// the selection. Changes of the book reach the page window and the inspector as the edit road's notice
+// (IOuvinteEdicao); only a page shown without a book, changed in place, is told with PaginaAlterada.
 class IAvisosSuperficie {
 public:
     virtual ~IAvisosSuperficie() = default;
@@ -16,12 +17,8 @@ public:
     // The load-error message: shown with the error picture, and a double click on it lists the errors
     // (TStatusCarga::LinhasErros).
     virtual void MostraErrosCarga(const QString& texto) = 0;
-    // Inspector: the selection changed (empty handle for none), a component was added to or is about
-    // to leave the page, the shown values must be read again.
+    // The selection changed (empty handle for none): the inspector shows its rows.
     virtual void SelecaoAlterada(const TAlcaComponente& selecao) = 0;
-    virtual void ComponenteIncluido(TComponentePagina& componente) = 0;
-    virtual void ComponenteRemovido(TComponentePagina& componente) = 0;
-    virtual void AtualizaValores() = 0;
-    // The page changed: render it again; reorganiza when its size or margins changed.
+    // A page shown without a book changed: render it again; reorganiza when its size or margins changed.
     virtual void PaginaAlterada(bool reorganiza) = 0;
 };

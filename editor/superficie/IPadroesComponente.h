@@ -4,6 +4,8 @@
 #include "platform/Cores.h"
 #include <QString>
 
+class TComponentePagina;
+
 // The tool windows as the surface reads and loads them: the palette's shapes and buttons, the
 // formatting bar's font and alignment, the colour bar's colours and border width. New components take
 // their defaults from here, and a selected balloon, text or panel is shown back in the bars.
@@ -29,3 +31,7 @@ public:
     virtual int GetEspessuraBorda() const = 0;
     virtual void CarregaCores(TColor corBorda, TColor corPreenchimento, int espessura) = 0;
 };
+
+// The bars take a balloon's or text's font and alignment and a balloon's or panel's colours and border
+// width; nothing for other components.
+void CarregaPadroesDe(IPadroesComponente& padroes, const TComponentePagina& componente);

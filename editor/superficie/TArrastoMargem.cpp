@@ -1,5 +1,6 @@
 #include "editor/superficie/TArrastoMargem.h"
 #include "editor/superficie/TVistaPagina.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arredondamento.h"
 #include <cstdlib>
@@ -59,23 +60,30 @@ bool TArrastoMargem::Solta(int coordenada, int rolagem)
     if (modo == Nenhum || !p)
         return false;
     const int c = SomaSaturada(rolagem, coordenada);
-    const long double zoom = m_vista.GetZoom();
-    switch (modo) {
-    case Esquerda:
-        p->SetMargemEsquerda(c < 0 ? 0 : m_vista.ParaPagina(c));
-        break;
-    case Direita:
-        p->SetMargemDireita(c > m_vista.LarguraNaTela() ? 0 : Arredonda(p->GetLargura() - c / zoom));
-        break;
-    case Superior:
-        p->SetMargemSuperior(c < 0 ? 0 : m_vista.ParaPagina(c));
-        break;
-    case Inferior:
-        p->SetMargemInferior(c > m_vista.AlturaNaTela() ? 0 : Arredonda(p->GetAltura() - c / zoom));
-        break;
-    default:
-        break;
-    }
+    const auto mudanca = [&] {
+        switch (modo) {
+        case Esquerda:
+            p->SetMargemEsquerda(c < 0 ? 0 : m_vista.ParaPagina(c));
+            break;
+        case Direita:
+            p->SetMargemDireita(c > m_vista.LarguraNaTela() ? 0 : Arredonda(p->GetLargura() - m_vista.ParaPaginaExato(c)));
+            break;
+        case Superior:
+            p->SetMargemSuperior(c < 0 ? 0 : m_vista.ParaPagina(c));
+            break;
+        case Inferior:
+            p->SetMargemInferior(c > m_vista.AlturaNaTela() ? 0 : Arredonda(p->GetAltura() - m_vista.ParaPaginaExato(c)));
+            break;
+        default:
+            break;
+        }
+    };
+    // A margin drag leaves no undo step; it still reaches the book through its edit road, which marks it
+    // modified and tells the windows.
+    if (m_edicao)
+        m_edicao->AlteraSemDesfazer(p, mudanca);
+    else
+        mudanca();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Geometria.h"
 #include <optional>
 
+class TEdicaoLivro;
 class TVistaPagina;
 
 // Dragging a margin on a ruler: the grab zones around the four margin edges, the feedback line drawn
@@ -17,6 +18,8 @@ public:
     {
     }
 
+    // The open book's edit road the margin is set through (null: the page is changed in place).
+    void DefineEdicao(TEdicaoLivro* edicao) { m_edicao = edicao; }
     TModo GetModo() const { return m_modo; }
     // The margin whose grab zone holds the coordinate (the left or top edge tested first), else Nenhum.
     TModo ZonaEm(bool horizontal, int coordenada, int rolagem) const;
@@ -34,6 +37,7 @@ public:
 
 private:
     TVistaPagina& m_vista;
+    TEdicaoLivro* m_edicao = nullptr;
     TModo m_modo = Nenhum;
     std::optional<TRect> m_linha;
 };

@@ -1,8 +1,9 @@
 #pragma once
 #include "editor/superficie/IGradeSuperficie.h"
 
-// A snap grid held by value: the step in page pixels and the switch. Snapping moves a coordinate to the
-// nearest multiple of the on-screen step (the lower one on a tie), the points on which the grid dots lie.
+// The snap grid, the one implementation the grid dots and the snapping share: the step in page pixels
+// and the switch, set by the controller's grid command. Snapping moves a coordinate to the nearest
+// multiple of the on-screen step (the lower one on a tie), the points on which the grid dots lie.
 // A step that comes out below one screen pixel (a step of 0, or a small step at a low zoom) snaps
 // nothing: there are no dots to snap to.
 class TGradeAjuste : public IGradeSuperficie {
@@ -19,7 +20,8 @@ public:
     void SetUsaGrade(bool v) { m_usaGrade = v; }
     int AjustaAGrade(int v, long double zoom) const override;
 
-    // The on-screen step for a grid value at a zoom (rounded half to even); 0 or less means no grid.
+    // The on-screen step for a grid value at a zoom (rounded half to even); 0 or less means no grid, as
+    // for a zoom that is not finite.
     static int PassoNaTela(int valorGrid, long double zoom);
 
 private:

@@ -3,7 +3,6 @@
 #include "editor/superficie/IDialogosSuperficie.h"
 #include "editor/superficie/IGradeSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
-#include "editor/superficie/IPilhaDesfazer.h"
 #include "editor/edicao/TEdicaoLivro.h"
 #include "model/comum/Unidades.h"
 #include "model/comum/Retangulos.h"
@@ -28,14 +27,16 @@ template <class T> void AplicaFonteDaBarra(T& alvo, const IPadroesComponente& pa
     alvo.SetAlinhamentoHorizontal(padroes.GetAlinhamento());
 }
 
-template <class T> TFont FonteDe(const T& origem)
+// A new component for the page, not yet in it: named as the next of its class on the page and
+// measured in the page's unit and DPI before its bounds are set (a later change of DPI would rescale
+// them).
+template <class T> std::unique_ptr<T> NovoPara(const TPagina& pagina)
 {
-    TFont f;
-    f.Name = origem.GetNomeFonte();
-    f.SetSize(origem.GetTamanhoFonte());
-    f.Style = origem.GetEstiloFonte();
-    f.Color = origem.GetCorFonte();
-    return f;
+    auto c = std::make_unique<T>();
+    c->SetNome(pagina.GeraNomePadrao(*c));
+    c->SetUnidade(pagina.GetUnidade());
+    c->SetDPI(pagina.GetDPI());
+    return c;
 }
 
 void DefineLimites(TComponentePagina& c, int esquerda, int topo, int largura, int altura)
@@ -48,10 +49,9 @@ void DefineLimites(TComponentePagina& c, int esquerda, int topo, int largura, in
 
 } // namespace
 
-TInteracaoSuperficie::TInteracaoSuperficie(IPilhaDesfazer& pilha, IGradeSuperficie& grade,
-    IPadroesComponente& padroes, IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos)
-    : m_pilha(pilha)
-    , m_grade(grade)
+TInteracaoSuperficie::TInteracaoSuperficie(IGradeSuperficie& grade, IPadroesComponente& padroes,
+    IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos)
+    : m_grade(grade)
     , m_padroes(padroes)
     , m_dialogos(dialogos)
     , m_avisos(avisos)
@@ -124,22 +124,15 @@ void TInteracaoSuperficie::SelecionaComponente(TComponentePagina* c)
         return;
     DefineSelecao(c);
     m_avisos.SelecaoAlterada(m_selecao);
-    m_pilha.RegistraOperacao(c, toAlteracao);
+    // The state undo brings back after edits of this selection (two inspector edits undo together).
+    if (m_edicao)
+        m_edicao->PreparaAlteracao(c);
     CarregaBarrasDe(*c);
 }
 
 void TInteracaoSuperficie::CarregaBarrasDe(TComponentePagina& c)
 {
-    if (auto* b = dynamic_cast<TBalao*>(&c)) {
-        m_padroes.CarregaFonte(FonteDe(*b));
-        m_padroes.DefineAlinhamento(b->GetAlinhamentoHorizontal());
-        m_padroes.CarregaCores(b->GetCorBorda(), b->GetCor(), b->GetEspessura());
-    } else if (auto* t = dynamic_cast<TTexto*>(&c)) {
-        m_padroes.CarregaFonte(FonteDe(*t));
-        m_padroes.DefineAlinhamento(t->GetAlinhamentoHorizontal());
-    } else if (auto* q = dynamic_cast<TQuadrinho*>(&c)) {
-        m_padroes.CarregaCores(q->GetCorBorda(), q->GetCor(), q->GetEspessuraBorda());
-    }
+    CarregaPadroesDe(m_padroes, c);
 }
 
 TComponentePagina* TInteracaoSuperficie::ComponenteEm(const QPoint& ponto, bool incluiPagina) const
@@ -336,7 +329,6 @@ void TInteracaoSuperficie::Move(const TEventoSuperficie& e)
     if (!pagina)
         return;
     const QPoint p = Ajustado(e);
-    const long double zoom = m_vista.GetZoom();
     const bool regua = m_vista.GetUsaRegua();
     switch (m_modo) {
     case meNavegando:
@@ -376,8 +368,8 @@ void TInteracaoSuperficie::Move(const TEventoSuperficie& e)
         m_retanguloTrabalho = NormalizaRetangulo(TRect(m_ancora.x(), m_ancora.y(), m_atual.x(), m_atual.y()));
         DesenhaArrasto(m_retanguloTrabalho);
         if (regua)
-            MostraPosicao(QPoint(Arredonda(p.x() / zoom - pagina->GetMargemEsquerda()),
-                Arredonda(p.y() / zoom - pagina->GetMargemSuperior())));
+            MostraPosicao(QPoint(Arredonda(m_vista.ParaPaginaExato(p.x()) - pagina->GetMargemEsquerda()),
+                Arredonda(m_vista.ParaPaginaExato(p.y()) - pagina->GetMargemSuperior())));
         break;
     }
     case meMovendoSetaInicio:
@@ -403,18 +395,18 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
         return;
     }
     const QPoint p = Ajustado(e);
-    const long double zoom = m_vista.GetZoom();
     switch (m_modo) {
     case meNavegando:
         break;
     case meMovendo:
         if (TComponentePagina* sel = GetSelecao(); sel && m_arrastoIniciado) {
             m_atual = p;
-            m_pilha.RegistraOperacao(sel, toPosicao);
-            sel->SetEsquerda(sel->GetEsquerda() + m_vista.ParaPagina(m_atual.x() - m_ancora.x()));
-            sel->SetTopo(sel->GetTopo() + m_vista.ParaPagina(m_atual.y() - m_ancora.y()));
-            m_avisos.AtualizaValores();
-            m_avisos.PaginaAlterada(false);
+            const int esquerda = sel->GetEsquerda() + m_vista.ParaPagina(m_atual.x() - m_ancora.x());
+            const int topo = sel->GetTopo() + m_vista.ParaPagina(m_atual.y() - m_ancora.y());
+            Altera(*sel, toPosicao, [&] {
+                sel->SetEsquerda(esquerda);
+                sel->SetTopo(topo);
+            });
         }
         break;
     case meIncluindo:
@@ -432,23 +424,25 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
         if (redimensiona) {
             sel = GetSelecao();
             if (sel) {
-                m_pilha.RegistraOperacao(sel, toAlteracao);
-                sel->SetEsquerda(sel->GetEsquerda() + m_vista.ParaPagina(r.Left - m_origemArrasto.x()));
-                sel->SetTopo(sel->GetTopo() + m_vista.ParaPagina(r.Top - m_origemArrasto.y()));
-                sel->SetLargura(m_vista.ParaPagina(r.Width()));
-                sel->SetAltura(m_vista.ParaPagina(r.Height()));
-                m_pilha.ConfirmaOperacao();
-                m_avisos.AtualizaValores();
+                // A resize is undone on its own, never together with edits made since the selection.
+                const int esquerda = sel->GetEsquerda() + m_vista.ParaPagina(r.Left - m_origemArrasto.x());
+                const int topo = sel->GetTopo() + m_vista.ParaPagina(r.Top - m_origemArrasto.y());
+                Altera(*sel, toAlteracao, [&] {
+                    sel->SetEsquerda(esquerda);
+                    sel->SetTopo(topo);
+                    sel->SetLargura(m_vista.ParaPagina(r.Width()));
+                    sel->SetAltura(m_vista.ParaPagina(r.Height()));
+                }, true);
             }
         } else {
-            sel = CriaComponente(m_vista.ParaPagina(r.Left) - pagina->GetMargemEsquerda(),
+            // The inspector is emptied of the old selection before the new component is listed, so a
+            // value typed there and not committed is never written over the creation.
+            m_selecao = TAlcaComponente();
+            m_avisos.SelecaoAlterada(m_selecao);
+            InsereNaPagina(CriaComponente(m_vista.ParaPagina(r.Left) - pagina->GetMargemEsquerda(),
                 m_vista.ParaPagina(r.Top) - pagina->GetMargemSuperior(), m_vista.ParaPagina(r.Width()),
-                m_vista.ParaPagina(r.Height()));
-            DefineSelecao(sel);
-            if (sel)
-                AplicaPadroesComponente(*sel);
+                m_vista.ParaPagina(r.Height())));
         }
-        m_avisos.PaginaAlterada(sel && sel == pagina);
         break;
     }
     case meMovendoSetaInicio:
@@ -456,18 +450,18 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
         auto* balao = dynamic_cast<TBalao*>(GetSelecao());
         if (balao && m_arrastoIniciado) {
             const TRect& r = m_retanguloTrabalho;
-            const int x = Arredonda((p.x() - (r.Left + r.Width() / 2.0L)) / zoom);
-            const int y = Arredonda((p.y() - (r.Top + r.Height() / 2.0L)) / zoom);
-            m_pilha.RegistraOperacao(balao, toPosicao);
-            if (m_modo == meMovendoSetaInicio) {
-                balao->SetXInicioSeta(x);
-                balao->SetYInicioSeta(y);
-            } else {
-                balao->SetXFimSeta(x);
-                balao->SetYFimSeta(y);
-            }
-            m_avisos.AtualizaValores();
-            m_avisos.PaginaAlterada(false);
+            const int x = m_vista.ParaPagina(p.x() - (r.Left + r.Width() / 2.0L));
+            const int y = m_vista.ParaPagina(p.y() - (r.Top + r.Height() / 2.0L));
+            const bool inicio = m_modo == meMovendoSetaInicio;
+            Altera(*balao, toPosicao, [&] {
+                if (inicio) {
+                    balao->SetXInicioSeta(x);
+                    balao->SetYInicioSeta(y);
+                } else {
+                    balao->SetXFimSeta(x);
+                    balao->SetYFimSeta(y);
+                }
+            });
         }
         break;
     }
@@ -515,14 +509,14 @@ QPoint TInteracaoSuperficie::TamanhoInsercao(TFerramentaSelecionada ferramenta, 
     }
 }
 
-TComponentePagina* TInteracaoSuperficie::CriaComponente(int esquerda, int topo, int largura, int altura)
+std::unique_ptr<TComponentePagina> TInteracaoSuperficie::CriaComponente(int esquerda, int topo, int largura, int altura)
 {
     TPagina* pagina = GetPagina();
     if (!pagina)
         return nullptr;
     switch (m_ferramenta) {
     case feBalao: {
-        TBalao* b = pagina->AdicionaBalao();
+        auto b = NovoPara<TBalao>(*pagina);
         DefineLimites(*b, esquerda, topo, largura, altura);
         b->SetUsaSeta(true);
         b->SetFormato(1);
@@ -531,25 +525,27 @@ TComponentePagina* TInteracaoSuperficie::CriaComponente(int esquerda, int topo, 
         return b;
     }
     case feQuadrinho: {
-        TQuadrinho* q = pagina->AdicionaQuadrinho();
+        auto q = NovoPara<TQuadrinho>(*pagina);
+        q->SetPastaPadrao(pagina->GetPastaPadrao());
         DefineLimites(*q, esquerda, topo, largura, altura);
         return q;
     }
     case feTexto: {
-        TTexto* t = pagina->AdicionaTexto();
+        auto t = NovoPara<TTexto>(*pagina);
         DefineLimites(*t, esquerda, topo, largura, altura);
         t->SetTamanhoAutomatico(true);
         AplicaFonteDaBarra(*t, m_padroes);
+        // A text the dialog cancels never enters the page, so it leaves no undo step.
         if (m_dialogos.EditaTextoNovo(*t))
             return t;
-        std::unique_ptr<TComponentePagina> descartado(pagina->RemoveFilho(t));
         return nullptr;
     }
     case feImagem: {
         QString arquivo, pasta;
         if (!m_dialogos.EscolheImagem(arquivo, pasta))
             return nullptr;
-        TImagem* i = pagina->AdicionaImagem();
+        auto i = NovoPara<TImagem>(*pagina);
+        i->SetPastaPadrao(pagina->GetPastaPadrao());
         DefineLimites(*i, esquerda, topo, largura, altura);
         i->SetArquivo(arquivo);
         i->SetPastaImagem(pasta);
@@ -564,8 +560,6 @@ TComponentePagina* TInteracaoSuperficie::CriaComponente(int esquerda, int topo, 
 
 void TInteracaoSuperficie::AplicaPadroesComponente(TComponentePagina& c)
 {
-    m_avisos.ComponenteIncluido(c);
-    m_pilha.RegistraOperacao(&c, toInclusao);
     if (auto* b = dynamic_cast<TBalao*>(&c)) {
         b->SetFormato(m_padroes.GetFormatoBalao());
         b->SetXFimSeta(b->GetLargura() / 2);
@@ -580,7 +574,24 @@ void TInteracaoSuperficie::AplicaPadroesComponente(TComponentePagina& c)
         q->SetCor(m_padroes.GetCorPreenchimento());
         q->SetEspessuraBorda(m_padroes.GetEspessuraBorda());
     }
+}
+
+TComponentePagina* TInteracaoSuperficie::InsereNaPagina(std::unique_ptr<TComponentePagina> novo)
+{
+    TPagina* pagina = GetPagina();
+    if (!novo || !pagina)
+        return nullptr;
+    AplicaPadroesComponente(*novo);
+    TComponentePagina* c = nullptr;
+    if (m_edicao) {
+        c = m_edicao->Insere(*pagina, std::move(novo));
+    } else {
+        c = pagina->AdicionaFilho(std::move(novo));
+        m_avisos.PaginaAlterada(false);
+    }
+    DefineSelecao(c);
     m_avisos.SelecaoAlterada(m_selecao);
+    return c;
 }
 
 TComponentePagina* TInteracaoSuperficie::InsereComponente()
@@ -592,13 +603,9 @@ TComponentePagina* TInteracaoSuperficie::InsereComponente()
     if (const TComponentePagina* sel = GetSelecao())
         pos = QPoint(sel->GetEsquerda(), sel->GetTopo());
     const QPoint t = TamanhoInsercao(m_ferramenta, *pagina);
-    TComponentePagina* c = CriaComponente(pos.x(), pos.y(), t.x(), t.y());
-    DefineSelecao(c);
-    if (c) {
-        AplicaPadroesComponente(*c);
-        m_avisos.PaginaAlterada(false);
-    }
-    return c;
+    m_selecao = TAlcaComponente();
+    m_avisos.SelecaoAlterada(m_selecao);
+    return InsereNaPagina(CriaComponente(pos.x(), pos.y(), t.x(), t.y()));
 }
 
 void TInteracaoSuperficie::ExcluiComponente()
@@ -607,35 +614,29 @@ void TInteracaoSuperficie::ExcluiComponente()
     TComponentePagina* sel = GetSelecao();
     if (!sel || sel == pagina)
         return;
-    if (m_edicao && m_edicao->NoLivro(sel)) {
-        m_avisos.ComponenteRemovido(*sel);
-        m_selecao = TAlcaComponente();
-        m_edicao->Exclui(*sel);
-        m_avisos.PaginaAlterada(false);
-        return;
-    }
-    m_pilha.RegistraOperacao(sel, toExclusao);
-    m_avisos.ComponenteRemovido(*sel);
-    TComponentePagina* pai = sel->GetPai();
     m_selecao = TAlcaComponente();
-    {
-        std::unique_ptr<TComponentePagina> removido(pai->RemoveFilho(sel));
+    if (m_edicao) {
+        // The one delete routine: whatever lists the page's components hears of the children leaving too.
+        m_edicao->Exclui(*sel);
+    } else {
+        std::unique_ptr<TComponentePagina> removido(sel->GetPai()->RemoveFilho(sel));
+        removido.reset();
+        m_avisos.PaginaAlterada(false);
     }
-    m_avisos.PaginaAlterada(false);
+    m_avisos.SelecaoAlterada(m_selecao);
 }
 
-void TInteracaoSuperficie::PropriedadeAlterada(TComponentePagina* dono)
+bool TInteracaoSuperficie::Altera(
+    TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca, bool fresco)
 {
-    m_pilha.ConfirmaOperacao();
-    if (!dono)
-        return;
-    if (dynamic_cast<TPagina*>(dono)) {
-        if (dono == GetPagina())
-            m_avisos.PaginaAlterada(true);
-        return;
+    if (m_edicao) {
+        if (fresco)
+            m_edicao->PreparaAlteracao(&componente);
+        return m_edicao->Altera(componente, codigo, mudanca);
     }
-    m_avisos.PaginaAlterada(false);
-    CarregaBarrasDe(*dono);
+    mudanca();
+    m_avisos.PaginaAlterada(&componente == GetPagina());
+    return true;
 }
 
 // --- keyboard ---
@@ -690,7 +691,9 @@ void TInteracaoSuperficie::TeclaPressionada(int tecla, bool shift)
     case Qt::Key_Down:
         if (sel && !m_teclado.Ativo()) {
             m_teclado.Inicia(tecla, shift);
-            m_pilha.RegistraOperacao(sel, toAlteracao);
+            // The snapshot of the nudge, taken at its first step and committed when it is applied.
+            if (m_edicao)
+                m_edicao->PreparaAlteracao(sel);
             PassoTeclado();
         }
         break;
@@ -727,14 +730,13 @@ void TInteracaoSuperficie::ConfirmaMovimentoTeclado()
     TComponentePagina* sel = GetSelecao();
     if (d.isNull() || !sel)
         return;
-    if (shift) {
-        sel->SetLargura(SomaSaturada(sel->GetLargura(), d.x()));
-        sel->SetAltura(SomaSaturada(sel->GetAltura(), d.y()));
-    } else {
-        sel->SetEsquerda(SomaSaturada(sel->GetEsquerda(), d.x()));
-        sel->SetTopo(SomaSaturada(sel->GetTopo(), d.y()));
-    }
-    m_pilha.ConfirmaOperacao();
-    m_avisos.AtualizaValores();
-    m_avisos.PaginaAlterada(shift && sel == GetPagina());
+    Altera(*sel, toAlteracao, [&] {
+        if (shift) {
+            sel->SetLargura(SomaSaturada(sel->GetLargura(), d.x()));
+            sel->SetAltura(SomaSaturada(sel->GetAltura(), d.y()));
+        } else {
+            sel->SetEsquerda(SomaSaturada(sel->GetEsquerda(), d.x()));
+            sel->SetTopo(SomaSaturada(sel->GetTopo(), d.y()));
+        }
+    });
 }

@@ -4,30 +4,33 @@
 #include "editor/superficie/TEventoSuperficie.h"
 #include "editor/superficie/TVistaPagina.h"
 #include "editor/superficie/TiposSuperficie.h"
+#include "editor/edicao/TPilhaOperacoes.h"
 #include "model/componentes/TAlcaComponente.h"
 #include "platform/Geometria.h"
+#include <functional>
+#include <memory>
 #include <optional>
 
 class IAvisosSuperficie;
 class IDialogosSuperficie;
 class IGradeSuperficie;
 class IPadroesComponente;
-class IPilhaDesfazer;
 class TComponentePagina;
 class TEdicaoLivro;
 class TPagina;
 
 // The page surface without widgets: the edit-mode state machine that turns mouse and key events into
-// selections, moves, resizes, tail drags, creations and deletions on the shown page, with the undo
-// records each leaves. The widget hands it events whose positions were converted once (TVistaPagina)
+// selections, moves, resizes, tail drags, creations and deletions on the shown page. Every change it
+// makes goes through the book's edit road (TEdicaoLivro) with the undo code it has always had; the
+// road's notice, not the surface, tells the page window and the inspector. The widget hands it events whose positions were converted once (TVistaPagina)
 // and paints what it holds: handles, rubber band, keyboard rectangle, cursor.
 //
 // The selection is a handle, resolved against the shown page at each use: after an undo, a layout, a
 // deletion or a dialog it never reaches a freed or detached component.
 class TInteracaoSuperficie {
 public:
-    TInteracaoSuperficie(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesComponente& padroes,
-        IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos);
+    TInteracaoSuperficie(IGradeSuperficie& grade, IPadroesComponente& padroes, IDialogosSuperficie& dialogos,
+        IAvisosSuperficie& avisos);
 
     TVistaPagina& GetVista() { return m_vista; }
     const TVistaPagina& GetVista() const { return m_vista; }
@@ -48,9 +51,14 @@ public:
 
     // --- selection ---
     TComponentePagina* GetSelecao() const;
-    // The open book's edit road (null: none, as for a page shown on its own); the deletion goes
-    // through it, so whatever lists the page's components hears of the children leaving too.
-    void DefineEdicao(TEdicaoLivro* edicao) { m_edicao = edicao; }
+    // The open book's edit road (null: none, as for a page shown on its own, which is then changed in
+    // place without undo). Every change of the page goes through it.
+    void DefineEdicao(TEdicaoLivro* edicao)
+    {
+        m_edicao = edicao;
+        m_arrastoMargem.DefineEdicao(edicao);
+    }
+    TEdicaoLivro* GetEdicao() const { return m_edicao; }
     const TAlcaComponente& GetAlcaSelecao() const { return m_selecao; }
     void SelecionaComponente(TComponentePagina* componente);
     // The deepest topmost component under an edit-area point; the page (when incluiPagina) or null
@@ -100,18 +108,24 @@ public:
     void ExcluiComponente();
     // A component of the current tool at the selection's position (or 0, 0), with the insert sizes.
     TComponentePagina* InsereComponente();
-    // After an edit of one of the owner's properties in the inspector: commits the pending undo record
-    // and redraws what depends on the owner.
-    void PropriedadeAlterada(TComponentePagina* dono);
+    // The formatting and colour bars take the font, alignment and colours of a balloon, text or panel.
+    void CarregaBarrasDe(TComponentePagina& componente);
 
     // Default sizes of a component made by a plain click, and inserted from the palette, in page pixels.
     static QPoint TamanhoClique(TFerramentaSelecionada ferramenta, const TPagina& pagina);
     static QPoint TamanhoInsercao(TFerramentaSelecionada ferramenta, const TPagina& pagina);
 
 private:
-    TComponentePagina* CriaComponente(int esquerda, int topo, int largura, int altura);
+    // A component of the current tool for the shown page, not yet in it (null: none, or a dialog was
+    // cancelled).
+    std::unique_ptr<TComponentePagina> CriaComponente(int esquerda, int topo, int largura, int altura);
+    // The new component with the bars' defaults into the page (undo code 5), then selected.
+    TComponentePagina* InsereNaPagina(std::unique_ptr<TComponentePagina> novo);
     void AplicaPadroesComponente(TComponentePagina& componente);
-    void CarregaBarrasDe(TComponentePagina& componente);
+    // A change of a component of the shown page with its undo code, through the edit road. `fresco`
+    // takes a new snapshot first instead of the one pending since the selection.
+    bool Altera(TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca,
+        bool fresco = false);
     void DefineSelecao(TComponentePagina* componente);
     void MostraPosicao(const QPoint& p);
     void DesenhaArrasto(const TRect& r);
@@ -120,7 +134,6 @@ private:
     void AtualizaCursorSobre(const QPoint& ponto);
     QPoint Ajustado(const TEventoSuperficie& e) const { return e.PosicaoAjustada - m_desvioGrade; }
 
-    IPilhaDesfazer& m_pilha;
     TEdicaoLivro* m_edicao = nullptr;
     IGradeSuperficie& m_grade;
     IPadroesComponente& m_padroes;

@@ -44,7 +44,7 @@ TDesenhoRegua TRegua::Desenha(const TVistaPagina& vista, bool horizontal, int ro
     const int64_t inicio = horizontal ? pagina->GetMargemEsquerda() : pagina->GetMargemSuperior();
     const int64_t fim = horizontal ? int64_t(pagina->GetLargura()) - pagina->GetMargemDireita()
                                    : int64_t(pagina->GetAltura()) - pagina->GetMargemInferior();
-    const auto naRegua = [&](long double p) { return LimitaCoordenada(Arredonda64(p * zoom - rolagem)); };
+    const auto naRegua = [&](long double p) { return LimitaCoordenada(Arredonda64(vista.ParaTelaExato(p) - rolagem)); };
     const int a = naRegua(inicio), b = naRegua(fim);
     r.Corpo = horizontal ? TRect(a, 2, b, 25) : TRect(2, a, 25, b);
 
@@ -60,10 +60,11 @@ TDesenhoRegua TRegua::Desenha(const TVistaPagina& vista, bool horizontal, int ro
     bool algumaMarca = false;
     // Only the visible pixels are walked: the ones before them would all be skipped and change no state,
     // and a page with absurd margins must not cost a walk over its whole range.
-    const int64_t primeiro = std::max<int64_t>(inicio, int64_t(std::floor(rolagem / zoom)) - 2);
-    const int64_t ultimo = std::min<int64_t>(fim, int64_t(std::ceil((int64_t(rolagem) + extensao) / zoom)) + 2);
+    const int64_t primeiro = std::max<int64_t>(inicio, int64_t(std::floor(vista.ParaPaginaExato(rolagem))) - 2);
+    const int64_t ultimo
+        = std::min<int64_t>(fim, int64_t(std::ceil(vista.ParaPaginaExato(int64_t(rolagem) + extensao))) + 2);
     for (int64_t p = primeiro; p <= ultimo; ++p) {
-        const int64_t naTela = Arredonda64(p * zoom);
+        const int64_t naTela = Arredonda64(vista.ParaTelaExato(p));
         if (naTela < rolagem || naTela > int64_t(rolagem) + extensao)
             continue;
         const int s = naRegua(p);

@@ -14,12 +14,12 @@ void TVistaPagina::SetZoom(long double zoom)
 
 int TVistaPagina::ParaTela(long double pixelsPagina) const
 {
-    return LimitaCoordenada(Arredonda64(pixelsPagina * m_zoom));
+    return LimitaCoordenada(Arredonda64(ParaTelaExato(pixelsPagina)));
 }
 
 int TVistaPagina::ParaPagina(long double pixelsTela) const
 {
-    return LimitaCoordenada(Arredonda64(pixelsTela / m_zoom));
+    return LimitaCoordenada(Arredonda64(ParaPaginaExato(pixelsTela)));
 }
 
 TRect TVistaPagina::RetanguloNaTela(const TComponentePagina& c) const

@@ -26,6 +26,10 @@ public:
     // Page pixel to edit-area pixel, and back (both rounded half to even).
     int ParaTela(long double pixelsPagina) const;
     int ParaPagina(long double pixelsTela) const;
+    // The same before rounding, for callers that offset the exact value first (a margin, a ruler's
+    // scroll position): rounding once at the end gives the same pixel as everywhere else.
+    long double ParaTelaExato(long double pixelsPagina) const { return pixelsPagina * m_zoom; }
+    long double ParaPaginaExato(long double pixelsTela) const { return pixelsTela / m_zoom; }
     // The component's rectangle in the edit area (the page: its whole area).
     TRect RetanguloNaTela(const TComponentePagina& componente) const;
     // Zoomed page size; 0 x 0 without a page.

@@ -36,11 +36,11 @@ Qt::CursorShape FormaCursor(TCursorSuperficie c)
 
 } // namespace
 
-TfrmPagina::TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesComponente& padroes,
-    IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos, QWidget* pai)
+TfrmPagina::TfrmPagina(IGradeSuperficie& grade, IPadroesComponente& padroes, IDialogosSuperficie& dialogos,
+    IAvisosSuperficie* avisos, QWidget* pai)
     : QWidget(pai)
     , m_avisos(avisos)
-    , m_nucleo(pilha, grade, padroes, dialogos, *this)
+    , m_nucleo(grade, padroes, dialogos, *this)
 {
     setWindowTitle(QStringLiteral("Página"));
     setFocusPolicy(Qt::StrongFocus);
@@ -108,11 +108,11 @@ void TfrmPagina::DescarregaPagina()
 
 void TfrmPagina::Atualiza()
 {
-    m_avisos.MostraMensagem(TStatusCarga::TextoCarregando());
+    MostraMensagem(TStatusCarga::TextoCarregando());
     m_area->Renderiza();
     m_nucleo.ReiniciaEdicao();
     AtualizaReguas();
-    TStatusCarga::Mostra(m_avisos, ListaOcorrencias());
+    TStatusCarga::Mostra(*this, ListaOcorrencias());
 }
 
 void TfrmPagina::Redesenha()
@@ -153,13 +153,37 @@ void TfrmPagina::PaginaAlterada(bool reorganiza)
         ReorganizaPagina();
     else
         Redesenha();
-    m_avisos.PaginaAlterada(reorganiza);
+    m_area->AtualizaSobreposicao();
+    if (m_avisos)
+        m_avisos->PaginaAlterada(reorganiza);
 }
 
 void TfrmPagina::SelecaoAlterada(const TAlcaComponente& s)
 {
     m_area->AtualizaSobreposicao();
-    m_avisos.SelecaoAlterada(s);
+    if (m_avisos)
+        m_avisos->SelecaoAlterada(s);
+}
+
+void TfrmPagina::ComponenteAlterado(TComponentePagina* componente)
+{
+    TPagina* pagina = m_nucleo.GetPagina();
+    if (!componente || !pagina || !pagina->Contem(componente))
+        return;
+    // The page's own state may be its size or margins: laid out again.
+    if (componente == pagina)
+        ReorganizaPagina();
+    else
+        Redesenha();
+    m_area->AtualizaSobreposicao();
+}
+
+void TfrmPagina::ComponentesAlterados(TPagina* pagina)
+{
+    if (!pagina || pagina != m_nucleo.GetPagina())
+        return;
+    ReorganizaPagina();
+    m_area->AtualizaSobreposicao();
 }
 
 void TfrmPagina::AposEvento()

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/superficie/IAvisosSuperficie.h"
 #include "editor/superficie/TInteracaoSuperficie.h"
 #include <QTimer>
@@ -11,12 +12,19 @@ class TReguaPagina;
 
 // The page window: the edit area in a scroll area with the two rulers. A thin shell: it turns Qt's
 // events into calls on the surface core, runs the nudge timer at the interval the core asks for, and
-// renders the page again when the core says the page changed. The controller's notices pass through it.
-class TfrmPagina : public QWidget, private IAvisosSuperficie {
+// renders the page again when the book's edit road says the shown page changed (it listens to the road,
+// IOuvinteEdicao). The core's status and selection notices go on to `avisos`.
+class TfrmPagina : public QWidget, public IOuvinteEdicao, private IAvisosSuperficie {
     Q_OBJECT
 public:
-    TfrmPagina(IPilhaDesfazer& pilha, IGradeSuperficie& grade, IPadroesComponente& padroes,
-        IDialogosSuperficie& dialogos, IAvisosSuperficie& avisos, QWidget* pai = nullptr);
+    TfrmPagina(IGradeSuperficie& grade, IPadroesComponente& padroes, IDialogosSuperficie& dialogos,
+        IAvisosSuperficie* avisos, QWidget* pai = nullptr);
+    // Where the status and selection notices go (null: nowhere).
+    void DefineAvisos(IAvisosSuperficie* avisos) { m_avisos = avisos; }
+
+    // --- the edit road's notices: the shown page is rendered again ---
+    void ComponenteAlterado(TComponentePagina* componente) override;
+    void ComponentesAlterados(TPagina* pagina) override;
 
     TInteracaoSuperficie& GetNucleo() { return m_nucleo; }
     TAreaEdicao* GetAreaEdicao() const { return m_area; }
@@ -42,20 +50,33 @@ protected:
 
 private:
     // The notices of the core: PaginaAlterada renders here, the rest goes to the controller.
-    void MostraPosicao(int x, int y) override { m_avisos.MostraPosicao(x, y); }
-    void MostraMensagem(const QString& t) override { m_avisos.MostraMensagem(t); }
-    void LimpaMensagem() override { m_avisos.LimpaMensagem(); }
-    void MostraErrosCarga(const QString& t) override { m_avisos.MostraErrosCarga(t); }
+    void MostraPosicao(int x, int y) override
+    {
+        if (m_avisos)
+            m_avisos->MostraPosicao(x, y);
+    }
+    void MostraMensagem(const QString& t) override
+    {
+        if (m_avisos)
+            m_avisos->MostraMensagem(t);
+    }
+    void LimpaMensagem() override
+    {
+        if (m_avisos)
+            m_avisos->LimpaMensagem();
+    }
+    void MostraErrosCarga(const QString& t) override
+    {
+        if (m_avisos)
+            m_avisos->MostraErrosCarga(t);
+    }
     void SelecaoAlterada(const TAlcaComponente& s) override;
-    void ComponenteIncluido(TComponentePagina& c) override { m_avisos.ComponenteIncluido(c); }
-    void ComponenteRemovido(TComponentePagina& c) override { m_avisos.ComponenteRemovido(c); }
-    void AtualizaValores() override { m_avisos.AtualizaValores(); }
     void PaginaAlterada(bool reorganiza) override;
 
     void AposEvento();
     void AtualizaReguas();
 
-    IAvisosSuperficie& m_avisos;
+    IAvisosSuperficie* m_avisos;
     TInteracaoSuperficie m_nucleo;
     QScrollArea* m_rolagem;
     TAreaEdicao* m_area;

@@ -1,4 +1,4 @@
-#include "editor/controlador/TGrid.h"
+#include "editor/superficie/TGradeAjuste.h"
 #include "tests/editor/controlador/FalsosControlador.h"
 #include <gtest/gtest.h>
 #include <climits>
@@ -17,9 +17,7 @@ class AjusteGrade : public ::testing::TestWithParam<CasoGrade> { };
 TEST_P(AjusteGrade, LevaAoPontoMaisProximo)
 {
     const CasoGrade c = GetParam();
-    TGrid grade;
-    grade.ValorGrid = c.Valor;
-    grade.UsaGrade = true;
+    const TGradeAjuste grade(c.Valor, true);
     EXPECT_EQ(grade.AjustaAGrade(c.Entrada, c.Zoom), c.Esperado)
         << "passo " << c.Valor << " zoom " << double(c.Zoom) << " v " << c.Entrada;
 }
@@ -52,19 +50,16 @@ INSTANTIATE_TEST_SUITE_P(Controlador, AjusteGrade,
 
 TEST(Controlador, GradeDesligadaNaoMexeEmNada)
 {
-    TGrid grade;
-    grade.ValorGrid = 10;
-    grade.UsaGrade = false;
+    const TGradeAjuste grade(10, false);
     for (int v : {-25, -1, 0, 1, 15, 26, 12345})
         EXPECT_EQ(grade.AjustaAGrade(v, 1.0L), v);
 }
 
 TEST(Controlador, ZoomNaoFinitoNaoDaPasso)
 {
-    TGrid grade;
-    grade.UsaGrade = true;
-    EXPECT_EQ(grade.PassoNaTela(std::numeric_limits<long double>::infinity()), 0);
-    EXPECT_EQ(grade.PassoNaTela(std::numeric_limits<long double>::quiet_NaN()), 0);
+    const TGradeAjuste grade(10, true);
+    EXPECT_EQ(TGradeAjuste::PassoNaTela(10, std::numeric_limits<long double>::infinity()), 0);
+    EXPECT_EQ(TGradeAjuste::PassoNaTela(10, std::numeric_limits<long double>::quiet_NaN()), 0);
     EXPECT_EQ(grade.AjustaAGrade(17, std::numeric_limits<long double>::quiet_NaN()), 17);
 }
 

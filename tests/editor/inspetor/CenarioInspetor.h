@@ -29,7 +29,12 @@ struct TCenarioInspetor {
     TQuadrinho* Quadrinho = nullptr;
     TComponentePagina* Texto = nullptr;
     std::unique_ptr<TfrmPropriedadesObjetos> Janela;
+    // How many times the edit road told that each component changed.
     std::map<TComponentePagina*, int> Avisos;
+    struct TContaAvisos : IOuvinteEdicao {
+        std::map<TComponentePagina*, int>* Avisos = nullptr;
+        void ComponenteAlterado(TComponentePagina* c) override { ++(*Avisos)[c]; }
+    } ContaAvisos;
     QStringList Mensagens;
     TGanchosDialogo GanchosAntigos;
 
@@ -57,11 +62,13 @@ struct TCenarioInspetor {
                  static_cast<TComponentePagina*>(Balao), static_cast<TComponentePagina*>(Balao2),
                  static_cast<TComponentePagina*>(Quadrinho)}) {
             Janela->AdicionaObjeto(c);
-            c->OnAlteraPropriedade = [this, c](TPropertyItem*) { ++Avisos[c]; };
         }
+        ContaAvisos.Avisos = &Avisos;
+        Ambiente.Controlador.AdicionaOuvinteEdicao(&ContaAvisos);
     }
     ~TCenarioInspetor()
     {
+        Ambiente.Controlador.RemoveOuvinteEdicao(&ContaAvisos);
         Janela.reset();
         GanchosDialogo() = GanchosAntigos;
     }

@@ -1,7 +1,6 @@
 #include "editor/controlador/FalsosControlador.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/inspetor/TfrmPropriedades.h"
-#include "editor/janela/TDialogosSuperficieVazios.h"
 #include "editor/janela/TLeiauteJanelas.h"
 #include "editor/janela/TProgramaEditor.h"
 #include "editor/janela/TfrmPrincipal.h"
@@ -442,9 +441,6 @@ TEST(Programa, FerramentaDeTextoNaoCriaTextoVazio)
         QTest::mouseClick(p->Pagina().GetAreaEdicao(), Qt::LeftButton, {}, ponto);
         EXPECT_EQ(pagina->QuantidadeFilhos(), antes);
     }
-    TTexto novo;
-    TDialogosSuperficieVazios dialogos;
-    EXPECT_FALSE(dialogos.EditaTextoNovo(novo));
     p.interacao.Respostas = {mrNo};
     principal.close();
 }

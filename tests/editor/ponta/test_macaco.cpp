@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -342,6 +343,36 @@ int Descendentes(const TComponentePagina* c)
 // The largest rectangle, in pixels, of the book's pages and components (a balloon's tail included).
 // Typed values clamp at a hundred million pixels a component, and such a page takes a second or more to
 // redraw under the sanitizers.
+// The book as text: every page's components with name, place and size, children sorted (a deleted
+// component that an undo brings back lies on top of its siblings).
+QString ArvoreTexto(const TComponentePagina* c)
+{
+    QString s = QStringLiteral("%1@%2,%3+%4x%5").arg(c->GetNome()).arg(c->GetEsquerda()).arg(c->GetTopo())
+                    .arg(c->GetLargura()).arg(c->GetAltura());
+    QStringList filhos;
+    for (int i = 0; i < c->QuantidadeFilhos(); ++i)
+        filhos << ArvoreTexto(c->GetFilho(i));
+    filhos.sort();
+    return filhos.isEmpty() ? s : s + u'[' + filhos.join(u';') + u']';
+}
+
+QString LivroTexto(const THQ& hq)
+{
+    QStringList paginas;
+    for (int n = 1; n <= hq.QuantidadePaginas(); ++n)
+        paginas << ArvoreTexto(hq.GetPagina(n));
+    return paginas.join(QStringLiteral(" | "));
+}
+
+// The text an item of the component shows under that caption, or null when it has none.
+std::optional<QString> TextoDoItem(const TComponentePagina& c, const QString& titulo)
+{
+    for (const TPropertyItem* item : c.GetItens())
+        if (item->GetTitulo() == titulo)
+            return item->GetTexto();
+    return std::nullopt;
+}
+
 qint64 MaiorAreaPixels(const THQ& hq)
 {
     qint64 maior = 0;
@@ -398,7 +429,7 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
             acoes.push_back(TAcao(i));
     const Qt::Key setas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     const Qt::Key letras[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_C, Qt::Key_V, Qt::Key_X};
-    int reaberturas = 0, comandos = 0, recomecos = 0;
+    int reaberturas = 0, comandos = 0, recomecos = 0, meioDigitados = 0;
 
     for (int n = 0; n < eventos; ++n) {
         // A run that closed the book (or failed to open one) gets it back, as a user would.
@@ -479,6 +510,73 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
         } else if (tipo < 85) {
             // The edit keys, as shortcuts of the main window's actions.
             QTest::keyClick(&janela, letras[numero(0, 4)], Qt::ControlModifier);
+        } else if (tipo < 86) {
+            // An entry of the inspector's list chosen, a row typed into and left without Enter, then the
+            // page touched by the mouse or the keys. The typed value never reaches the book, and when
+            // the touch changed the book one undo brings back the book as it was before it.
+            TfrmPropriedadesObjetos& inspetor = programa.Propriedades();
+            THQ* hq = programa.Controlador().HQ();
+            if (inspetor.cbObjetos->count() > 0 && numero(0, 1) == 0) {
+                const int i = numero(0, inspetor.cbObjetos->count() - 1);
+                inspetor.cbObjetos->setCurrentIndex(i);
+                emit inspetor.cbObjetos->activated(i);
+            }
+            TComponentePagina* objeto = inspetor.ObjetoAtual();
+            if (!hq || !objeto || inspetor.QuantidadeLinhas() == 0)
+                continue;
+            const int linha = numero(0, inspetor.QuantidadeLinhas() - 1);
+            inspetor.SelecionaLinha(linha);
+            QLineEdit* campo = nullptr;
+            QString digitado;
+            if (inspetor.EditorAtual() == inspetor.edInteiro) {
+                campo = inspetor.edInteiro->EditNumerico();
+                digitado = QStringLiteral("4321");
+            } else if (inspetor.EditorAtual() == inspetor.edReal) {
+                campo = inspetor.edReal->EditDecimal();
+                digitado = QStringLiteral("4321");
+            } else if (inspetor.EditorAtual() == inspetor.edControleString) {
+                campo = inspetor.edControleString;
+                digitado = QStringLiteral("Meio digitado");
+            }
+            if (!campo || !inspetor.ItemDaLinha(linha))
+                continue;
+            const QString titulo = inspetor.ItemDaLinha(linha)->GetTitulo();
+            const std::optional<QString> antes = TextoDoItem(*objeto, titulo);
+            if (!antes || antes->contains(digitado.left(2)))
+                continue;
+            const TAlcaComponente alca(objeto);
+            ++meioDigitados;
+            campo->selectAll();
+            QTest::keyClicks(campo, digitado);
+            const QString livroAntes = LivroTexto(*hq);
+            const int gesto = numero(0, 3);
+            if (gesto == 0) {
+                const QPoint p = ponto();
+                EnviaMouse(area, QEvent::MouseButtonPress, p, Qt::LeftButton);
+                EnviaMouse(area, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+            } else if (gesto == 1) {
+                const QPoint de = ponto();
+                Arrasta(area, de, de + QPoint(numero(-40, 40), numero(-40, 40)), numero(1, 5), shift);
+            } else if (gesto == 2) {
+                const Qt::Key k = setas[numero(0, 3)];
+                EnviaTecla(&janela, QEvent::KeyPress, k, shift);
+                EnviaTecla(&janela, QEvent::KeyRelease, k, shift);
+            } else {
+                QTest::keyClick(&janela, Qt::Key_Delete);
+            }
+            const auto semDigitado = [&](const char* quando) {
+                if (TComponentePagina* c = alca.Resolve(*programa.Controlador().HQ()))
+                    EXPECT_NE(TextoDoItem(*c, titulo).value_or(QString()), digitado)
+                        << quando << ": " << titulo.toStdString() << " evento " << n;
+            };
+            semDigitado("depois do gesto");
+            THQ* depois = programa.Controlador().HQ();
+            if (depois == hq && LivroTexto(*hq) != livroAntes) {
+                EXPECT_TRUE(programa.Controlador().Edicao()->HabilitaDesfazer()) << "evento " << n;
+                QTest::keyClick(&janela, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(LivroTexto(*hq).toStdString(), livroAntes.toStdString()) << "gesto " << gesto << " evento " << n;
+                semDigitado("depois de desfazer");
+            }
         } else if (tipo < 89) {
             // A row of the inspector edited: a typed value (sometimes nonsense) and Enter or Escape, a
             // tick box clicked, a list entry taken, or the row's button.
@@ -570,10 +668,11 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     const int paginas = hq->QuantidadePaginas();
     interacao.Aleatoria = false;
     EXPECT_TRUE(principal.close());
+    EXPECT_GT(meioDigitados, 0);
     std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d recomecos=%d paginas=%d "
-                "editorbalao=%d tempo=%lld ms\n",
+                "editorbalao=%d meiodigitados=%d tempo=%lld ms\n",
         eventos, semente, comandos, interacao.Perguntas, reaberturas, recomecos, paginas, ExecucoesEditorBalao,
-        relogio.elapsed());
+        meioDigitados, relogio.elapsed());
 }
 
 } // namespace

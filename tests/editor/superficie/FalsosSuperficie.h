@@ -2,43 +2,37 @@
 #include "editor/superficie/IAvisosSuperficie.h"
 #include "editor/superficie/IDialogosSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
-#include "editor/superficie/IPilhaDesfazer.h"
+#include "editor/edicao/TEdicaoLivro.h"
 #include "editor/superficie/TGradeAjuste.h"
 #include "editor/superficie/TInteracaoSuperficie.h"
 #include "model/componentes/TAlcaComponente.h"
 #include "model/componentes/TPagina.h"
+#include "model/livro/THQ.h"
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 // Fakes of the world around the surface, recording what it was asked.
 
-struct TRegistroFalso {
-    uint8_t Codigo = 0;
-    uint64_t Id = 0;
-    bool NaArvore = false; // the component lay in the page's tree when recorded
-    int Esquerda = 0, Topo = 0, Largura = 0, Altura = 0;
+// Writes down what the edit road tells the windows.
+struct TOuvinteFalso : IOuvinteEdicao {
+    int Alterados = 0, Componentes = 0, Saindo = 0;
+    void ComponenteAlterado(TComponentePagina*) override { ++Alterados; }
+    void ComponentesAlterados(TPagina*) override { ++Componentes; }
+    void ComponenteSaindo(TComponentePagina*) override { ++Saindo; }
 };
 
-class TPilhaFalsa : public IPilhaDesfazer {
-public:
-    const TPagina* Pagina = nullptr;
-    std::vector<TRegistroFalso> Registros;
-    int Confirmacoes = 0;
-    void RegistraOperacao(TComponentePagina* c, uint8_t codigo) override
-    {
-        Registros.push_back({ codigo, c->GetId(), Pagina && Pagina->Contem(c), c->GetEsquerda(), c->GetTopo(),
-            c->GetLargura(), c->GetAltura() });
-    }
-    void ConfirmaOperacao() override { ++Confirmacoes; }
-    // The codes other than the pending selections.
-    std::vector<int> Codigos() const
-    {
-        std::vector<int> r;
-        for (const auto& x : Registros)
-            r.push_back(x.Codigo);
-        return r;
-    }
+// The book the surface's page lies in and its edit road, through which the surface writes.
+struct TLivroFalso {
+    THQ Hq;
+    TEdicaoLivro Edicao { Hq };
+    TOuvinteFalso Ouvinte;
+    TLivroFalso() { Edicao.AdicionaOuvinte(&Ouvinte); }
+    const TPilhaOperacoes& Slot() const { return Edicao.Pilha(); }
+    // Nothing recorded and no snapshot pending.
+    bool SemRegistro() const { return Slot().GetVazia() && !Slot().TemPendente(); }
+    // A step is recorded with this code and undo is offered.
+    bool Registrado(TTipoOperacao codigo) const { return !Slot().GetVazia() && Slot().GetTipo() == codigo && Edicao.HabilitaDesfazer(); }
 };
 
 class TPadroesFalsos : public IPadroesComponente {
@@ -105,28 +99,24 @@ public:
     QPoint Posicao { -1, -1 };
     QString Mensagem;
     TAlcaComponente Selecao;
-    int Incluidos = 0, Removidos = 0, Valores = 0, Redesenhos = 0, Reorganizacoes = 0;
+    int Redesenhos = 0, Reorganizacoes = 0;
     void MostraPosicao(int x, int y) override { Posicao = QPoint(x, y); }
     void MostraMensagem(const QString& t) override { Mensagem = t; }
     void LimpaMensagem() override { Mensagem.clear(); }
     void MostraErrosCarga(const QString& t) override { Mensagem = QStringLiteral("[erros] ") + t; }
     void SelecaoAlterada(const TAlcaComponente& s) override { Selecao = s; }
-    void ComponenteIncluido(TComponentePagina&) override { ++Incluidos; }
-    void ComponenteRemovido(TComponentePagina&) override { ++Removidos; }
-    void AtualizaValores() override { ++Valores; }
     void PaginaAlterada(bool reorganiza) override { ++(reorganiza ? Reorganizacoes : Redesenhos); }
 };
 
-// A page of 400 x 600 pixels with margins 20 (left), 10 (top), 30 (right), 40 (bottom) and the surface
+// A page of a book, 400 x 600 pixels with margins 20 (left), 10 (top), 30 (right), 40 (bottom) and the surface
 // showing it.
-struct TCenarioSuperficie {
-    TPilhaFalsa Pilha;
+struct TCenarioSuperficie : TLivroFalso {
     TGradeAjuste Grade;
     TPadroesFalsos Padroes;
     TDialogosFalsos Dialogos;
     TAvisosFalsos Avisos;
-    std::unique_ptr<TPagina> Pagina = std::make_unique<TPagina>();
-    TInteracaoSuperficie Superficie { Pilha, Grade, Padroes, Dialogos, Avisos };
+    TPagina* Pagina = Hq.NovaPagina();
+    TInteracaoSuperficie Superficie { Grade, Padroes, Dialogos, Avisos };
 
     explicit TCenarioSuperficie(long double zoom = 1.0L)
     {
@@ -136,9 +126,9 @@ struct TCenarioSuperficie {
         Pagina->SetMargemSuperior(10);
         Pagina->SetMargemDireita(30);
         Pagina->SetMargemInferior(40);
-        Pilha.Pagina = Pagina.get();
+        Superficie.DefineEdicao(&Edicao);
         Superficie.GetVista().SetZoom(zoom);
-        Superficie.CarregaPagina(Pagina.get());
+        Superficie.CarregaPagina(Pagina);
     }
     template <class T> T* Adiciona(TComponentePagina* pai, int esquerda, int topo, int largura, int altura)
     {

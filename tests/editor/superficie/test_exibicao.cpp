@@ -41,7 +41,7 @@ TEST(VistaPagina, ConverteUmaVezEntrePaginaETela)
 {
     TCenarioSuperficie s(2.0L);
     TVistaPagina& v = s.Superficie.GetVista();
-    auto* q = s.Adiciona<TQuadrinho>(s.Pagina.get(), 50, 50, 100, 80);
+    auto* q = s.Adiciona<TQuadrinho>(s.Pagina, 50, 50, 100, 80);
     EXPECT_EQ(v.RetanguloNaTela(*s.Pagina), TRect(0, 0, 800, 1200));
     EXPECT_EQ(v.RetanguloNaTela(*q), TRect(140, 120, 340, 280));
     // Half to even both ways.

@@ -14,15 +14,14 @@ namespace {
 // Events are sent as the platform sends them (QApplication::sendEvent), in Qt's own order.
 // The page window over a 400 x 600 page (margins 20, 10, 30, 40) with one panel at (50, 50), i.e. at
 // (70, 60)-(170, 160) in the edit area at 100 %.
-struct TCenarioJanela {
-    TPilhaFalsa Pilha;
+struct TCenarioJanela : TLivroFalso {
     TGradeAjuste Grade;
     TPadroesFalsos Padroes;
     TDialogosFalsos Dialogos;
     TAvisosFalsos Avisos;
-    TPagina Pagina;
+    TPagina& Pagina = *Hq.NovaPagina();
     TQuadrinho* Quadrinho;
-    TfrmPagina Janela { Pilha, Grade, Padroes, Dialogos, Avisos };
+    TfrmPagina Janela { Grade, Padroes, Dialogos, &Avisos };
 
     TCenarioJanela()
     {
@@ -37,7 +36,8 @@ struct TCenarioJanela {
         Quadrinho->SetTopo(50);
         Quadrinho->SetLargura(100);
         Quadrinho->SetAltura(100);
-        Pilha.Pagina = &Pagina;
+        Janela.GetNucleo().DefineEdicao(&Edicao);
+        Edicao.AdicionaOuvinte(&Janela);
         Janela.resize(700, 500);
         Janela.show();
         Janela.CarregaPagina(&Pagina);
@@ -77,8 +77,8 @@ TEST(JanelaPagina, ArrastarComOMouseMoveERenderizaUmaVez)
     EXPECT_TRUE(s.Janela.GetNucleo().GetRetanguloArrasto());
     s.Mouse(QEvent::MouseButtonRelease, s.Area(), QPoint(120, 105));
     EXPECT_EQ(QPoint(s.Quadrinho->GetEsquerda(), s.Quadrinho->GetTopo()), QPoint(70, 55));
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 1 }));
+    EXPECT_EQ(s.Ouvinte.Alterados, 1);
+    EXPECT_TRUE(s.Registrado(toPosicao));
     EXPECT_TRUE(s.Janela.hasFocus() || !QApplication::focusWidget());
 }
 
@@ -115,7 +115,33 @@ TEST(JanelaPagina, SetaSeguradaEUmSoEmpurraoEIgnoraSolturasRepetidas)
     s.Tecla(QEvent::KeyRelease, Qt::Key_Right, false);
     EXPECT_FALSE(s.Janela.GetTimerTeclado().isActive());
     EXPECT_EQ(s.Quadrinho->GetEsquerda(), 54);
-    EXPECT_EQ(s.Pilha.Confirmacoes, 1);
+    EXPECT_TRUE(s.Registrado(toAlteracao));
+    EXPECT_EQ(s.Ouvinte.Alterados, 1);
+}
+
+// A change made elsewhere (a dialog, the inspector, a command) reaches the page window as the edit
+// road's notice: the page is rendered again at once, and a change of another book's page is ignored.
+TEST(JanelaPagina, MudancaPelaEstradaRenderizaAPagina)
+{
+    TCenarioJanela s;
+    s.Quadrinho->SetCor(0xFFFFFF);
+    s.Janela.Redesenha();
+    const QPoint dentro(120, 110);
+    ASSERT_EQ(s.Area()->GetImagem().pixelColor(dentro), QColor(Qt::white));
+    ASSERT_TRUE(s.Edicao.Altera(*s.Quadrinho, toAlteracao, [&] { s.Quadrinho->SetCor(0x0000FF); }));
+    EXPECT_EQ(s.Area()->GetImagem().pixelColor(dentro), QColor(255, 0, 0));
+
+    // The page's own size, changed through the road, lays the page out again.
+    ASSERT_TRUE(s.Edicao.Altera(s.Pagina, toAlteracao, [&] { s.Pagina.SetLargura(500); }));
+    EXPECT_EQ(s.Area()->size(), QSize(500, 600));
+
+    // A page the window does not show changes nothing here.
+    TLivroFalso outro;
+    TPagina* alheia = outro.Hq.NovaPagina();
+    outro.Edicao.AdicionaOuvinte(&s.Janela);
+    ASSERT_TRUE(outro.Edicao.Altera(*alheia, toAlteracao, [&] { alheia->SetLargura(900); }));
+    EXPECT_EQ(s.Area()->size(), QSize(500, 600));
+    outro.Edicao.RemoveOuvinte(&s.Janela);
 }
 
 TEST(JanelaPagina, ArrastarAMargemNaRegua)
@@ -127,6 +153,10 @@ TEST(JanelaPagina, ArrastarAMargemNaRegua)
     ASSERT_TRUE(s.Janela.GetNucleo().GetArrastoMargem().GetLinha());
     s.Mouse(QEvent::MouseButtonRelease, acima, QPoint(45, 10));
     EXPECT_EQ(s.Pagina.GetMargemEsquerda(), 45);
+    // Through the edit road: the book is modified, and no undo step is left.
+    EXPECT_TRUE(s.Hq.GetModificado());
+    EXPECT_EQ(s.Ouvinte.Componentes, 1);
+    EXPECT_TRUE(s.Slot().GetVazia());
     EXPECT_FALSE(s.Janela.GetNucleo().GetArrastoMargem().GetLinha());
     EXPECT_EQ(s.Janela.GetNucleo().GetArrastoMargem().GetModo(), TArrastoMargem::Nenhum);
 }

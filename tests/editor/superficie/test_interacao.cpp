@@ -3,6 +3,7 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TTexto.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,9 +18,9 @@ struct TCenarioComComponentes : TCenarioSuperficie {
     explicit TCenarioComComponentes(long double zoom = 1.0L)
         : TCenarioSuperficie(zoom)
     {
-        Quadrinho = Adiciona<TQuadrinho>(Pagina.get(), 50, 50, 100, 100); // (70, 60)-(170, 160)
+        Quadrinho = Adiciona<TQuadrinho>(Pagina, 50, 50, 100, 100); // (70, 60)-(170, 160)
         Filho = Adiciona<TBalao>(Quadrinho, 10, 10, 20, 20);
-        Balao = Adiciona<TBalao>(Pagina.get(), 120, 100, 100, 100); // (140, 110)-(240, 210)
+        Balao = Adiciona<TBalao>(Pagina, 120, 100, 100, 100); // (140, 110)-(240, 210)
         Balao->SetUsaSeta(false);
     }
 };
@@ -39,8 +40,8 @@ TEST(ComponenteEm, OMaisFundoEMaisAlto)
             { filho.center(), true, s.Filho },
             { z(150, 120), true, s.Balao },     // over the panel, added later: on top
             { z(169, 100), true, s.Quadrinho },
-            { z(170, 100), true, s.Pagina.get() }, // right edge excluded
-            { z(10, 5), true, s.Pagina.get() },
+            { z(170, 100), true, s.Pagina }, // right edge excluded
+            { z(10, 5), true, s.Pagina },
             { z(10, 5), false, nullptr },
             { z(239, 209), false, s.Balao },
         };
@@ -75,7 +76,7 @@ TEST(Alcas, CantosEDiamantesDaSeta)
     EXPECT_EQ(a->SetaFim, TRect(227, 237, 233, 243));
 
     // The page: only the bottom-right handle.
-    s.Superficie.SelecionaComponente(s.Pagina.get());
+    s.Superficie.SelecionaComponente(s.Pagina);
     a = s.Superficie.GetAlcas();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->SuperiorEsquerda, TInteracaoSuperficie::AlcaFora);
@@ -90,7 +91,9 @@ TEST(Selecao, RegistraPendenteECarregaAsBarras)
     s.Clica(150, 120);
     EXPECT_EQ(s.Superficie.GetSelecao(), s.Balao);
     EXPECT_EQ(s.Avisos.Selecao, TAlcaComponente(s.Balao));
-    ASSERT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0 }));
+    // A snapshot pending since the selection, nothing recorded yet.
+    EXPECT_TRUE(s.Slot().PendenteDe(s.Balao));
+    EXPECT_TRUE(s.Slot().GetVazia());
     EXPECT_EQ(s.Padroes.FontesCarregadas.size(), 1u);
     EXPECT_EQ(s.Padroes.CoresCarregadas, 1);
     // The same component again records nothing; a component of another page is refused.
@@ -99,7 +102,8 @@ TEST(Selecao, RegistraPendenteECarregaAsBarras)
     TQuadrinho* fora = s.Adiciona<TQuadrinho>(&outra, 0, 0, 10, 10);
     s.Superficie.SelecionaComponente(fora);
     EXPECT_EQ(s.Superficie.GetSelecao(), s.Balao);
-    EXPECT_EQ(s.Pilha.Registros.size(), 1u);
+    EXPECT_TRUE(s.Slot().PendenteDe(s.Balao));
+    EXPECT_TRUE(s.Slot().GetVazia());
 }
 
 TEST(Selecao, ReconferidaQuandoAPaginaEMostradaDeNovo)
@@ -111,7 +115,7 @@ TEST(Selecao, ReconferidaQuandoAPaginaEMostradaDeNovo)
     std::unique_ptr<TComponentePagina> fora(s.Pagina->RemoveFilho(s.Balao));
     EXPECT_EQ(s.Superficie.GetSelecao(), nullptr);
     EXPECT_FALSE(s.Superficie.GetAlcas());
-    s.Superficie.CarregaPagina(s.Pagina.get());
+    s.Superficie.CarregaPagina(s.Pagina);
     EXPECT_TRUE(s.Superficie.GetAlcaSelecao().Vazia());
     EXPECT_TRUE(s.Avisos.Selecao.Vazia());
     fora.reset();
@@ -121,7 +125,7 @@ TEST(Selecao, ReconferidaQuandoAPaginaEMostradaDeNovo)
     EXPECT_EQ(s.Pagina->QuantidadeFilhos(), 1);
     // The same page shown again keeps a selection that is still there.
     s.Clica(75, 65);
-    s.Superficie.CarregaPagina(s.Pagina.get());
+    s.Superficie.CarregaPagina(s.Pagina);
     EXPECT_EQ(s.Superficie.GetSelecao(), s.Quadrinho);
 }
 
@@ -155,13 +159,17 @@ TEST_P(Criacao, TamanhosPadraoEFerramentaDeVoltaAoCursor)
     EXPECT_EQ(novo->GetAltura(), c.Esperado.Height());
     EXPECT_EQ(s.Superficie.GetSelecao(), novo);
     EXPECT_EQ(s.Avisos.Selecao, TAlcaComponente(novo));
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 5 }));
-    EXPECT_TRUE(s.Pilha.Registros[0].NaArvore);
+    EXPECT_TRUE(s.Registrado(toInclusao));
     EXPECT_EQ(s.Superficie.GetFerramentaSelecionada(), feCursor);
     EXPECT_EQ(s.Superficie.GetModoEdicao(), meNavegando);
     EXPECT_EQ(s.Padroes.Pressionadas.back(), feCursor);
-    EXPECT_EQ(s.Avisos.Incluidos, 1);
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
+    // One notice of the page's components; the book is modified.
+    EXPECT_EQ(s.Ouvinte.Componentes, 1);
+    EXPECT_TRUE(s.Hq.GetModificado());
+    // One undo takes the new component away, defaults and all.
+    ASSERT_TRUE(s.Edicao.Desfaz());
+    EXPECT_EQ(s.Pagina->QuantidadeFilhos(), 0);
+    EXPECT_EQ(s.Superficie.GetSelecao(), nullptr);
 }
 
 // Usable area 350 x 550: panel and picture 175 x 183, balloon 87 x 91 on a plain click, whatever the zoom.
@@ -235,7 +243,8 @@ TEST(Criacao, CancelarDialogoNaoDeixaNada)
     }
     EXPECT_EQ(s.Dialogos.TextosAbertos, 1);
     EXPECT_EQ(s.Dialogos.ImagensEscolhidas, 1);
-    EXPECT_TRUE(s.Pilha.Registros.empty());
+    EXPECT_TRUE(s.SemRegistro());
+    EXPECT_EQ(s.Ouvinte.Componentes, 0);
 }
 
 TEST(Insercao, TamanhosDaPaletaNaPosicaoDaSelecao)
@@ -257,7 +266,7 @@ TEST(Insercao, TamanhosDaPaletaNaPosicaoDaSelecao)
             EXPECT_EQ(QPoint(novo->GetLargura(), novo->GetAltura()), c.Tamanho);
         }
         EXPECT_EQ(s.Superficie.GetSelecao(), novo);
-        EXPECT_EQ(s.Pilha.Registros.back().Codigo, 5);
+        EXPECT_TRUE(s.Registrado(toInclusao));
     }
 }
 
@@ -266,8 +275,8 @@ TEST(Mover, SoDepoisDeTresPixelsEUmRegistroDePosicao)
     TCenarioComComponentes s;
     s.Arrasta({ 75, 65 }, { 77, 67 });
     EXPECT_EQ(QPoint(s.Quadrinho->GetEsquerda(), s.Quadrinho->GetTopo()), QPoint(50, 50));
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0 }));
-    EXPECT_EQ(s.Avisos.Redesenhos, 0);
+    EXPECT_TRUE(s.Slot().GetVazia());
+    EXPECT_EQ(s.Ouvinte.Alterados, 0);
 
     s.Superficie.Pressiona(s.E(75, 65));
     s.Superficie.Move(s.E(78, 65));
@@ -277,11 +286,12 @@ TEST(Mover, SoDepoisDeTresPixelsEUmRegistroDePosicao)
     EXPECT_EQ(s.Avisos.Posicao, QPoint(53, 50));
     s.Superficie.Solta(s.E(80, 70));
     EXPECT_EQ(QPoint(s.Quadrinho->GetEsquerda(), s.Quadrinho->GetTopo()), QPoint(55, 55));
-    ASSERT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 1 }));
-    EXPECT_EQ(QPoint(s.Pilha.Registros[1].Esquerda, s.Pilha.Registros[1].Topo), QPoint(50, 50));
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
+    EXPECT_TRUE(s.Registrado(toPosicao));
+    EXPECT_EQ(s.Ouvinte.Alterados, 1);
     EXPECT_FALSE(s.Superficie.GetRetanguloArrasto());
     EXPECT_EQ(s.Superficie.GetModoEdicao(), meNavegando);
+    ASSERT_TRUE(s.Edicao.Desfaz());
+    EXPECT_EQ(QPoint(s.Quadrinho->GetEsquerda(), s.Quadrinho->GetTopo()), QPoint(50, 50));
 }
 
 TEST(Mover, ComZoomEComGrade)
@@ -322,9 +332,12 @@ TEST(Redimensionar, PelosCantosComRegistroConfirmado)
         EXPECT_EQ(TRect(q.GetEsquerda(), q.GetTopo(), q.GetEsquerda() + q.GetLargura(), q.GetTopo() + q.GetAltura()),
             c.Esperado)
             << c.Alca.x() << "," << c.Alca.y();
-        EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 0 }));
-        EXPECT_EQ(s.Pilha.Confirmacoes, 1);
-        EXPECT_EQ(s.Avisos.Redesenhos, 1);
+        EXPECT_TRUE(s.Registrado(toAlteracao));
+        EXPECT_EQ(s.Ouvinte.Alterados, 1);
+        ASSERT_TRUE(s.Edicao.Desfaz());
+        const TComponentePagina& d = *s.Pagina->GetFilho(0); // the panel, first child still
+        EXPECT_EQ(TRect(d.GetEsquerda(), d.GetTopo(), d.GetEsquerda() + d.GetLargura(), d.GetTopo() + d.GetAltura()),
+            TRect(50, 50, 150, 150));
     }
 }
 
@@ -334,12 +347,14 @@ TEST(Redimensionar, APaginaPeloCantoEmQualquerZoom)
         TCenarioSuperficie s(zoom);
         const auto z = [&](int v) { return int(v * zoom); };
         s.Clica(z(10), z(5));
-        ASSERT_EQ(s.Superficie.GetSelecao(), s.Pagina.get());
+        ASSERT_EQ(s.Superficie.GetSelecao(), s.Pagina);
         s.Superficie.Pressiona(s.E(z(400), z(600)));
         s.Superficie.Move(s.E(z(450), z(650)));
         s.Superficie.Solta(s.E(z(450), z(650)));
         EXPECT_EQ(QPoint(s.Pagina->GetLargura(), s.Pagina->GetAltura()), QPoint(450, 650));
-        EXPECT_EQ(s.Avisos.Reorganizacoes, 1);
+        // The page's whole state changed: the page window lays the page out again.
+        EXPECT_EQ(s.Ouvinte.Componentes, 1);
+        EXPECT_TRUE(s.Registrado(toAlteracao));
     }
 }
 
@@ -375,7 +390,7 @@ TEST(Seta, ArrastarAsAlcasDaCauda)
     EXPECT_EQ(*s.Superficie.GetRetanguloArrasto(), TRect(247, 257, 253, 263));
     s.Superficie.Solta(s.E(251, 262));
     EXPECT_EQ(QPoint(s.Balao->GetXFimSeta(), s.Balao->GetYFimSeta()), QPoint(61, 102));
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 1 }));
+    EXPECT_TRUE(s.Registrado(toPosicao));
 
     // The start handle at zoom 2; a press and release without a move changes nothing.
     TCenarioComComponentes z(2.0L);
@@ -386,7 +401,7 @@ TEST(Seta, ArrastarAsAlcasDaCauda)
     z.Superficie.Pressiona(z.E(380, 320));
     EXPECT_EQ(z.Superficie.GetModoEdicao(), meMovendoSetaInicio);
     z.Superficie.Solta(z.E(380, 320));
-    EXPECT_EQ(z.Pilha.Codigos(), std::vector<int>({ 0 }));
+    EXPECT_TRUE(z.Slot().GetVazia());
     z.Superficie.Pressiona(z.E(380, 320));
     z.Superficie.Move(z.E(300, 300));
     z.Superficie.Solta(z.E(300, 301));
@@ -427,19 +442,25 @@ TEST(Excluir, ComponenteComFilhosMasNuncaAPagina)
     s.Clica(5, 5);
     s.Superficie.TeclaPressionada(Qt::Key_Delete, false);
     EXPECT_EQ(s.Pagina->QuantidadeFilhos(), 2);
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0 }));
+    EXPECT_TRUE(s.Slot().GetVazia());
 
     s.Clica(75, 65);
-    const uint64_t id = s.Quadrinho->GetId();
     s.Superficie.TeclaPressionada(Qt::Key_Delete, false);
     EXPECT_EQ(s.Pagina->QuantidadeFilhos(), 1);
     EXPECT_EQ(s.Pagina->GetFilho(0), s.Balao);
-    ASSERT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 0, 2 }));
-    EXPECT_EQ(s.Pilha.Registros[2].Id, id);
-    EXPECT_TRUE(s.Pilha.Registros[2].NaArvore); // recorded before the removal
+    EXPECT_TRUE(s.Registrado(toExclusao));
     EXPECT_EQ(s.Superficie.GetSelecao(), nullptr);
-    EXPECT_EQ(s.Avisos.Removidos, 1);
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
+    EXPECT_TRUE(s.Avisos.Selecao.Vazia());
+    EXPECT_EQ(s.Ouvinte.Saindo, 1);
+    // Undo brings the panel back with its child.
+    ASSERT_TRUE(s.Edicao.Desfaz());
+    ASSERT_EQ(s.Pagina->QuantidadeFilhos(), 2);
+    TComponentePagina* volta = nullptr;
+    for (int i = 0; i < 2; ++i)
+        if (s.Pagina->GetFilho(i)->NomeClasse() == QStringLiteral("TQuadrinho"))
+            volta = s.Pagina->GetFilho(i);
+    ASSERT_TRUE(volta);
+    EXPECT_EQ(volta->QuantidadeFilhos(), 1);
 }
 
 TEST(Escape, TerminaQualquerOperacao)
@@ -454,17 +475,45 @@ TEST(Escape, TerminaQualquerOperacao)
     EXPECT_EQ(s.Quadrinho->GetEsquerda(), 50);
 }
 
-TEST(PropriedadeAlterada, ConfirmaERedesenhaConformeODono)
+// The undo meaning of each gesture after an edit of the selection made elsewhere (an inspector row):
+// a resize and a nudge are undone on their own; a move swaps only the position.
+TEST(Desfazer, CadaGestoGuardaOSeuSentido)
 {
-    TCenarioComComponentes s;
-    TPagina outra;
-    s.Superficie.PropriedadeAlterada(s.Pagina.get());
-    s.Superficie.PropriedadeAlterada(&outra);
-    s.Superficie.PropriedadeAlterada(s.Balao);
-    EXPECT_EQ(s.Pilha.Confirmacoes, 3);
-    EXPECT_EQ(s.Avisos.Reorganizacoes, 1);
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
-    EXPECT_EQ(s.Padroes.FontesCarregadas.size(), 1u);
+    struct Caso {
+        const char* Gesto;
+        std::function<void(TCenarioComComponentes&)> Faz;
+        QString NomeDepoisDeDesfazer;
+        TRect LimitesDepoisDeDesfazer;
+    } casos[] = {
+        { "redimensiona", [](TCenarioComComponentes& s) {
+             s.Superficie.Pressiona(s.E(170, 160));
+             s.Superficie.Move(s.E(190, 200));
+             s.Superficie.Solta(s.E(190, 200));
+         }, QStringLiteral("Editado"), TRect(50, 50, 150, 150) },
+        { "empurra", [](TCenarioComComponentes& s) {
+             s.Superficie.TeclaPressionada(Qt::Key_Right, false);
+             s.Superficie.TeclaSolta(Qt::Key_Right, false);
+         }, QStringLiteral("Editado"), TRect(50, 50, 150, 150) },
+        { "move", [](TCenarioComComponentes& s) { s.Arrasta({ 75, 65 }, { 95, 85 }); },
+            QStringLiteral("Editado"), TRect(50, 50, 150, 150) },
+    };
+    for (const Caso& c : casos) {
+        TCenarioComComponentes s;
+        s.Clica(75, 65);
+        ASSERT_TRUE(s.Edicao.Altera(*s.Quadrinho, toAlteracao, [&] { s.Quadrinho->SetNome(QStringLiteral("Editado")); }));
+        c.Faz(s);
+        ASSERT_NE(s.Quadrinho->GetEsquerda() * 1000 + s.Quadrinho->GetLargura(), 50 * 1000 + 100) << c.Gesto;
+        ASSERT_TRUE(s.Edicao.Desfaz()) << c.Gesto;
+        const TComponentePagina* q = nullptr;
+        for (int i = 0; i < s.Pagina->QuantidadeFilhos(); ++i)
+            if (s.Pagina->GetFilho(i)->NomeClasse() == QStringLiteral("TQuadrinho"))
+                q = s.Pagina->GetFilho(i);
+        ASSERT_TRUE(q) << c.Gesto;
+        EXPECT_EQ(q->GetNome(), c.NomeDepoisDeDesfazer) << c.Gesto;
+        EXPECT_EQ(TRect(q->GetEsquerda(), q->GetTopo(), q->GetEsquerda() + q->GetLargura(), q->GetTopo() + q->GetAltura()),
+            c.LimitesDepoisDeDesfazer)
+            << c.Gesto;
+    }
 }
 
 } // namespace

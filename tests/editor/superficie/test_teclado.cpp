@@ -9,7 +9,7 @@ struct TCenarioTeclado : TCenarioSuperficie {
     explicit TCenarioTeclado(long double zoom = 1.0L, int largura = 100, int altura = 100)
         : TCenarioSuperficie(zoom)
     {
-        Quadrinho = Adiciona<TQuadrinho>(Pagina.get(), 50, 50, largura, altura);
+        Quadrinho = Adiciona<TQuadrinho>(Pagina, 50, 50, largura, altura);
         Superficie.SelecionaComponente(Quadrinho);
     }
 };
@@ -48,11 +48,9 @@ TEST(Teclado, SegurarADireitaSegueOCronogramaEAplicaUmaVez)
     EXPECT_EQ(s.Quadrinho->GetEsquerda(), 110);
     EXPECT_EQ(sup.GetIntervaloTeclado(), 0);
     EXPECT_FALSE(sup.GetRetanguloTeclado());
-    // One undo step: the snapshot registered at the first step, committed once.
-    EXPECT_EQ(s.Pilha.Codigos(), std::vector<int>({ 0, 0 }));
-    EXPECT_EQ(s.Pilha.Registros[1].Esquerda, 50);
-    EXPECT_EQ(s.Pilha.Confirmacoes, 1);
-    EXPECT_EQ(s.Avisos.Redesenhos, 1);
+    // One undo step: the snapshot registered at the first step, committed once, told once.
+    EXPECT_TRUE(s.Registrado(toAlteracao));
+    EXPECT_EQ(s.Ouvinte.Alterados, 1);
     // A new press starts over at 100 ms.
     sup.TeclaPressionada(Qt::Key_Up, false);
     EXPECT_EQ(sup.GetIntervaloTeclado(), 100);
@@ -68,7 +66,11 @@ TEST(Teclado, OutraTeclaOuUmCliqueAplicamOMovimento)
     EXPECT_EQ(s.Quadrinho->GetTopo(), 52);
     s.Superficie.Pressiona(s.E(300, 300)); // a press applies it too
     EXPECT_EQ(s.Quadrinho->GetEsquerda(), 49);
-    EXPECT_EQ(s.Pilha.Confirmacoes, 2);
+    EXPECT_EQ(s.Ouvinte.Alterados, 2);
+    // The last nudge is the step undone: its snapshot was taken at its first step.
+    ASSERT_TRUE(s.Edicao.Desfaz());
+    const TComponentePagina& q = *s.Pagina->GetFilho(0);
+    EXPECT_EQ(QPoint(q.GetEsquerda(), q.GetTopo()), QPoint(50, 52));
 }
 
 struct CasoRedimensiona {
@@ -107,8 +109,8 @@ TEST(Teclado, ShiftRedimensionaSemNuncaChegarAZero)
     s.Superficie.TeclaPressionada(Qt::Key_Left, true);
     s.Superficie.TeclaSolta(Qt::Key_Left, false);
     EXPECT_EQ(s.Quadrinho->GetLargura(), 1);
-    EXPECT_EQ(s.Pilha.Confirmacoes, 0);
-    EXPECT_EQ(s.Avisos.Redesenhos, 0);
+    EXPECT_TRUE(s.Slot().GetVazia());
+    EXPECT_EQ(s.Ouvinte.Alterados, 0);
 }
 
 TEST(Teclado, SemSelecaoNadaAconteceEEscCancelaOArrasto)
@@ -116,7 +118,7 @@ TEST(Teclado, SemSelecaoNadaAconteceEEscCancelaOArrasto)
     TCenarioSuperficie s;
     s.Superficie.TeclaPressionada(Qt::Key_Right, false);
     EXPECT_EQ(s.Superficie.GetIntervaloTeclado(), 0);
-    EXPECT_TRUE(s.Pilha.Registros.empty());
+    EXPECT_TRUE(s.SemRegistro());
     s.Superficie.GetArrastoMargem().Pressiona(true, 20, 0);
     s.Superficie.TeclaPressionada(Qt::Key_Escape, false);
     EXPECT_EQ(s.Superficie.GetArrastoMargem().GetModo(), TArrastoMargem::Nenhum);
