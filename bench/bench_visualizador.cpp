@@ -92,13 +92,16 @@ double PicoMemoriaMiB()
     return 0;
 }
 
-// From creating the window to the first page shown (the thumbnail jobs queued, none drawn).
+// From creating the window to the first page painted on screen (the thumbnail jobs queued, none drawn).
 void BM_AbreVisualizador(benchmark::State& estado)
 {
     Ambiente a;
     for (auto _ : estado) {
         TfrmVisualizarHQ v(a.Controlador);
+        v.resize(1280, 900);
         v.Prepara(a.Livro);
+        v.show();
+        v.repaint();
         benchmark::DoNotOptimize(v.PaginaMostrada());
         estado.PauseTiming();
         v.Tarefas().Encerra();
@@ -112,17 +115,26 @@ void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
 {
     Ambiente a;
     double maiorBloqueioMs = 0;
+    double todasMs = 0;
     for (auto _ : estado) {
+        QElapsedTimer total;
+        total.start();
         TfrmVisualizarHQ v(a.Controlador);
+        v.resize(1280, 900);
         v.Prepara(a.Livro);
+        v.show();
         QElapsedTimer volta;
         while (v.Tarefas().Pendentes() > 0) {
             volta.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            // One turn of the loop: what was pending when it began (a time limit here would make the
+            // turn itself last that long while the queue keeps posting work).
+            QCoreApplication::processEvents();
             maiorBloqueioMs = std::max(maiorBloqueioMs, volta.nsecsElapsed() / 1e6);
         }
+        todasMs = std::max(todasMs, total.nsecsElapsed() / 1e6);
     }
     estado.counters["maior_bloqueio_ms"] = maiorBloqueioMs;
+    estado.counters["todas_ms"] = todasMs;
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
 }
 
