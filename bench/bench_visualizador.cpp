@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 
@@ -101,7 +103,8 @@ void BM_AbreVisualizador(benchmark::State& estado)
         v.resize(1280, 900);
         v.Prepara(a.Livro);
         v.show();
-        v.repaint();
+        // The window's first paint, the page in it, happens as the loop turns.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(v.PaginaMostrada());
         estado.PauseTiming();
         v.Tarefas().Encerra();
@@ -110,7 +113,9 @@ void BM_AbreVisualizador(benchmark::State& estado)
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
 }
 
-// Every thumbnail drawn by the window's own event-loop turns; the longest turn is how long input waits.
+// Every thumbnail drawn by the window's own event loop once the first page is on screen. A probe timer
+// asks to run every millisecond, as input would; the longest gap between two of its runs is the longest
+// the window kept input waiting.
 void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
 {
     Ambiente a;
@@ -123,14 +128,23 @@ void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
         v.resize(1280, 900);
         v.Prepara(a.Livro);
         v.show();
-        QElapsedTimer volta;
-        while (v.Tarefas().Pendentes() > 0) {
-            volta.start();
-            // One turn of the loop: what was pending when it began (a time limit here would make the
-            // turn itself last that long while the queue keeps posting work).
-            QCoreApplication::processEvents();
-            maiorBloqueioMs = std::max(maiorBloqueioMs, volta.nsecsElapsed() / 1e6);
-        }
+        QCoreApplication::processEvents(); // the first page shown
+        QEventLoop laco;
+        QElapsedTimer relogio;
+        relogio.start();
+        qint64 anterior = 0;
+        QTimer sonda;
+        sonda.setTimerType(Qt::PreciseTimer);
+        sonda.setInterval(1);
+        QObject::connect(&sonda, &QTimer::timeout, [&] {
+            const qint64 agora = relogio.nsecsElapsed();
+            maiorBloqueioMs = std::max(maiorBloqueioMs, (agora - anterior) / 1e6);
+            anterior = agora;
+            if (v.Tarefas().Pendentes() == 0)
+                laco.quit();
+        });
+        sonda.start();
+        laco.exec();
         todasMs = std::max(todasMs, total.nsecsElapsed() / 1e6);
     }
     estado.counters["maior_bloqueio_ms"] = maiorBloqueioMs;
@@ -151,6 +165,8 @@ void BM_Zoom600A4(benchmark::State& estado)
     v.resize(1280, 900);
     v.Prepara(livro);
     v.Tarefas().Encerra();
+    v.show();
+    QCoreApplication::processEvents(); // laid out: the viewport has its on-screen size
     QImage tela(v.pnCliente->viewport()->size(), QImage::Format_RGB32);
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -162,6 +178,7 @@ void BM_Zoom600A4(benchmark::State& estado)
         benchmark::DoNotOptimize(tela.bits());
     }
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
+    estado.counters["visivel_px"] = double(tela.width()) * tela.height();
 }
 
 } // namespace
