@@ -645,8 +645,14 @@ void TfrmVisualizarHQ::Recalcula()
     dados.Largura = PixelsParaUnidade(atual.width(), dados.Unidade, dados.DPIValido());
     dados.Altura = PixelsParaUnidade(atual.height(), dados.Unidade, dados.DPIValido());
     bool suaviza = false;
-    if (!PerguntaTamanho(dados, suaviza))
+    try {
+        if (!PerguntaTamanho(dados, suaviza))
+            return;
+    } catch (const std::exception& e) {
+        // Called from the toolbar: nothing may leave it as an exception.
+        MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
         return;
+    }
     const int largura = dados.LarguraPixels();
     const int altura = dados.AlturaPixels();
     const QCursor anterior = CursorEspera();

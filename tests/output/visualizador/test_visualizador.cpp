@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -394,6 +395,15 @@ TEST_F(Visualizador, RecalcularValeAteAImagemSairDoCacheENaoMudaAsOutras)
     v.PrimeiraPagina();
     v.Cache().RemoveItemDaPagina(Livro().GetPagina(1));
     v.MenosZoom();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+}
+
+TEST_F(Visualizador, RecalcularComFalhaNoDialogoMostraOErro)
+{
+    TfrmVisualizarHQ& v = Abre(1);
+    v.PerguntaTamanho = [](TDadosRedimensiona&, bool&) -> bool { throw std::runtime_error("sem janela"); };
+    EXPECT_NO_THROW(v.acRecalcular->trigger());
+    EXPECT_EQ(perguntas, QStringList {QStringLiteral("sem janela")});
     EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
 }
 
