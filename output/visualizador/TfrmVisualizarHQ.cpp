@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -208,6 +210,25 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     pnCabecalho->addSeparator();
     pnCabecalho->addAction(acSair);
 
+    MenuVisualizarHQ = new QMenuBar(pnPrincipal);
+    MenuVisualizarHQ->setObjectName(QStringLiteral("MenuVisualizarHQ"));
+    MenuVisualizarHQ->setNativeMenuBar(false);
+    QMenu* exibir = MenuVisualizarHQ->addMenu(T::MenuExibir);
+    exibir->addAction(acExibirBarraAtalhos);
+    exibir->addAction(acExibirPrevias);
+    QMenu* pagina = MenuVisualizarHQ->addMenu(T::MenuPagina);
+    pagina->addActions({acPrimeiraPagina, acPaginaAnterior, acProximaPagina, acUltimaPagina});
+    pagina->addSeparator();
+    pagina->addAction(acIrParaPagina);
+    pagina->addSeparator();
+    pagina->addAction(acRemoverPaginas);
+    QMenu* ferramentas = MenuVisualizarHQ->addMenu(T::MenuFerramentas);
+    ferramentas->addActions({acRecalcular, acTransformarEmImagem, acImprimir, acTransformarEmHTML});
+    QMenu* sair = MenuVisualizarHQ->addMenu(T::MenuSair);
+    QAction* confirmaSair = sair->addAction(T::ConfirmaSair);
+    confirmaSair->setObjectName(QStringLiteral("MenuSairConfirmaSair"));
+    connect(confirmaSair, &QAction::triggered, this, [this] { done(mrOk); });
+
     pnPrevia = new QWidget(pnPrincipal);
     pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
     pnPrevia->setFixedWidth(145);
@@ -241,6 +262,7 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
+    layout->addWidget(MenuVisualizarHQ);
     layout->addWidget(pnCabecalho);
     layout->addLayout(corpo, 1);
 

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QScrollArea;
 class QTimer;
 class QToolBar;
@@ -81,6 +82,8 @@ public:
     TPagina* PaginaMostrada() const { return m_paginaMostrada; }
     QSize TamanhoExibido() const;
 
+    // The menu groups "&Exibir", "&Página", "&Ferramentas" and "&Sair" (the only way to the HTML export).
+    QMenuBar* MenuVisualizarHQ = nullptr;
     QToolBar* pnCabecalho = nullptr;
     QWidget* pnPrevia = nullptr;
     TListImageBox* ListaPrevias = nullptr;

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -405,6 +407,32 @@ TEST_F(Visualizador, RecalcularComFalhaNoDialogoMostraOErro)
     EXPECT_NO_THROW(v.acRecalcular->trigger());
     EXPECT_EQ(perguntas, QStringList {QStringLiteral("sem janela")});
     EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+}
+
+TEST_F(Visualizador, MenuComGruposEItensNaOrdem)
+{
+    TfrmVisualizarHQ& v = Abre(2);
+    QStringList itens;
+    QMenu* sair = nullptr;
+    for (QAction* grupo : v.MenuVisualizarHQ->actions()) {
+        itens << QStringLiteral("[") + grupo->text() + QStringLiteral("]");
+        for (QAction* item : grupo->menu()->actions())
+            itens << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        sair = grupo->menu();
+    }
+    EXPECT_EQ(itens,
+        (QStringList {"[&Exibir]", "&Barra de Atalhos", "&Prévia das Páginas", "[&Página]", "Pri&meira Página",
+            "Página &Anterior", "&Próxima Página", "&Última Página", "-", "&Ir Para Página...", "-", "&Exclui Página",
+            "[&Ferramentas]", "&Recalcular", "Transformar em &Imagem", "&Imprimir Página", "Transformar em &HTML",
+            "[&Sair]", "Confirma &Sair"}));
+    // The HTML export is reached from the menu only.
+    v.acTransformarEmHTML->trigger();
+    ASSERT_EQ(entregas.size(), 1u);
+    EXPECT_EQ(entregas[0].Saida, TSaidaVisualizador::HTML);
+    v.show();
+    ASSERT_NE(sair, nullptr);
+    sair->actions().first()->trigger();
+    EXPECT_FALSE(v.isVisible());
 }
 
 TEST_F(Visualizador, RecalcularSemPaginaNaoPergunta)
