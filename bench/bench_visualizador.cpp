@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 
@@ -92,13 +94,17 @@ double PicoMemoriaMiB()
     return 0;
 }
 
-// From creating the window to the first page shown (the thumbnail jobs queued, none drawn).
+// From creating the window to the first page painted on screen (the thumbnail jobs queued, none drawn).
 void BM_AbreVisualizador(benchmark::State& estado)
 {
     Ambiente a;
     for (auto _ : estado) {
         TfrmVisualizarHQ v(a.Controlador);
+        v.resize(1280, 900);
         v.Prepara(a.Livro);
+        v.show();
+        // The window's first paint, the page in it, happens as the loop turns.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(v.PaginaMostrada());
         estado.PauseTiming();
         v.Tarefas().Encerra();
@@ -107,22 +113,42 @@ void BM_AbreVisualizador(benchmark::State& estado)
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
 }
 
-// Every thumbnail drawn by the window's own event-loop turns; the longest turn is how long input waits.
+// Every thumbnail drawn by the window's own event loop once the first page is on screen. A probe timer
+// asks to run every millisecond, as input would; the longest gap between two of its runs is the longest
+// the window kept input waiting.
 void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
 {
     Ambiente a;
     double maiorBloqueioMs = 0;
+    double todasMs = 0;
     for (auto _ : estado) {
+        QElapsedTimer total;
+        total.start();
         TfrmVisualizarHQ v(a.Controlador);
+        v.resize(1280, 900);
         v.Prepara(a.Livro);
-        QElapsedTimer volta;
-        while (v.Tarefas().Pendentes() > 0) {
-            volta.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            maiorBloqueioMs = std::max(maiorBloqueioMs, volta.nsecsElapsed() / 1e6);
-        }
+        v.show();
+        QCoreApplication::processEvents(); // the first page shown
+        QEventLoop laco;
+        QElapsedTimer relogio;
+        relogio.start();
+        qint64 anterior = 0;
+        QTimer sonda;
+        sonda.setTimerType(Qt::PreciseTimer);
+        sonda.setInterval(1);
+        QObject::connect(&sonda, &QTimer::timeout, [&] {
+            const qint64 agora = relogio.nsecsElapsed();
+            maiorBloqueioMs = std::max(maiorBloqueioMs, (agora - anterior) / 1e6);
+            anterior = agora;
+            if (v.Tarefas().Pendentes() == 0)
+                laco.quit();
+        });
+        sonda.start();
+        laco.exec();
+        todasMs = std::max(todasMs, total.nsecsElapsed() / 1e6);
     }
     estado.counters["maior_bloqueio_ms"] = maiorBloqueioMs;
+    estado.counters["todas_ms"] = todasMs;
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
 }
 
@@ -139,6 +165,8 @@ void BM_Zoom600A4(benchmark::State& estado)
     v.resize(1280, 900);
     v.Prepara(livro);
     v.Tarefas().Encerra();
+    v.show();
+    QCoreApplication::processEvents(); // laid out: the viewport has its on-screen size
     QImage tela(v.pnCliente->viewport()->size(), QImage::Format_RGB32);
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -150,6 +178,7 @@ void BM_Zoom600A4(benchmark::State& estado)
         benchmark::DoNotOptimize(tela.bits());
     }
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
+    estado.counters["visivel_px"] = double(tela.width()) * tela.height();
 }
 
 } // namespace

@@ -29,27 +29,37 @@ QString PastaSaida(const THQ& hq, const TParPastas& par)
 
 bool TransformaEmImagem(TProgramaEditor& programa, const std::vector<int>& selecao)
 {
+    return TransformaSelecaoEmImagem(programa, &programa.Principal(), selecao, selecao.empty() ? epTodas : epSelecao);
+}
+
+bool TransformaSelecaoEmImagem(TProgramaEditor& programa, QWidget* dono, const std::vector<int>& selecao, int escolha)
+{
     THQ* hq = programa.Controlador().HQ();
     if (!hq)
         return false;
-    TfrmConverterEmImagem dialogo(&programa.Principal());
+    TfrmConverterEmImagem dialogo(dono);
     dialogo.Inicializa();
     dialogo.DefineSelecao(selecao);
-    dialogo.Controles->SetSelecaoPagina(selecao.empty() ? epTodas : epSelecao);
+    dialogo.Controles->SetSelecaoPagina(escolha);
     return dialogo.Executa(*hq, PastaSaida(*hq, PastasPaginasGeradas()));
 }
 
 bool TransformaEmHTML(TProgramaEditor& programa, const std::vector<int>& selecao)
 {
+    return TransformaSelecaoEmHTML(programa, &programa.Principal(), selecao, selecao.empty() ? epTodas : epSelecao);
+}
+
+bool TransformaSelecaoEmHTML(TProgramaEditor& programa, QWidget* dono, const std::vector<int>& selecao, int escolha)
+{
     THQ* hq = programa.Controlador().HQ();
     if (!hq)
         return false;
-    TfrmConverterEmHTML dialogo(&programa.Principal());
+    TfrmConverterEmHTML dialogo(dono);
     dialogo.Inicializa();
     if (TEdicaoLivro* edicao = programa.Controlador().Edicao())
         dialogo.AlteraLivro = [edicao](const std::function<void()>& mudanca) { edicao->AlteraSemDesfazer(nullptr, mudanca); };
     dialogo.DefineSelecao(selecao);
-    dialogo.Controles->SetSelecaoPagina(selecao.empty() ? epTodas : epSelecao);
+    dialogo.Controles->SetSelecaoPagina(escolha);
     return dialogo.Executa(*hq, PastaSaida(*hq, PastasHtml()));
 }
 
@@ -69,4 +79,12 @@ void InstalaExportacao(TProgramaEditor& programa)
     programa.JanelasSaida().TransformaEmHTML = [&programa, protegido] {
         protegido([&programa] { TransformaEmHTML(programa); });
     };
+    programa.JanelasSaida().TransformaSelecaoEmImagem
+        = [&programa, protegido](QWidget* dono, const std::vector<int>& selecao, int escolha) {
+              protegido([&] { TransformaSelecaoEmImagem(programa, dono, selecao, escolha); });
+          };
+    programa.JanelasSaida().TransformaSelecaoEmHTML
+        = [&programa, protegido](QWidget* dono, const std::vector<int>& selecao, int escolha) {
+              protegido([&] { TransformaSelecaoEmHTML(programa, dono, selecao, escolha); });
+          };
 }

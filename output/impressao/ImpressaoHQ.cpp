@@ -67,4 +67,8 @@ void InstalaImpressao(TProgramaEditor& programa)
             ImprimePaginas(&p->Principal(), *hq);
     };
     programa.JanelasSaida().PapelParaDesenhista = [p] { ImprimePapelParaDesenhista(&p->Principal()); };
+    programa.JanelasSaida().ImprimeSelecao = [p](QWidget* dono, const std::vector<int>& selecao, int escolha) {
+        if (THQ* hq = p->Controlador().HQ())
+            ImprimePaginas(dono ? dono : &p->Principal(), *hq, selecao, escolha);
+    };
 }

@@ -1,10 +1,30 @@
 #include "output/visualizador/InstalaVisualizador.h"
 #include "editor/controlador/TControlador.h"
+#include "editor/janela/TJanelasSaida.h"
 #include "editor/janela/TProgramaEditor.h"
 #include "editor/janela/TfrmPrincipal.h"
 #include "model/comum/Mensagens.h"
 #include "model/livro/THQ.h"
 #include "output/visualizador/TfrmVisualizarHQ.h"
+
+void LigaEntregaVisualizador(TfrmVisualizarHQ& visualizador, const TJanelasSaida& saidas)
+{
+    TfrmVisualizarHQ* dono = &visualizador;
+    const TJanelasSaida* s = &saidas;
+    visualizador.Entrega = [dono, s](TSaidaVisualizador saida, const QList<int>& paginas, int escolha) {
+        const TJanelasSaida::TEntregaPaginas& abre = saida == TSaidaVisualizador::Imagem ? s->TransformaSelecaoEmImagem
+            : saida == TSaidaVisualizador::HTML                                          ? s->TransformaSelecaoEmHTML
+                                                                                         : s->ImprimeSelecao;
+        if (!abre)
+            return;
+        // Runs from the viewer's toolbar: nothing may leave it as an exception.
+        try {
+            abre(dono, std::vector<int>(paginas.begin(), paginas.end()), escolha);
+        } catch (const std::exception& e) {
+            MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
+        }
+    };
+}
 
 void InstalaVisualizador(TProgramaEditor& programa)
 {
@@ -15,16 +35,8 @@ void InstalaVisualizador(TProgramaEditor& programa)
             return;
         try {
             TfrmVisualizarHQ visualizador(controlador, &programa.Principal());
-            // The exports and printing take the viewer's pages once their windows accept a page list;
-            // until then each opens on its own choice.
-            visualizador.Entrega = [&programa](TSaidaVisualizador saida, const QList<int>&, int) {
-                TJanelasSaida& s = programa.JanelasSaida();
-                const auto& abre = saida == TSaidaVisualizador::Imagem ? s.TransformaEmImagem
-                    : saida == TSaidaVisualizador::HTML                 ? s.TransformaEmHTML
-                                                                        : s.ImprimeHQ;
-                if (abre)
-                    abre();
-            };
+            // The exports and printing open over the viewer on the pages it hands over.
+            LigaEntregaVisualizador(visualizador, programa.JanelasSaida());
             visualizador.Executa(*hq);
         } catch (const std::exception& e) {
             MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));

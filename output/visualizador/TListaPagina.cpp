@@ -82,6 +82,21 @@ void TListaPagina::RemovePrimeiro()
     m_itens.pop_front();
 }
 
+void TListaPagina::TrocaImagem(TPagina& pagina, QImage imagem)
+{
+    if (imagem.isNull())
+        return;
+    for (TItemPagina& i : m_itens)
+        if (i.Pagina == &pagina) {
+            m_bytes -= TamanhoBytes(i.Bitmap);
+            m_bytes += TamanhoBytes(imagem);
+            i.Bitmap = std::move(imagem);
+            return;
+        }
+    m_bytes += TamanhoBytes(imagem);
+    m_itens.push_back({&pagina, std::move(imagem)});
+}
+
 std::vector<const TPagina*> TListaPagina::Paginas() const
 {
     std::vector<const TPagina*> paginas;

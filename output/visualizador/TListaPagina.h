@@ -28,6 +28,9 @@ public:
     bool Existe(const TPagina* pagina) const;
     void RemoveItemDaPagina(const TPagina* pagina);
     void RemovePrimeiro();
+    // The page's rendering made at another size (the viewer's "Recalcular"): it takes the entry's place,
+    // which keeps its age; a page without an entry gets one.
+    void TrocaImagem(TPagina& pagina, QImage imagem);
     int Quantidade() const { return int(m_itens.size()); }
     // The pages in the cache, oldest first.
     std::vector<const TPagina*> Paginas() const;

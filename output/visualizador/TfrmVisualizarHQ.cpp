@@ -1,12 +1,15 @@
 #include "output/visualizador/TfrmVisualizarHQ.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
+#include "editor/dialogos/TfrmRecalcular.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "editor/edicao/TEdicaoLivro.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/imagens/TListImageBox.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Mensagens.h"
+#include "model/comum/Unidades.h"
 #include "model/componentes/TPagina.h"
 #include "model/livro/THQ.h"
 #include "output/visualizador/ReordenaPaginas.h"
@@ -19,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -162,6 +167,7 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     connect(acImprimir, &QAction::triggered, this, [this] { EntregaSelecao(TSaidaVisualizador::Impressao); });
     acTransformarEmImagem = CriaAcao(T::TransformarEmImagem, T::DicaConverter, g.ImagemBotaoImagem(), {}, nullptr);
     connect(acTransformarEmImagem, &QAction::triggered, this, [this] { EntregaSelecao(TSaidaVisualizador::Imagem); });
+    acRecalcular = CriaAcao(T::Recalcular, T::DicaRecalcular, g.ImagemCalculadora(), {}, &TfrmVisualizarHQ::Recalcula);
     acTransformarEmHTML = new QAction(T::TransformarEmHTML, this);
     connect(acTransformarEmHTML, &QAction::triggered, this, [this] { EntregaSelecao(TSaidaVisualizador::HTML); });
     addAction(acTransformarEmHTML);
@@ -186,6 +192,7 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     pnCabecalho->addSeparator();
     pnCabecalho->addAction(acImprimir);
     pnCabecalho->addAction(acTransformarEmImagem);
+    pnCabecalho->addAction(acRecalcular);
     pnCabecalho->addSeparator();
     pnCabecalho->addAction(acRemoverPaginas);
     pnCabecalho->addSeparator();
@@ -202,6 +209,25 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     pnCabecalho->addAction(acMenosZoom);
     pnCabecalho->addSeparator();
     pnCabecalho->addAction(acSair);
+
+    MenuVisualizarHQ = new QMenuBar(pnPrincipal);
+    MenuVisualizarHQ->setObjectName(QStringLiteral("MenuVisualizarHQ"));
+    MenuVisualizarHQ->setNativeMenuBar(false);
+    QMenu* exibir = MenuVisualizarHQ->addMenu(T::MenuExibir);
+    exibir->addAction(acExibirBarraAtalhos);
+    exibir->addAction(acExibirPrevias);
+    QMenu* pagina = MenuVisualizarHQ->addMenu(T::MenuPagina);
+    pagina->addActions({acPrimeiraPagina, acPaginaAnterior, acProximaPagina, acUltimaPagina});
+    pagina->addSeparator();
+    pagina->addAction(acIrParaPagina);
+    pagina->addSeparator();
+    pagina->addAction(acRemoverPaginas);
+    QMenu* ferramentas = MenuVisualizarHQ->addMenu(T::MenuFerramentas);
+    ferramentas->addActions({acRecalcular, acTransformarEmImagem, acImprimir, acTransformarEmHTML});
+    QMenu* sair = MenuVisualizarHQ->addMenu(T::MenuSair);
+    QAction* confirmaSair = sair->addAction(T::ConfirmaSair);
+    confirmaSair->setObjectName(QStringLiteral("MenuSairConfirmaSair"));
+    connect(confirmaSair, &QAction::triggered, this, [this] { done(mrOk); });
 
     pnPrevia = new QWidget(pnPrincipal);
     pnPrevia->setObjectName(QStringLiteral("pnPrevia"));
@@ -236,6 +262,7 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
+    layout->addWidget(MenuVisualizarHQ);
     layout->addWidget(pnCabecalho);
     layout->addLayout(corpo, 1);
 
@@ -250,6 +277,23 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
         }
         AgendaMiniaturas();
     });
+
+    PerguntaTamanho = [this](TDadosRedimensiona& dados, bool& suaviza) {
+        TfrmRecalcular dialogo(this);
+        dialogo.Inicializa();
+        dialogo.Largura = dados.Largura;
+        dialogo.Altura = dados.Altura;
+        dialogo.DPI = dados.DPI;
+        dialogo.Unidade = dados.Unidade;
+        if (!dialogo.Executa())
+            return false;
+        dados.Largura = dialogo.Largura;
+        dados.Altura = dialogo.Altura;
+        dados.DPI = dialogo.DPI;
+        dados.Unidade = dialogo.Unidade;
+        suaviza = dialogo.RedimensionamentoOtimo;
+        return true;
+    };
 
     resize(800, 600);
     setFocusPolicy(Qt::StrongFocus);
@@ -291,6 +335,7 @@ void TfrmVisualizarHQ::Prepara(THQ& hq)
         acExibirPrevias->setChecked(previas);
     }
     pnPrevia->setVisible(previas);
+    AtualizaDicas(previas);
     if (previas)
         CarregaPrevias();
     if (m_hq->QuantidadePaginas() > 0 && m_hq->GetPaginaAtual())
@@ -446,6 +491,7 @@ void TfrmVisualizarHQ::keyPressEvent(QKeyEvent* evento)
     case Qt::Key_Right: h->setValue(h->value() + 20); break;
     case Qt::Key_Home: v->setValue(0); break;
     case Qt::Key_End: v->setValue(v->maximum()); break;
+    case Qt::Key_Delete: RemovePaginas(); return;
     case Qt::Key_Escape: TVinhetariumFormBase::keyPressEvent(evento); return;
     default: TVinhetariumFormBase::keyPressEvent(evento); return;
     }
@@ -457,9 +503,19 @@ void TfrmVisualizarHQ::keyPressEvent(QKeyEvent* evento)
 void TfrmVisualizarHQ::ExibePrevias(bool exibe)
 {
     pnPrevia->setVisible(exibe);
+    AtualizaDicas(exibe);
     // Filled once: switching the strip off and on neither restarts nor duplicates the queue.
     if (exibe && ListaPrevias->count() == 0)
         CarregaPrevias();
+}
+
+// With the strip hidden the commands work on the current page only, and their hints say so.
+void TfrmVisualizarHQ::AtualizaDicas(bool previas)
+{
+    namespace T = TextosVisualizador;
+    acRemoverPaginas->setToolTip(previas ? T::DicaRemover : T::DicaRemoverAtual);
+    acTransformarEmImagem->setToolTip(previas ? T::DicaConverter : T::DicaConverterAtual);
+    acImprimir->setToolTip(previas ? T::DicaImprimir : T::DicaImprimirAtual);
 }
 
 void TfrmVisualizarHQ::CarregaPrevias()
@@ -588,6 +644,61 @@ void TfrmVisualizarHQ::RemovePaginas()
         AtualizaNomesPrevias();
         MostraPagina(m_hq->GetPaginaAtual());
     }
+}
+
+void TfrmVisualizarHQ::Recalcula()
+{
+    TPagina* pagina = m_hq ? m_hq->GetPaginaAtual() : nullptr;
+    if (!pagina || !PerguntaTamanho)
+        return;
+    QImage atual;
+    try {
+        atual = m_cache.ObtemImagem(*pagina);
+    } catch (const std::exception&) {
+        atual = QImage();
+    }
+    if (atual.isNull()) {
+        MostraDialogo(TextosVisualizador::FalhaDesenhar, mtError, Botao(mbOK));
+        return;
+    }
+    TDadosRedimensiona dados;
+    dados.Unidade = pagina->GetUnidade();
+    dados.DPI = pagina->GetDPI();
+    dados.Largura = PixelsParaUnidade(atual.width(), dados.Unidade, dados.DPIValido());
+    dados.Altura = PixelsParaUnidade(atual.height(), dados.Unidade, dados.DPIValido());
+    bool suaviza = false;
+    try {
+        if (!PerguntaTamanho(dados, suaviza))
+            return;
+    } catch (const std::exception& e) {
+        // Called from the toolbar: nothing may leave it as an exception.
+        MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
+        return;
+    }
+    const int largura = dados.LarguraPixels();
+    const int altura = dados.AlturaPixels();
+    const QCursor anterior = CursorEspera();
+    QImage nova;
+    // A size typed by hand can ask for more than the machine has: refused before anything is allocated,
+    // and the picture shown so far stays.
+    const uint64_t bytes = uint64_t(largura) * 4u * uint64_t(altura);
+    if (bytes < MemoriaLivre()) {
+        try {
+            std::unique_ptr<TBitmap> bitmap = pagina->GeraBitmap(largura, altura, true, suaviza);
+            if (bitmap)
+                nova = bitmap->Imagem();
+        } catch (const std::exception&) {
+            nova = QImage();
+        }
+    }
+    if (nova.isNull()) {
+        RestauraCursor(anterior);
+        MostraDialogo(TextosVisualizador::FalhaDesenhar, mtError, Botao(mbOK));
+        return;
+    }
+    m_cache.TrocaImagem(*pagina, std::move(nova));
+    DesenhaPagina(pagina);
+    RestauraCursor(anterior);
 }
 
 void TfrmVisualizarHQ::SoltaSelecao(int alvo)

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QScrollArea;
 class QTimer;
 class QToolBar;
@@ -18,6 +19,7 @@ class TPagina;
 class TBitmap;
 class TControlador;
 class TListImageBox;
+struct TDadosRedimensiona;
 class TImagemPaginaVisualizador;
 
 // Where the viewer hands its selected pages: the image export, the HTML export or printing. Page choice
@@ -46,6 +48,10 @@ public:
 
     // The hand-over to the exports and printing (unset: the actions do nothing).
     std::function<void(TSaidaVisualizador saida, const QList<int>& paginas, int escolha)> Entrega;
+    // "&Recalcular"'s question: the page resize dialog, starting on the size of the shown rendering in
+    // the page's unit and DPI; on true `dados` holds the size wanted and `suaviza` the dialog's optimal
+    // resize. The window sets the real dialog; tests put their own answer.
+    std::function<bool(TDadosRedimensiona& dados, bool& suaviza)> PerguntaTamanho;
 
     // --- commands (the actions call these) ---
     void PrimeiraPagina();
@@ -57,6 +63,8 @@ public:
     void MenosZoom();
     void ExibePrevias(bool exibe);
     void RemovePaginas();
+    // The current page rendered again at a size the user chooses; only the viewer's picture changes.
+    void Recalcula();
     void EntregaSelecao(TSaidaVisualizador saida);
     // The selected strip items dropped on item `alvo` (0-based).
     void SoltaSelecao(int alvo);
@@ -74,6 +82,8 @@ public:
     TPagina* PaginaMostrada() const { return m_paginaMostrada; }
     QSize TamanhoExibido() const;
 
+    // The menu groups "&Exibir", "&Página", "&Ferramentas" and "&Sair" (the only way to the HTML export).
+    QMenuBar* MenuVisualizarHQ = nullptr;
     QToolBar* pnCabecalho = nullptr;
     QWidget* pnPrevia = nullptr;
     TListImageBox* ListaPrevias = nullptr;
@@ -89,6 +99,7 @@ public:
     QAction* acUltimaPagina = nullptr;
     QAction* acIrParaPagina = nullptr;
     QAction* acRemoverPaginas = nullptr;
+    QAction* acRecalcular = nullptr;
     QAction* acTransformarEmImagem = nullptr;
     QAction* acImprimir = nullptr;
     QAction* acTransformarEmHTML = nullptr;
@@ -103,6 +114,7 @@ private:
     QAction* CriaAcao(const QString& legenda, const QString& dica, std::unique_ptr<TBitmap> glifo, QKeySequence atalho,
         void (TfrmVisualizarHQ::*comando)());
     void CarregaPrevias();
+    void AtualizaDicas(bool previas);
     void MostraPagina(TPagina* pagina);
     void MostraSemPagina();
     void DesenhaPagina(TPagina* pagina);

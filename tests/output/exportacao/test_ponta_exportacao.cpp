@@ -107,4 +107,58 @@ TEST(PontaExportacao, HTMLPeloMenuComVisualizacao)
     EXPECT_TRUE(hq->GetModificado());
 }
 
+// The viewer's hand-over: each export opens over the window that asked, on the page choice and the
+// pages it was given.
+struct CasoSelecaoExportacao {
+    const char* nome;
+    bool html;
+    std::vector<int> paginas;
+    int escolha;
+};
+
+class SelecaoExportacao : public ::testing::TestWithParam<CasoSelecaoExportacao> { };
+
+TEST_P(SelecaoExportacao, DialogoAbreNaEscolhaSobreODono)
+{
+    const CasoSelecaoExportacao& c = GetParam();
+    TPastaProgramaPonta pasta;
+    pasta.CriaLivro();
+    TProgramaExportacao s(pasta);
+    ASSERT_TRUE(s.Programa->Controlador().HQ());
+    QWidget dono;
+    dono.show();
+    int escolha = -1;
+    std::vector<int> selecao;
+    QWidget* pai = nullptr;
+    bool visto = false;
+    auto le = [&](auto& d) {
+        escolha = d.Controles->SelecaoPagina();
+        selecao = d.Controles->Selecao();
+        pai = d.parentWidget();
+        d.btCancela->click();
+    };
+    TJanelasSaida& saidas = s.Programa->JanelasSaida();
+    if (c.html) {
+        QuandoAbrir<TfrmConverterEmHTML>(le, &visto);
+        ASSERT_TRUE(saidas.TransformaSelecaoEmHTML);
+        saidas.TransformaSelecaoEmHTML(&dono, c.paginas, c.escolha);
+    } else {
+        QuandoAbrir<TfrmConverterEmImagem>(le, &visto);
+        ASSERT_TRUE(saidas.TransformaSelecaoEmImagem);
+        saidas.TransformaSelecaoEmImagem(&dono, c.paginas, c.escolha);
+    }
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(escolha, c.escolha);
+    EXPECT_EQ(selecao, c.paginas);
+    EXPECT_EQ(pai, &dono);
+    // Nothing was written.
+    EXPECT_TRUE(ArquivosDaPasta(QDir(pasta.Pasta.path()).filePath(QStringLiteral("Paginas Geradas"))).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SelecaoExportacao,
+    ::testing::Values(CasoSelecaoExportacao {"ImagemPaginaAtual", false, {}, 1},
+        CasoSelecaoExportacao {"ImagemSelecao", false, {1}, 3}, CasoSelecaoExportacao {"HTMLPaginaAtual", true, {}, 1},
+        CasoSelecaoExportacao {"HTMLSelecao", true, {1}, 3}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace

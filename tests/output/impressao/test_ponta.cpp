@@ -130,4 +130,48 @@ TEST(PontaImpressao, LivroImpressoEmPdfPeloDialogoEPapelParaDesenho)
     EXPECT_EQ(LePdf(t.Pasta.Pasta.filePath(QStringLiteral("papel.pdf"))).Paginas, 1);
 }
 
+// The viewer's hand-over: the print dialog opens over the window that asked, on the page choice and the
+// pages it was given.
+struct CasoSelecaoImpressao {
+    const char* nome;
+    std::vector<int> paginas;
+    int escolha;
+    bool selecaoHabilitada;
+};
+
+class SelecaoImpressao : public ::testing::TestWithParam<CasoSelecaoImpressao> { };
+
+TEST_P(SelecaoImpressao, DialogoAbreNaEscolhaSobreODono)
+{
+    const CasoSelecaoImpressao& c = GetParam();
+    ProgramaImpressao t;
+    t.Executa(TAcao::acAbrirHQ);
+    ASSERT_TRUE(t.Programa->Controlador().HQ());
+    QWidget dono;
+    dono.show();
+    int escolha = -1;
+    bool habilitada = false;
+    QWidget* pai = nullptr;
+    t.Servicos.AoExecutar = [&](QDialog& j) -> int {
+        if (auto* d = dynamic_cast<TfrmImpressao*>(&j)) {
+            escolha = d->SelecaoPagina();
+            habilitada = d->rbSelecao->isEnabled();
+            pai = d->parentWidget();
+        }
+        return int(mrCancel);
+    };
+    ASSERT_TRUE(t.Programa->JanelasSaida().ImprimeSelecao);
+    t.Programa->JanelasSaida().ImprimeSelecao(&dono, c.paginas, c.escolha);
+    EXPECT_EQ(t.Servicos.Janelas, QStringList {QStringLiteral("frmImpressao")});
+    EXPECT_EQ(escolha, c.escolha);
+    EXPECT_EQ(habilitada, c.selecaoHabilitada);
+    EXPECT_EQ(pai, &dono);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SelecaoImpressao,
+    ::testing::Values(CasoSelecaoImpressao {"PaginaAtual", {}, 1, false},
+        CasoSelecaoImpressao {"UmaSelecionada", {2}, 3, false},
+        CasoSelecaoImpressao {"DuasSelecionadas", {1, 3}, 3, true}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace

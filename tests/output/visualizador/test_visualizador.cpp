@@ -1,12 +1,20 @@
 #include "kit/imagens/TListImageBox.h"
 #include "model/comum/Dialogos.h"
+#include "editor/janela/TJanelasSaida.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
+#include "output/visualizador/InstalaVisualizador.h"
 #include "output/visualizador/TfrmVisualizarHQ.h"
 #include "tests/editor/controlador/FalsosControlador.h"
 #include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -302,6 +310,234 @@ TEST_F(Visualizador, TeclasRolamAPagina)
     EXPECT_EQ(barra->value(), 0);
     QTest::keyClick(&v, Qt::Key_PageDown);
     EXPECT_EQ(barra->value(), 75);
+}
+
+// "&Recalcular": the dialog starts on the shown rendering's size in the page's unit; the answer changes
+// only the viewer's picture of the page, never the page.
+struct CasoRecalculo {
+    const char* nome;
+    int unidade;
+    int dpi;
+    bool confirma;
+    long double largura, altura; // the size answered, in the unit
+    long double larguraInicial, alturaInicial; // what the dialog is given
+    QSize esperado; // the cached rendering afterwards
+    bool erro; // the "no memory" message shown
+};
+
+class RecalculoVisualizador : public Visualizador, public ::testing::WithParamInterface<CasoRecalculo> { };
+
+TEST_P(RecalculoVisualizador, TamanhoDaImagemNoCache)
+{
+    const CasoRecalculo& c = GetParam();
+    TfrmVisualizarHQ& v = Abre(2);
+    TPagina* p = Livro().GetPagina(1);
+    p->SetDPI(c.dpi);
+    p->SetUnidade(c.unidade);
+    Livro().SetModificado(false);
+    for (int i = 1; i <= Livro().QuantidadePaginas(); ++i)
+        Livro().GetPagina(i)->LimpaModificado();
+    ASSERT_FALSE(Livro().GetModificado());
+    std::vector<TDadosRedimensiona> recebidos;
+    v.PerguntaTamanho = [&](TDadosRedimensiona& d, bool& suaviza) {
+        recebidos.push_back(d);
+        d.Largura = c.largura;
+        d.Altura = c.altura;
+        suaviza = true;
+        return c.confirma;
+    };
+    v.acRecalcular->trigger();
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_NEAR(double(recebidos[0].Largura), double(c.larguraInicial), 1e-6);
+    EXPECT_NEAR(double(recebidos[0].Altura), double(c.alturaInicial), 1e-6);
+    EXPECT_EQ(recebidos[0].Unidade, c.unidade);
+    EXPECT_EQ(recebidos[0].DPI, c.dpi);
+    EXPECT_EQ(v.Cache().ObtemImagem(*p).size(), c.esperado);
+    EXPECT_EQ(v.TamanhoExibido(), c.esperado);
+    EXPECT_EQ(v.Cache().BytesUsados(), TListaPagina::TamanhoBytes(v.Cache().ObtemImagem(*p)));
+    EXPECT_EQ(perguntas.size(), c.erro ? 1 : 0);
+    // The page itself is untouched.
+    EXPECT_EQ(p->GetLargura(), 101);
+    EXPECT_EQ(p->GetAltura(), 141);
+    EXPECT_FALSE(Livro().GetModificado());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RecalculoVisualizador,
+    ::testing::Values(
+        CasoRecalculo {"PixelsMaior", Pixels, 72, true, 202, 282, 101, 141, QSize(202, 282), false},
+        CasoRecalculo {"PixelsMenor", Pixels, 72, true, 50, 70, 101, 141, QSize(50, 70), false},
+        // 2.54 cm at 100 DPI is 100 pixels.
+        CasoRecalculo {"Centimetros", Centimetros, 100, true, 2.54L, 5.08L, 101 * 2.54L / 100, 141 * 2.54L / 100,
+            QSize(100, 200), false},
+        CasoRecalculo {"Polegadas", Polegadas, 50, true, 1, 2, 101 / 50.0L, 141 / 50.0L, QSize(50, 100), false},
+        CasoRecalculo {"Cancelado", Pixels, 72, false, 10, 10, 101, 141, QSize(101, 141), false},
+        // More than any machine has: the message, and the picture shown so far stays.
+        CasoRecalculo {"GrandeDemais", Pixels, 72, true, 2000000000.0L, 2000000000.0L, 101, 141, QSize(101, 141), true}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Visualizador, RecalcularValeAteAImagemSairDoCacheENaoMudaAsOutras)
+{
+    TfrmVisualizarHQ& v = Abre(3);
+    v.PerguntaTamanho = [](TDadosRedimensiona& d, bool&) {
+        d.Largura = 30;
+        d.Altura = 40;
+        return true;
+    };
+    v.acRecalcular->trigger();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(30, 40));
+    // Leafing away and back shows the same rendering; zoom scales it.
+    v.ProximaPagina();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(102, 141));
+    v.PaginaAnterior();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(30, 40));
+    v.MaisZoom();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(36, 48));
+    // Once the entry leaves the cache the page is rendered at its own size again.
+    v.Cache().RemoveItemDaPagina(Livro().GetPagina(1));
+    v.PrimeiraPagina();
+    v.Cache().RemoveItemDaPagina(Livro().GetPagina(1));
+    v.MenosZoom();
+    EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+}
+
+TEST_F(Visualizador, RecalcularComFalhaNoDialogoMostraOErro)
+{
+    TfrmVisualizarHQ& v = Abre(1);
+    v.PerguntaTamanho = [](TDadosRedimensiona&, bool&) -> bool { throw std::runtime_error("sem janela"); };
+    EXPECT_NO_THROW(v.acRecalcular->trigger());
+    EXPECT_EQ(perguntas, QStringList {QStringLiteral("sem janela")});
+    EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+}
+
+TEST_F(Visualizador, MenuComGruposEItensNaOrdem)
+{
+    TfrmVisualizarHQ& v = Abre(2);
+    QStringList itens;
+    QMenu* sair = nullptr;
+    for (QAction* grupo : v.MenuVisualizarHQ->actions()) {
+        itens << QStringLiteral("[") + grupo->text() + QStringLiteral("]");
+        for (QAction* item : grupo->menu()->actions())
+            itens << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        sair = grupo->menu();
+    }
+    EXPECT_EQ(itens,
+        (QStringList {"[&Exibir]", "&Barra de Atalhos", "&Prévia das Páginas", "[&Página]", "Pri&meira Página",
+            "Página &Anterior", "&Próxima Página", "&Última Página", "-", "&Ir Para Página...", "-", "&Exclui Página",
+            "[&Ferramentas]", "&Recalcular", "Transformar em &Imagem", "&Imprimir Página", "Transformar em &HTML",
+            "[&Sair]", "Confirma &Sair"}));
+    // The HTML export is reached from the menu only.
+    v.acTransformarEmHTML->trigger();
+    ASSERT_EQ(entregas.size(), 1u);
+    EXPECT_EQ(entregas[0].Saida, TSaidaVisualizador::HTML);
+    v.show();
+    ASSERT_NE(sair, nullptr);
+    sair->actions().first()->trigger();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(Visualizador, RecalcularSemPaginaNaoPergunta)
+{
+    TfrmVisualizarHQ& v = Abre(0);
+    int chamadas = 0;
+    v.PerguntaTamanho = [&](TDadosRedimensiona&, bool&) { return ++chamadas > 0; };
+    v.acRecalcular->trigger();
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_TRUE(perguntas.isEmpty());
+}
+
+// The hand-over as the program wires it: the user picks thumbnails with the mouse and presses the bar's
+// buttons; the page-list entries receive the pages, the page choice and the viewer as their owner.
+class EntregaPelasJanelas : public Visualizador {
+protected:
+    struct TRecebido {
+        QString Entrada;
+        QWidget* Dono;
+        std::vector<int> Paginas;
+        int Escolha;
+    };
+    TJanelasSaida saidas;
+    std::vector<TRecebido> recebidos;
+    int inteiras = 0;
+
+    TfrmVisualizarHQ& AbreLigado(int paginas)
+    {
+        TfrmVisualizarHQ& v = Abre(paginas);
+        auto registra = [this](const char* nome) {
+            return [this, nome](QWidget* dono, const std::vector<int>& p, int e) {
+                recebidos.push_back({QString::fromLatin1(nome), dono, p, e});
+            };
+        };
+        saidas.ImprimeSelecao = registra("impressao");
+        saidas.TransformaSelecaoEmImagem = registra("imagem");
+        saidas.TransformaSelecaoEmHTML = registra("html");
+        // The whole-book entries must not be the ones reached.
+        saidas.ImprimeHQ = saidas.TransformaEmImagem = saidas.TransformaEmHTML = [this] { ++inteiras; };
+        LigaEntregaVisualizador(v, saidas);
+        v.resize(900, 700);
+        v.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        return v;
+    }
+    void CliqueMiniatura(int item1, Qt::KeyboardModifiers m)
+    {
+        QListWidgetItem* item = Faixa().item(item1 - 1);
+        Faixa().scrollToItem(item);
+        QTest::mouseClick(Faixa().viewport(), Qt::LeftButton, m, Faixa().visualItemRect(item).center());
+    }
+    void Botao(QAction* acao)
+    {
+        auto* botao = qobject_cast<QToolButton*>(janela->pnCabecalho->widgetForAction(acao));
+        ASSERT_NE(botao, nullptr);
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+};
+
+TEST_F(EntregaPelasJanelas, PaginasDoisEQuatroDeCinco)
+{
+    TfrmVisualizarHQ& v = AbreLigado(5);
+    CliqueMiniatura(2, Qt::NoModifier);
+    CliqueMiniatura(4, Qt::ControlModifier);
+    Botao(v.acImprimir);
+    Botao(v.acTransformarEmImagem);
+    v.acTransformarEmHTML->trigger(); // a menu item only
+    ASSERT_EQ(recebidos.size(), 3u);
+    EXPECT_EQ(recebidos[0].Entrada, QStringLiteral("impressao"));
+    EXPECT_EQ(recebidos[1].Entrada, QStringLiteral("imagem"));
+    EXPECT_EQ(recebidos[2].Entrada, QStringLiteral("html"));
+    for (const TRecebido& r : recebidos) {
+        EXPECT_EQ(r.Paginas, (std::vector<int> {2, 4})) << r.Entrada.toStdString();
+        EXPECT_EQ(r.Escolha, 3) << r.Entrada.toStdString();
+        EXPECT_EQ(r.Dono, &v) << r.Entrada.toStdString();
+    }
+    EXPECT_EQ(inteiras, 0);
+}
+
+TEST_F(EntregaPelasJanelas, SemSelecaoOuFaixaEscondidaAPaginaAtual)
+{
+    TfrmVisualizarHQ& v = AbreLigado(5);
+    v.ProximaPagina();
+    Botao(v.acImprimir); // nothing selected
+    CliqueMiniatura(4, Qt::NoModifier);
+    Botao(v.acExibirPrevias); // the strip hidden: its selection no longer counts
+    Botao(v.acTransformarEmImagem);
+    EXPECT_EQ(v.acImprimir->toolTip(), QStringLiteral("Imprimir Página Atual"));
+    EXPECT_EQ(v.acTransformarEmImagem->toolTip(), QStringLiteral("Converter Página Atual para Imagem em Arquivo"));
+    EXPECT_EQ(v.acRemoverPaginas->toolTip(), QStringLiteral("Excluir Página Atual"));
+    ASSERT_EQ(recebidos.size(), 2u);
+    for (const TRecebido& r : recebidos) {
+        EXPECT_TRUE(r.Paginas.empty());
+        EXPECT_EQ(r.Escolha, 1);
+    }
+    EXPECT_EQ(Livro().GetNumeroPaginaAtual(), 2);
+}
+
+TEST_F(EntregaPelasJanelas, EntradaAusenteNaoFazNada)
+{
+    TfrmVisualizarHQ& v = AbreLigado(2);
+    saidas.ImprimeSelecao = nullptr;
+    Botao(v.acImprimir);
+    EXPECT_TRUE(recebidos.empty());
+    EXPECT_EQ(inteiras, 0);
 }
 
 } // namespace
