@@ -2,6 +2,7 @@
 // balloons, the page rendered at its own size and written. The exports render every page of a book, so
 // both the time and the peak memory of the process count; run this program alone for the peak figure
 // (PicoMiB, the process's largest resident size so far).
+#include "bench/LivroGrande.h"
 #include "bench/PaginaA4.h"
 #include "bench/SuporteBench.h"
 #include "model/comum/ImagensArquivo.h"
@@ -11,9 +12,16 @@
 #include "output/exportacao/ExportacaoImagens.h"
 #include "output/html/ExportacaoHTML.h"
 #include "output/html/PaginaHTML.h"
+#include "model/livro/THQ.h"
+#include "model/comum/Ocorrencias.h"
+#include "model/componentes/TImagem.h"
+#include "output/exportacao/FilaRenderizacao.h"
+#include "platform/Jpeg.h"
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -122,6 +130,8 @@ void BM_ExportaPaginaMolduras(benchmark::State& estado)
     CenarioMolduras c(estado.range(0) != 0);
     TOpcoesImagem opcoes;
     opcoes.Padrao = QStringLiteral("ancora");
+    // Once before timing: the first text drawn in the process loads the fonts, which is no part of a page.
+    ExportaImagens({&c.pagina}, QStringLiteral("Livro"), opcoes, c.pasta.path(), nullptr);
     for (auto _ : estado) {
         const TResultadoExportacao r = ExportaImagens({&c.pagina}, QStringLiteral("Livro"), opcoes, c.pasta.path(), nullptr);
         if (!r.Sucesso)
@@ -129,6 +139,138 @@ void BM_ExportaPaginaMolduras(benchmark::State& estado)
     }
     estado.counters["PicoMiB"] = PicoMiB();
     estado.SetLabel(estado.range(0) ? "rounded panels" : "rectangular panels");
+}
+
+// The anchor page rendered alone (no encoding, no file), rectangular (0) or rounded (1) panels: the
+// goal is the rounded page within 1.3 times the rectangular one. The label gives the checksum of the
+// rendered pixels.
+void BM_RenderizaPaginaMolduras(benchmark::State& estado)
+{
+    CenarioMolduras c(estado.range(0) != 0);
+    c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false); // fonts loaded before timing
+    for (auto _ : estado) {
+        std::unique_ptr<TBitmap> b = c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false);
+        benchmark::DoNotOptimize(std::as_const(*b).ScanLine(0));
+    }
+    estado.counters["PicoMiB"] = PicoMiB();
+    const uint64_t soma = SomaPixels(*c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false));
+    estado.SetLabel(QStringLiteral("%1, page checksum %2")
+                        .arg(estado.range(0) ? "rounded" : "rectangular")
+                        .arg(soma, 16, 16, QLatin1Char('0'))
+                        .toStdString());
+}
+
+// The 200-page bench book with its two pictures written next to it as 1200 x 900 JPEG files, every page
+// exported at A4 300 DPI (2480 x 3508 pixels).
+struct CenarioLivro {
+    QTemporaryDir pasta;
+    THQ hq;
+    std::vector<TPagina*> paginas;
+    TOpcoesImagem opcoes;
+
+    CenarioLivro()
+    {
+        PreencheLivroGrande(hq, pasta.path());
+        SalvaImagem(pasta.filePath("cena.jpg"), *FiguraBench(1200, 900, 1), exJPEG);
+        SalvaImagem(pasta.filePath("foto.jpg"), *FiguraBench(1200, 900, 2), exJPEG);
+        // The pictures are looked up in the folder each one was given when added to its page.
+        const QString raiz = pasta.path() + "/";
+        for (int i = 1; i <= hq.QuantidadePaginas(); ++i) {
+            TPagina* pagina = hq.GetPagina(i);
+            pagina->SetPastaPadrao(raiz);
+            for (int k = 0; k < pagina->QuantidadeFilhos(); ++k) {
+                if (auto* q = dynamic_cast<TQuadrinho*>(pagina->GetFilho(k)))
+                    q->SetPastaPadrao(raiz);
+                else if (auto* f = dynamic_cast<TImagem*>(pagina->GetFilho(k)))
+                    f->SetPastaPadrao(raiz);
+            }
+            paginas.push_back(pagina);
+        }
+        opcoes.EmPixels = true;
+        opcoes.Tamanho.Largura = LarguraPaginaA4;
+        opcoes.Tamanho.Altura = AlturaPaginaA4;
+        opcoes.Formato = exJPEG;
+    }
+    QString Saida(const char* nome) const
+    {
+        const QString s = pasta.filePath(QLatin1String(nome));
+        QDir().mkpath(s);
+        return s;
+    }
+};
+
+CenarioLivro& Livro()
+{
+    static CenarioLivro livro;
+    return livro;
+}
+
+// The book exported to JPEG; the argument is the number of worker threads (0: as the export chooses).
+// Run one argument alone for its own peak.
+void BM_ExportaLivroJPEG(benchmark::State& estado)
+{
+    CenarioLivro& c = Livro();
+    TOpcoesImagem opcoes = c.opcoes;
+    opcoes.Trabalhadores = int(estado.range(0));
+    const QString saida = c.Saida("jpeg");
+    for (auto _ : estado) {
+        ListaOcorrencias().clear();
+        const TResultadoExportacao r = ExportaImagens(c.paginas, c.hq.GetNome(), opcoes, saida, nullptr);
+        if (!r.Sucesso || !ListaOcorrencias().isEmpty())
+            estado.SkipWithError("the book could not be exported, or a picture was missing");
+    }
+    estado.counters["Trabalhadores"] = TFilaRenderizacao(std::vector<const TPagina*>(c.paginas.begin(), c.paginas.end()), opcoes, opcoes.Trabalhadores).Trabalhadores();
+    estado.counters["PicoMiB"] = PicoMiB();
+}
+
+// The book exported to HTML with its pictures: the goal is under a second more than the JPEG export
+// with the same number of workers.
+void BM_ExportaLivroHTML(benchmark::State& estado)
+{
+    CenarioLivro& c = Livro();
+    TOpcoesImagem opcoes = c.opcoes;
+    opcoes.Trabalhadores = int(estado.range(0));
+    TRegHqHTML cfg;
+    InicializaRegHqHTML(cfg);
+    const QString saida = c.Saida("html");
+    for (auto _ : estado) {
+        const TResultadoExportacao r = ExportaHTML(c.hq, c.paginas, opcoes, cfg, saida, nullptr);
+        if (!r.Sucesso)
+            estado.SkipWithError("the book could not be exported");
+    }
+    estado.counters["PicoMiB"] = PicoMiB();
+}
+
+// The floor of the book's export: every picture its pages show decoded (one decoding per picture
+// component, as each page renders its own) and every page encoded as JPEG, on one thread. Divided by the
+// core count (the counter Nucleos) it bounds the parallel export: the goal is within 1.5 times that.
+void BM_PisoLivroDecodificaCodifica(benchmark::State& estado)
+{
+    CenarioLivro& c = Livro();
+    int figuras = 0;
+    for (int i = 0; i < c.hq.GetPagina(1)->QuantidadeFilhos(); ++i)
+        if (c.hq.GetPagina(1)->GetFilho(i)->NomeClasse() == QLatin1String("TQuadrinho")
+            || c.hq.GetPagina(1)->GetFilho(i)->NomeClasse() == QLatin1String("TImagem"))
+            ++figuras;
+    const QString cena = c.pasta.filePath("cena.jpg");
+    TBitmap pagina(LarguraPaginaA4, AlturaPaginaA4);
+    pagina.Canvas().Brush.Color = clWhite;
+    pagina.Canvas().FillRect(TRect(0, 0, LarguraPaginaA4, AlturaPaginaA4));
+    for (int i = 0; i < figuras; ++i) // a page with pictures on it, so the encoder has work like a page's
+        pagina.Canvas().StretchDraw(TRect((i % 6) * 400, (i / 6) * 1500, (i % 6) * 400 + 380, (i / 6) * 1500 + 1400),
+            *BitmapDeJPEG(LeJpeg(cena)));
+    for (auto _ : estado) {
+        for (int p = 0; p < int(c.paginas.size()); ++p) {
+            for (int i = 0; i < figuras; ++i) {
+                QImage imagem = LeJpeg(cena);
+                benchmark::DoNotOptimize(imagem.constBits());
+            }
+            QByteArray bytes = CodificaJpeg(pagina.Imagem());
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+    estado.counters["Nucleos"] = double(std::max(1u, std::thread::hardware_concurrency()));
+    estado.counters["FigurasPorPagina"] = figuras;
 }
 
 // What the HTML export adds to the pictures: the text of 200 built-in pages with navigation and index,
@@ -161,7 +303,11 @@ void BM_TextoPaginasHTML(benchmark::State& estado)
 
 BENCHMARK(BM_ExportaPaginaJPEG)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportaPaginaMolduras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderizaPaginaMolduras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextoPaginasHTML)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportaLivroJPEG)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportaLivroHTML)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PisoLivroDecodificaCodifica)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

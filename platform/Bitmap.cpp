@@ -1,4 +1,5 @@
 #include "Bitmap.h"
+#include "BytesBitmap.h"
 #include "Canvas.h"
 #include "Pixels.h"
 #include "platform/ExcecoesPlataforma.h"
@@ -368,10 +369,10 @@ void TBitmap::LoadFromFile(const QString& arquivo)
 }
 
 // Written as a 24-bit bottom-up file, 3 bytes a pixel in the order blue, green, red, rows padded to 4 bytes.
-void TBitmap::SaveToFile(const QString& arquivo) const
+QByteArray BytesArquivoBitmap(const TBitmap& bitmap)
 {
-    const int largura = Width();
-    const int altura = Height();
+    const int largura = bitmap.Width();
+    const int altura = bitmap.Height();
     const qint64 bytesLinha = ((qint64(largura) * 24 + 31) / 32) * 4;
     const qint64 tamanhoPixels = bytesLinha * altura;
     constexpr int inicio = TamanhoCabecalhoArquivo + 40;
@@ -390,7 +391,7 @@ void TBitmap::SaveToFile(const QString& arquivo) const
     Grava32(p + 38, 3780); // 96 pixels per inch
     Grava32(p + 42, 3780);
     for (int y = 0; y < altura; ++y) {
-        const QRgb* linha = ScanLine(y);
+        const QRgb* linha = bitmap.ScanLine(y);
         uchar* saida = p + inicio + (altura - 1 - y) * bytesLinha;
         for (int x = 0; x < largura; ++x) {
             saida[3 * x] = uchar(qBlue(linha[x]));
@@ -398,6 +399,12 @@ void TBitmap::SaveToFile(const QString& arquivo) const
             saida[3 * x + 2] = uchar(qRed(linha[x]));
         }
     }
+    return dados;
+}
+
+void TBitmap::SaveToFile(const QString& arquivo) const
+{
+    const QByteArray dados = BytesArquivoBitmap(*this);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.flush() || !f.commit())
         throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(arquivo));

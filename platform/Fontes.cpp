@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <climits>
+#include <mutex>
 
 namespace {
 
@@ -35,6 +36,8 @@ QString Instalada(const QString& nome)
     if (nome.isEmpty() || !TemBancoDeFontes())
         return {};
     static QHash<QString, QString> conhecidas;
+    static std::mutex guarda; // pages are also rendered on worker threads
+    const std::lock_guard<std::mutex> trava(guarda);
     const QString chave = nome.toLower();
     const auto it = conhecidas.constFind(chave);
     if (it != conhecidas.constEnd())
@@ -139,15 +142,21 @@ QFont FonteBase(const TFont& fonte)
 int PixelsDaCelula(QFont f, int altura)
 {
     static QHash<QString, double> proporcoes;
+    static std::mutex guarda; // pages are also rendered on worker threads
     const QString chave = f.family() + QLatin1String(f.bold() ? "|b" : "|") + QLatin1String(f.italic() ? "i" : "");
-    auto it = proporcoes.find(chave);
-    if (it == proporcoes.end()) {
-        f.setPixelSize(1000);
-        const QFontMetricsF m(f);
-        const double celula = m.ascent() + m.descent();
-        it = proporcoes.insert(chave, celula > 0 ? celula / 1000.0 : 1.0);
+    double proporcao;
+    {
+        const std::lock_guard<std::mutex> trava(guarda);
+        auto it = proporcoes.constFind(chave);
+        if (it == proporcoes.constEnd()) {
+            f.setPixelSize(1000);
+            const QFontMetricsF m(f);
+            const double celula = m.ascent() + m.descent();
+            it = proporcoes.insert(chave, celula > 0 ? celula / 1000.0 : 1.0);
+        }
+        proporcao = it.value();
     }
-    return Arredonda(altura / it.value());
+    return Arredonda(altura / proporcao);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "model/comum/CoresChave.h"
 #include "model/comum/ListasEscolha.h"
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -14,6 +16,71 @@ namespace {
 const char* const FormatosExcluidos[] = {"7", "6", "9"};
 
 constexpr QRgb MascaraRGB = 0x00FFFFFF;
+
+// A frame drawn in its fill, its border colour and its background (chosen unlike the other two) tells
+// outside, border and inside apart by colour alone, when it is one of the plain shapes (the others are
+// drawn from drawings that may hold more colours) and its fill and border differ.
+bool FormaPelasCores(const TPoligono& moldura)
+{
+    const int tipo = moldura.GetTipo();
+    const bool geometrica = tipo == fpElipse || tipo == fpRetanguloArredondado || tipo == fpTriangulo
+        || tipo == fpLosango || tipo == fpMoldura;
+    return geometrica && (ParaQRgb(moldura.GetCor()) & MascaraRGB) != (ParaQRgb(moldura.GetCorBorda()) & MascaraRGB);
+}
+
+// An opaque picture cut to such a frame: stretched straight onto the result where the picture part would
+// lie centred in the frame, then every pixel outside the shape or on its border, and every pixel of the
+// shape the picture does not reach, taken from the frame's colours. The same pixels as the picture
+// part's own rendering cut to the frame, without that rendering.
+std::unique_ptr<TBitmap> RecortaFiguraOpaca(const TBitmap& quadro, const TPoligono& moldura, const TBitmap& original,
+    int iw, int ih, QRgb chave, QRgb vazio)
+{
+    const int largura = quadro.Width();
+    const int altura = quadro.Height();
+    std::unique_ptr<TBitmap> resultado = ::CriaBitmap();
+    resultado->RecriaSemPreencher(largura, altura);
+    if (resultado->Empty())
+        return resultado;
+    const int ox = (largura - iw) / 2;
+    const int oy = (altura - ih) / 2;
+    if (iw > 0 && ih > 0 && !original.Empty())
+        resultado->Canvas().StretchDraw(TRect(ox, oy, ox + iw, oy + ih), original);
+    const bool temFigura = iw > 0 && ih > 0 && !original.Empty();
+    const int x0 = temFigura ? std::clamp(ox, 0, largura) : 0;
+    const int x1 = temFigura ? int(std::clamp<int64_t>(int64_t(ox) + iw, x0, largura)) : 0;
+    const int y0 = temFigura ? std::clamp(oy, 0, altura) : 0;
+    const int y1 = temFigura ? int(std::clamp<int64_t>(int64_t(oy) + ih, y0, altura)) : 0;
+    const QRgb fora = ParaQRgb(moldura.GetCorFundo()) & MascaraRGB;
+    const QRgb borda = ParaQRgb(moldura.GetCorBorda()) & MascaraRGB;
+    // Most of the frame is inside the shape and under the picture, where the picture's pixels stay: the
+    // frame's fill there is compared a block at a time with a row of it, as memory.
+    constexpr int Bloco = 64;
+    const QRgb preenchimento = ParaQRgb(moldura.GetCor());
+    QRgb cheia[Bloco];
+    std::fill(cheia, cheia + Bloco, preenchimento);
+    for (int y = 0; y < altura; ++y) {
+        QRgb* r = resultado->ScanLine(y);
+        const QRgb* f = quadro.ScanLine(y);
+        const bool linhaComFigura = y >= y0 && y < y1;
+        int x = 0;
+        while (x < largura) {
+            if (linhaComFigura && x >= x0 && x + Bloco <= x1 && std::memcmp(f + x, cheia, sizeof cheia) == 0) {
+                x += Bloco;
+                continue;
+            }
+            for (const int fim = std::min(x + Bloco, largura); x < fim; ++x) {
+                const QRgb c = f[x] & MascaraRGB;
+                if (c == fora)
+                    r[x] = chave;
+                else if (c == borda)
+                    r[x] = f[x];
+                else if (!linhaComFigura || x < x0 || x >= x1)
+                    r[x] = vazio;
+            }
+        }
+    }
+    return resultado;
+}
 
 } // namespace
 
@@ -99,7 +166,10 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     // An opaque picture inside a rectangular frame is stretched straight onto the frame: the same pixels
     // as its own rendering drawn there, one pass over them fewer.
     const bool retangular = moldura.GetTipo() == 0 && (solida || moldura.GetTipoBorda() == psClear);
-    const TBitmap* direta = retangular ? m_imagem->FiguraOpaca() : nullptr;
+    // So is one inside a frame of another shape that tells its pixels apart by colour: the picture's own
+    // rendering would only be copied into the cut.
+    const bool pelasCores = moldura.GetTipo() != 0 && FormaPelasCores(moldura);
+    const TBitmap* direta = retangular || pelasCores ? m_imagem->FiguraOpaca() : nullptr;
     std::unique_ptr<TBitmap> figura = direta ? nullptr : m_imagem->ObtemBitmap(true, false);
     std::unique_ptr<TBitmap> quadro = moldura.ObtemBitmap(false, false);
     // The parts' renderings live on in the panel's own: kept, they would double the panel's memory and
@@ -107,6 +177,12 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     // file, so rendering the panel again does not read the file again.
     m_imagem->LiberaCache();
     moldura.LiberaCache();
+    if (direta && pelasCores) {
+        if (!quadro)
+            return quadro;
+        return RecortaFiguraOpaca(*quadro, moldura, *direta, m_imagem->GetLargura(), m_imagem->GetAltura(),
+            ParaQRgb(GetCorFundo()), ParaQRgb(m_imagem->GetCorFundo()));
+    }
     if (direta) {
         const int w = borda;
         const int iw = m_imagem->GetLargura(), ih = m_imagem->GetAltura();
@@ -146,67 +222,76 @@ std::unique_ptr<TBitmap> TQuadrinho::CriaBitmap()
     return resultado;
 }
 
+// Every pixel of the result is written once, from the frame and the picture where it lies centred in the
+// frame: a rounded panel needs no bitmap of its size beyond the frame, the picture and the result (at
+// print resolution each one is megabytes, and the pixel reserve keeps what is freed). The frame's three
+// colours tell its pixels apart: outside (its background, chosen unlike the other two), border and
+// inside. Only when the fill and the border share a colour, or the shape is drawn from a drawing that may
+// hold other colours, is the shape drawn again in white with a black border to tell them apart.
 std::unique_ptr<TBitmap> TQuadrinho::RecortaNaMoldura(const TBitmap& quadro, const TBitmap& figura)
 {
     const int largura = quadro.Width();
     const int altura = quadro.Height();
-    // The picture centred on a bitmap of the frame's size, unless it already has that size.
-    std::unique_ptr<TBitmap> centrada;
-    const TBitmap* q = &figura;
-    if (figura.Width() != largura || figura.Height() != altura) {
-        centrada = ::CriaBitmap();
-        centrada->SetSize(largura, altura);
-        centrada->Transparent = figura.Transparent;
-        centrada->TransparentColor = figura.TransparentColor;
-        if (!centrada->Empty()) {
-            TCanvas& canvas = centrada->Canvas();
-            canvas.Brush.Color = figura.TransparentColor;
-            canvas.Brush.Style = bsSolid;
-            canvas.FillRect(TRect(0, 0, largura, altura));
-            if (!figura.Empty())
-                canvas.Draw((largura - figura.Width()) / 2, (altura - figura.Height()) / 2, figura);
-        }
-        q = centrada.get();
+    const TPoligono& moldura = *m_poligono;
+    const QRgb chave = ParaQRgb(GetCorFundo());
+
+    QRgb fora = ParaQRgb(moldura.GetCorFundo()) & MascaraRGB;
+    QRgb borda = ParaQRgb(moldura.GetCorBorda()) & MascaraRGB;
+    std::unique_ptr<TBitmap> mb;
+    const TBitmap* forma = &quadro;
+    if (!FormaPelasCores(moldura)) {
+        TPoligono mascara;
+        mascara.CopiaDe(m_poligono.get(), true);
+        mascara.SetCor(clWhite);
+        mascara.SetCorBorda(clBlack);
+        mb = mascara.ObtemBitmap(false, false);
+        if (!mb)
+            return ::CriaBitmap();
+        forma = mb.get();
+        fora = ParaQRgb(mascara.ObtemCorFundo()) & MascaraRGB;
+        borda = ParaQRgb(clBlack) & MascaraRGB;
     }
 
-    // The shape itself, white inside and black on the border, tells the three kinds of pixel apart.
-    TPoligono mascara;
-    mascara.CopiaDe(m_poligono.get(), true);
-    mascara.SetCor(clWhite);
-    mascara.SetCorBorda(clBlack);
-    std::unique_ptr<TBitmap> mb = mascara.ObtemBitmap(false, false);
-
     std::unique_ptr<TBitmap> resultado = ::CriaBitmap();
-    if (!mb)
-        return resultado;
-    resultado->SetSize(mb->Width(), mb->Height());
+    resultado->RecriaSemPreencher(forma->Width(), forma->Height());
     if (resultado->Empty())
         return resultado;
 
-    const QRgb fora = ParaQRgb(mascara.ObtemCorFundo()) & MascaraRGB;
-    const QRgb borda = ParaQRgb(clBlack) & MascaraRGB;
-    const QRgb chave = ParaQRgb(GetCorFundo());
-    const bool qTransparente = q->Transparent;
-    const QRgb chaveQ = ParaQRgb(q->TransparentColor) & MascaraRGB;
-    const int w = std::min({resultado->Width(), largura, q->Width()});
-    const int h = std::min({resultado->Height(), altura, q->Height()});
+    // Where the picture does not reach, the frame sees the picture's key colour.
+    const int ox = (largura - figura.Width()) / 2;
+    const int oy = (altura - figura.Height()) / 2;
+    const int x0 = std::clamp(ox, 0, largura);
+    const int x1 = int(std::clamp<int64_t>(int64_t(ox) + figura.Width(), x0, largura));
+    const QRgb vazio = ParaQRgb(figura.TransparentColor);
+    const bool qTransparente = figura.Transparent;
+    const QRgb chaveQ = ParaQRgb(figura.TransparentColor) & MascaraRGB;
+    const int larguraR = resultado->Width();
+    const int w = std::min(larguraR, largura);
+    const int h = std::min(resultado->Height(), altura);
     for (int y = 0; y < resultado->Height(); ++y) {
         QRgb* r = resultado->ScanLine(y);
-        std::fill(r, r + resultado->Width(), chave);
-        if (y >= h)
+        if (y >= h) {
+            std::fill(r, r + larguraR, chave);
             continue;
-        const QRgb* m = mb->ScanLine(y);
+        }
+        const QRgb* m = forma->ScanLine(y);
         const QRgb* f = quadro.ScanLine(y);
-        const QRgb* p = q->ScanLine(y);
+        const int yf = y - oy;
+        const QRgb* p = yf >= 0 && yf < figura.Height() && !figura.Empty() ? figura.ScanLine(yf) : nullptr;
         for (int x = 0; x < w; ++x) {
             const QRgb cm = m[x] & MascaraRGB;
-            if (cm == fora)
+            if (cm == fora) {
+                r[x] = chave;
                 continue;
-            if (cm == borda || (qTransparente && (p[x] & MascaraRGB) == chaveQ))
+            }
+            if (cm == borda) {
                 r[x] = f[x];
-            else
-                r[x] = p[x];
+                continue;
+            }
+            const QRgb pv = p && x >= x0 && x < x1 ? p[x - ox] : vazio;
+            r[x] = qTransparente && (pv & MascaraRGB) == chaveQ ? f[x] : pv;
         }
+        std::fill(r + w, r + larguraR, chave);
     }
     return resultado;
 }

@@ -1,9 +1,11 @@
 #include "model/comum/ImagensArquivo.h"
+#include <QSaveFile>
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
 #include "platform/Jpeg.h"
+#include "platform/BytesBitmap.h"
 #include "platform/Ascii.h"
 
 TExtensao TipoImagem(const QString& arquivo)
@@ -78,6 +80,24 @@ bool SalvaImagem(const QString& arquivo, const TBitmap& bitmap, int formato)
         return false;
     }
     return true;
+}
+
+QByteArray CodificaImagem(const TBitmap& bitmap, int formato)
+{
+    if (formato == exBitmap)
+        return BytesArquivoBitmap(bitmap);
+    if (formato == exJPEG)
+        return CodificaJpeg(JPEGDeBitmap(bitmap));
+    return QByteArray();
+}
+
+bool GravaImagemCodificada(const QString& arquivo, const QByteArray& bytes, int formato)
+{
+    if (formato != exBitmap && formato != exJPEG)
+        return true; // as SalvaImagem: no format, nothing to write
+    const QString nome = ForcaExtensao(arquivo, ExtensaoFormato(formato));
+    QSaveFile f(nome);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && f.commit();
 }
 
 std::unique_ptr<TBitmap> BitmapDeJPEG(const QImage& jpeg)

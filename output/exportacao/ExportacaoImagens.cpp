@@ -3,6 +3,8 @@
 #include "model/comum/ImagensArquivo.h"
 #include "model/componentes/TPagina.h"
 #include "output/exportacao/NomesExportacao.h"
+#include "output/exportacao/FilaRenderizacao.h"
+#include "model/comum/Ocorrencias.h"
 #include <QSet>
 #include <exception>
 
@@ -23,29 +25,34 @@ TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const 
     const TOpcoesImagem& opcoes, const QString& pasta, IProgressoExportacao* progresso)
 {
     TResultadoExportacao resultado;
-    QSet<QString> escritos;
     const QString extensao = ExtensaoFormato(opcoes.Formato);
+    // Every page's file name first, in page order: the pages to render are known before any is rendered.
+    QStringList caminhos;
+    std::vector<const TPagina*> aRenderizar;
+    QSet<QString> escritos;
     for (TPagina* pagina : paginas) {
-        if (progresso)
-            progresso->Mensagem(MensagemConvertendo(*pagina));
         const std::optional<QString> nome = NomeImagemExportada(opcoes.Padrao, *pagina, nomeLivro, opcoes.Formato);
         const QString caminho = JuntaCaminho(pasta,
             nome ? *nome
                  : ForcaExtensao(TPagina::FormataNome(opcoes.Padrao, pagina->GetNumero(), pagina, nomeLivro), extensao));
-        bool gravado = false;
+        caminhos << caminho;
         // Two pages of one run with the same name would leave only the later one on disk.
-        if (nome && !escritos.contains(caminho)) {
+        const bool grava = nome && !escritos.contains(caminho);
+        if (grava)
             escritos.insert(caminho);
-            try {
-                const std::unique_ptr<TBitmap> bitmap = RenderizaPagina(*pagina, opcoes);
-                gravado = bitmap && SalvaImagem(caminho, *bitmap, opcoes.Formato);
-            } catch (const std::exception&) {
-                gravado = false;
-            }
-        }
+        aRenderizar.push_back(grava ? pagina : nullptr);
+    }
+
+    TFilaRenderizacao fila(aRenderizar, opcoes, opcoes.Trabalhadores);
+    for (size_t i = 0; i < paginas.size(); ++i) {
+        if (progresso)
+            progresso->Mensagem(MensagemConvertendo(*paginas[i]));
+        const TPaginaCodificada pagina = fila.Toma();
+        ListaOcorrencias().append(pagina.Ocorrencias);
+        const bool gravado = pagina.Sucesso && GravaImagemCodificada(caminhos[int(i)], pagina.Bytes, opcoes.Formato);
         if (!gravado) {
             resultado.Sucesso = false;
-            resultado.Falhas << caminho;
+            resultado.Falhas << caminhos[int(i)];
         }
         if (progresso) {
             progresso->Avanca();

@@ -29,6 +29,8 @@ struct TOpcoesImagem {
     bool Suaviza = false;
     int Formato = 1; // 0 bitmap, 1 JPEG
     QString Padrao = QStringLiteral("%P");
+    // Threads rendering pages ahead: 0 as many as the cores and the pages' size allow, 1 none.
+    int Trabalhadores = 0;
 };
 
 // The outcome of a run. It starts as a success and any page that failed makes it a failure.
@@ -48,6 +50,7 @@ QString MensagemConvertendo(const TPagina& pagina);
 // One picture file per page into `pasta`, in the list's order. A page whose name is refused, whose name
 // an earlier page of the run already took, whose rendering fails or whose file cannot be written is
 // listed and the run goes on; Cancel stops it after the page in hand. Existing files of the same names
-// are replaced.
+// are replaced. Pages are rendered ahead on worker threads; the files, the messages and the failures
+// still come in page order, and nothing is written after the page where Cancel stopped the run.
 TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const QString& nomeLivro,
     const TOpcoesImagem& opcoes, const QString& pasta, IProgressoExportacao* progresso);

@@ -5,6 +5,8 @@
 #include "model/livro/THQ.h"
 #include "output/exportacao/NomesExportacao.h"
 #include "output/html/PaginaHTML.h"
+#include "output/exportacao/FilaRenderizacao.h"
+#include "model/comum/Ocorrencias.h"
 #include "output/html/Windows1252.h"
 #include "platform/Bitmap.h"
 #include <QFile>
@@ -94,30 +96,43 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
     if (cfg.TipoLayout != 0)
         modelo = LeModelo(cfg.LocalizacaoLayout);
 
+    // The names every page takes, in page order, before any page is rendered: a picture or page name an
+    // earlier page took would overwrite that page's file.
+    QStringList caminhosImagem, caminhosHTML;
+    std::vector<const TPagina*> aRenderizar;
     QSet<QString> usados;
+    for (size_t i = 0; i < paginas.size(); ++i) {
+        const TPagina& pagina = *paginas[i];
+        const QString caminhoImagem = JuntaCaminho(pasta, nomes[i].Imagem.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, extensao)));
+        const QString caminhoHTML = JuntaCaminho(pasta, nomes[i].HTML.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, QStringLiteral("html"))));
+        const bool grava = nomes[i].Imagem && nomes[i].HTML && !usados.contains(caminhoImagem) && !usados.contains(caminhoHTML);
+        if (grava) {
+            usados.insert(caminhoImagem);
+            usados.insert(caminhoHTML);
+        }
+        caminhosImagem << caminhoImagem;
+        caminhosHTML << caminhoHTML;
+        aRenderizar.push_back(grava ? &pagina : nullptr);
+    }
+
+    TFilaRenderizacao fila(aRenderizar, opcoes, opcoes.Trabalhadores);
     for (size_t i = 0; i < paginas.size(); ++i) {
         TPagina& pagina = *paginas[i];
         if (progresso)
             progresso->Mensagem(MensagemConvertendo(pagina));
-        const QString caminhoImagem = JuntaCaminho(pasta, nomes[i].Imagem.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, extensao)));
-        const QString caminhoHTML = JuntaCaminho(pasta, nomes[i].HTML.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, QStringLiteral("html"))));
+        const QString& caminhoImagem = caminhosImagem[int(i)];
+        const QString& caminhoHTML = caminhosHTML[int(i)];
+        const TPaginaCodificada codificada = fila.Toma();
+        ListaOcorrencias().append(codificada.Ocorrencias);
         QString falha;
-        // A picture or page name an earlier page took would overwrite that page's file.
-        if (!nomes[i].Imagem || !nomes[i].HTML || usados.contains(caminhoImagem) || usados.contains(caminhoHTML)) {
+        if (!aRenderizar[i]) {
             falha = caminhoImagem;
         } else {
-            usados.insert(caminhoImagem);
-            usados.insert(caminhoHTML);
             bool gravada = false;
-            try {
-                const std::unique_ptr<TBitmap> bitmap = RenderizaPagina(pagina, opcoes);
-                if (bitmap && SalvaImagem(caminhoImagem, *bitmap, opcoes.Formato)) {
-                    gravada = true;
-                    ctx.Largura = bitmap->Width();
-                    ctx.Altura = bitmap->Height();
-                }
-            } catch (const std::exception&) {
-                gravada = false;
+            if (codificada.Sucesso && GravaImagemCodificada(caminhoImagem, codificada.Bytes, opcoes.Formato)) {
+                gravada = true;
+                ctx.Largura = codificada.Largura;
+                ctx.Altura = codificada.Altura;
             }
             if (!gravada) {
                 falha = caminhoImagem;
