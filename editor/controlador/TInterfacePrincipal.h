@@ -14,7 +14,7 @@ public:
     // The caption, on the window and on its own title bar.
     virtual void DefineTitulo(const QString& titulo) = 0;
     // The status message with an optional warning picture and an optional double-click action. It must
-    // be painted at once without running queued user input (see PintaImediatamente), so a command never
+    // be painted at once without running queued user input (the main window paints it with PintaImediatamente), so a command never
     // has user input run in its middle.
     virtual void DefineMensagem(const QString& texto, const QImage* aviso, std::function<void()> aoDuploClique) = 0;
     // The pointer position panel ("X=10, Y=20", or empty).
@@ -23,7 +23,3 @@ public:
     // True when a control of the main window has the focus (keys then stay with it).
     virtual bool TemControleAtivo() const = 0;
 };
-
-class QWidget;
-// Paints a widget now, without running the event loop: no queued input can run in between.
-void PintaImediatamente(QWidget& widget);

@@ -1,71 +1,102 @@
 #include "editor/dialogos/TfrmConfiguraGrid.h"
+#include "editor/dialogos/DesligaDialogo.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Dialogos.h"
 #include "model/comum/Textos.h"
 #include <QCheckBox>
-#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <algorithm>
 
-namespace {
-constexpr int ValorMaximo = 100;
+TfrmConfiguraGrid::TfrmConfiguraGrid(QWidget* dono)
+    : TVinhetariumFormDialogoConfirmacao(dono)
+{
+    setObjectName(QStringLiteral("frmConfiguraGrid"));
+    QWidget* p = pnPrincipal;
+    edValorGrid = new TVinhetariumLabeledNumericSpinEdit(p);
+    edValorGrid->setObjectName(QStringLiteral("edValorGrid"));
+    edValorGrid->SetSinal(false);
+    edValorGrid->SetUtilizarIntervalo(true);
+    edValorGrid->SetValorMinimo(0);
+    edValorGrid->SetValorMaximo(ValorMaximo);
+    edValorGrid->Incremento = 1;
+    // Three digits hold every step up to 100.
+    edValorGrid->SetMaxLength(3);
+    edValorGrid->SetValor(0);
+    edValorGrid->setGeometry(40, 32, 65, 21);
+    chUsaGrid = new TVinhetariumCheckBox(p);
+    chUsaGrid->setObjectName(QStringLiteral("chUsaGrid"));
+    chUsaGrid->setGeometry(40, 64, 97, 17);
+    setTabOrder(edValorGrid->Edit(), chUsaGrid);
+    setTabOrder(chUsaGrid, btOk);
+
+    connect(edValorGrid->Edit(), &QLineEdit::editingFinished, this, &TfrmConfiguraGrid::LimitaValor);
+    // The controls sit where they were designed; the content panel must not squeeze them.
+    pnPrincipal->setMinimumSize(40 + 97, 64 + 17);
+    resize(sizeHint());
 }
 
-TfrmConfiguraGrid::TfrmConfiguraGrid(QWidget* pai)
-    : QDialog(pai)
-    , m_rotulo(new QLabel(Textos::RotuloValorGrade, this))
-    , m_edValorGrid(new QSpinBox(this))
-    , m_chUsaGrid(new QCheckBox(Textos::LegendaUsaGrade, this))
-    , m_btOk(new QPushButton(Textos::BotaoOk, this))
-    , m_btCancela(new QPushButton(Textos::BotaoCancela, this))
+TfrmConfiguraGrid::~TfrmConfiguraGrid()
 {
-    setWindowTitle(Textos::TituloConfiguraGrade);
-    setFixedSize(193, 226);
-    m_edValorGrid->setObjectName(QStringLiteral("edValorGrid"));
-    m_chUsaGrid->setObjectName(QStringLiteral("chUsaGrid"));
-    m_btOk->setObjectName(QStringLiteral("btOk"));
-    m_btCancela->setObjectName(QStringLiteral("btCancela"));
+    // The step edit, focused while the dialog goes, would report its editing finished to it.
+    DesligaDialogo(*this);
+}
 
-    m_edValorGrid->setRange(0, ValorMaximo);
-    m_edValorGrid->setSingleStep(1);
-    m_edValorGrid->setGeometry(40, 32, 65, 21);
-    // The label sits above its edit, 3 pixels apart.
-    m_rotulo->adjustSize();
-    m_rotulo->move(40, 32 - 3 - m_rotulo->height());
-    m_rotulo->setBuddy(m_edValorGrid);
-    m_chUsaGrid->setGeometry(40, 64, 97, 17);
+void TfrmConfiguraGrid::FormCreate()
+{
+    TVinhetariumFormDialogoConfirmacao::FormCreate();
+    DefineTitulo(Textos::TituloConfiguraGrade);
+    edValorGrid->EditLabel()->DefineTexto(Textos::RotuloValorGrade);
+    chUsaGrid->setText(Textos::LegendaUsaGrade);
+}
 
-    // Footer: OK and Cancel at the bottom right.
-    const int largura = 75;
-    const int altura = 25;
-    const int topo = height() - altura - 8;
-    m_btCancela->setGeometry(width() - 8 - largura, topo, largura, altura);
-    m_btOk->setGeometry(width() - 16 - 2 * largura, topo, largura, altura);
-    m_btOk->setDefault(true);
-    connect(m_btOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_btCancela, &QPushButton::clicked, this, &QDialog::reject);
+void TfrmConfiguraGrid::Configura()
+{
+    TVinhetariumFormDialogoConfirmacao::Configura();
+    resize(sizeHint());
+}
+
+QSize TfrmConfiguraGrid::sizeHint() const
+{
+    const int titulo = TituloVisivel() ? BarraTitulo()->height() : 0;
+    const QSize desenho(LarguraDesenho + 2 * BorderWidth(), AlturaDesenho + titulo + 2 * BorderWidth());
+    // Never smaller than what the footer and the content need, or a button would be cut.
+    return desenho.expandedTo(minimumSizeHint());
 }
 
 void TfrmConfiguraGrid::SetValorGrade(int valor)
 {
-    m_edValorGrid->setValue(valor);
+    edValorGrid->SetValor(std::clamp(valor, 0, ValorMaximo));
 }
 
 int TfrmConfiguraGrid::GetValorGrade() const
 {
-    return m_edValorGrid->value();
+    return std::clamp(int(edValorGrid->Valor()), 0, ValorMaximo);
+}
+
+void TfrmConfiguraGrid::LimitaValor()
+{
+    const int valor = GetValorGrade();
+    if (edValorGrid->Valor() != valor)
+        edValorGrid->SetValor(valor);
 }
 
 void TfrmConfiguraGrid::SetUsaGrade(bool usa)
 {
-    m_chUsaGrid->setChecked(usa);
+    chUsaGrid->setChecked(usa);
 }
 
 bool TfrmConfiguraGrid::GetUsaGrade() const
 {
-    return m_chUsaGrid->isChecked();
+    return chUsaGrid->isChecked();
 }
 
 bool TfrmConfiguraGrid::Executa()
 {
-    return AjustaBordaJanela(*this, true) == QDialog::Accepted;
+    Inicializa();
+    const bool ok = AjustaBordaJanela(*this, true) == mrOk;
+    LimitaValor();
+    return ok;
 }

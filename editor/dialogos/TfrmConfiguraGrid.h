@@ -1,34 +1,45 @@
 #pragma once
-#include <QDialog>
+#include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
-class QSpinBox;
+class TVinhetariumLabeledNumericSpinEdit;
 
 // The grid dialog: the grid step (0 to 100 page pixels) and the grid switch, with OK and Cancel.
-class TfrmConfiguraGrid : public QDialog {
+class TfrmConfiguraGrid : public TVinhetariumFormDialogoConfirmacao {
+    Q_OBJECT
 public:
-    explicit TfrmConfiguraGrid(QWidget* pai = nullptr);
+    // The designed client area, below the title bar.
+    static constexpr int LarguraDesenho = 193;
+    static constexpr int AlturaDesenho = 226;
+    static constexpr int ValorMaximo = 100;
+
+    explicit TfrmConfiguraGrid(QWidget* dono = nullptr);
+    ~TfrmConfiguraGrid() override;
 
     void SetValorGrade(int valor);
+    // The step shown, held to 0..100 whatever was typed.
     int GetValorGrade() const;
     void SetUsaGrade(bool usa);
     bool GetUsaGrade() const;
     // Shown modally with a fixed border; true when closed with OK.
     bool Executa();
-    // The designed client size: the controls are placed by hand, with no layout to ask.
-    QSize sizeHint() const override { return {193, 226}; }
+    // The designed size: the client area plus the title bar (when it shows) and the border.
+    QSize sizeHint() const override;
 
-    QSpinBox* EdValorGrid() const { return m_edValorGrid; }
-    QCheckBox* ChUsaGrid() const { return m_chUsaGrid; }
-    QPushButton* BtOk() const { return m_btOk; }
-    QPushButton* BtCancela() const { return m_btCancela; }
+    TVinhetariumLabeledNumericSpinEdit* edValorGrid = nullptr;
+    QCheckBox* chUsaGrid = nullptr;
+
+    TVinhetariumLabeledNumericSpinEdit* EdValorGrid() const { return edValorGrid; }
+    QCheckBox* ChUsaGrid() const { return chUsaGrid; }
+    QPushButton* BtOk() const { return btOk; }
+    QPushButton* BtCancela() const { return btCancela; }
+
+protected:
+    void FormCreate() override;
+    void Configura() override;
 
 private:
-    QLabel* m_rotulo;
-    QSpinBox* m_edValorGrid;
-    QCheckBox* m_chUsaGrid;
-    QPushButton* m_btOk;
-    QPushButton* m_btCancela;
+    // Shows the typed step back inside the range once the edit is left.
+    void LimitaValor();
 };

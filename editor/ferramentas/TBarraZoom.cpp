@@ -6,11 +6,31 @@
 #include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <cstdlib>
 
 namespace {
 // Far above any entry, and far below overflow: what a longer digit string stays at.
 constexpr int TetoLeitura = 1000000;
+
+// The percent box is narrower than its entries, so its list opens wider than the box. The width is
+// measured each time the list opens: the font the entries are drawn in is only final once the window
+// is styled and shown, and the list's scroll bar, when the entries outnumber the visible rows, takes
+// its width from the same space.
+class TCaixaZoom : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QAbstractItemView* lista = view();
+        int largura = lista->sizeHintForColumn(0) + 2 * lista->frameWidth() + 8;
+        if (count() > maxVisibleItems())
+            largura += lista->verticalScrollBar()->sizeHint().width();
+        lista->setMinimumWidth(largura);
+        QComboBox::showPopup();
+    }
+};
 } // namespace
 
 TBarraZoom::TBarraZoom(TFonteAcoes acoes, QWidget* dono)
@@ -75,7 +95,7 @@ void TBarraZoom::CriaBotoes()
 {
     const TBibliotecaImagens& b = BibliotecaImagens();
     BotaoAcao(b.ImagemMaisZoom(), Textos::DicaMaisZoom, TAcao::acMaisZoom);
-    cbZoom = new QComboBox(this);
+    cbZoom = new TCaixaZoom(this);
     cbZoom->setObjectName(QStringLiteral("cbZoom"));
     cbZoom->setEditable(true);
     cbZoom->setInsertPolicy(QComboBox::NoInsert);
@@ -88,8 +108,8 @@ void TBarraZoom::CriaBotoes()
     QFont fonte = cbZoom->font();
     fonte.setPixelSize(11);
     cbZoom->setFont(fonte);
-    // The box is narrower than its entries: the list opens as wide as its longest entry ("600 %"), so no
-    // entry shows cut as "1...%".
+    // The list opens as wide as its longest entry ("600 %"), so no entry shows cut as "1...%"; measured
+    // here with the box's font and again each time it opens.
     cbZoom->view()->setTextElideMode(Qt::ElideNone);
     cbZoom->view()->setMinimumWidth(cbZoom->view()->sizeHintForColumn(0) + 2 * cbZoom->view()->frameWidth() + 8);
     // Typed keys reach the box first, which hands them to its line edit past every filter, so both are

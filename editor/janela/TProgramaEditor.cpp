@@ -2,7 +2,7 @@
 #include "editor/edicao/TEdicaoLivro.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
-#include "editor/controlador/TInteracaoPadrao.h"
+#include "editor/janela/TInteracaoPadrao.h"
 #include "editor/ferramentas/TConjuntoFerramentas.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/dialogos/TJanelasComponente.h"

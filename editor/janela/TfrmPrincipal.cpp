@@ -1,4 +1,5 @@
 #include "editor/janela/TfrmPrincipal.h"
+#include "editor/janela/PintaImediatamente.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include "model/comum/Mensagens.h"
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -380,6 +383,7 @@ void TfrmPrincipal::DefineMensagem(const QString& texto, const QImage* aviso, st
         ImAviso->hide();
     }
     pnMensagens->setText(texto);
+    ArrumaRodape();
     m_aoDuploCliqueMensagem = std::move(aoDuploClique);
     if (pnMensagens->isVisible())
         PintaImediatamente(*pnMensagens);
@@ -388,6 +392,22 @@ void TfrmPrincipal::DefineMensagem(const QString& texto, const QImage* aviso, st
 void TfrmPrincipal::DefinePosicao(const QString& texto)
 {
     pnRegua->setText(texto);
+    ArrumaRodape();
+}
+
+void TfrmPrincipal::ArrumaRodape()
+{
+    // The designed widths are the least a panel gets; a message longer than that ("Houve erros ao
+    // carregar a página" after the blanks left for the warning picture) must show whole.
+    const auto larguraTexto = [](const QLabel& painel) {
+        return painel.fontMetrics().horizontalAdvance(painel.text()) + 2 * painel.frameWidth() + 2 * painel.indent() + 2;
+    };
+    int x = 3;
+    for (const auto& [painel, largura] : {std::pair {pnRegua, 99}, std::pair {pnMensagens, 220}}) {
+        painel->setGeometry(x, 2, std::max(largura, larguraTexto(*painel)), 22);
+        x += painel->width() + 6;
+    }
+    pnTermometro->move(x, 2);
 }
 
 void TfrmPrincipal::ExibeBarraEstatus(bool visivel)

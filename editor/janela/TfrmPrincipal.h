@@ -94,6 +94,8 @@ private:
     void CriaMenus();
     void CriaBarraMenu();
     void CriaRodape();
+    // Widens a status panel whose text would not fit its designed width and moves the panels after it.
+    void ArrumaRodape();
 
     std::array<QAction*, QuantidadeAcoes> m_acoes {};
     QList<QMenu*> m_menus;

@@ -1,4 +1,5 @@
 #include "editor/livros/TConteudoAbrirHQ.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
@@ -64,7 +65,7 @@ bool Dentro(const QString& pasta, const QString& raiz)
 TConteudoAbrirHQ::TConteudoAbrirHQ(const QString& pastaInicial, QWidget* parent)
     : QWidget(parent)
 {
-    DriveComboBox1 = new QComboBox(this);
+    DriveComboBox1 = new TVinhetariumComboBox(this);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DirectoryListBox1 = new QTreeWidget(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
@@ -75,7 +76,7 @@ TConteudoAbrirHQ::TConteudoAbrirHQ(const QString& pastaInicial, QWidget* parent)
     // The tree only shows the way down to the folder: folders open with a double click, not by an arrow.
     DirectoryListBox1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; }"));
     DirectoryListBox1->setMinimumSize(220, 240);
-    FileListBox1 = new QListWidget(this);
+    FileListBox1 = new TVinhetariumListBox(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListBox1->setMinimumSize(180, 240);

@@ -1,4 +1,5 @@
 #include "editor/livros/TConteudoAbrirHQLista.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
 #include "model/comum/Textos.h"
 #include <QGridLayout>
 #include <QLabel>
@@ -12,10 +13,11 @@ namespace {
 QLineEdit* CampoRotulado(QGridLayout* grade, int linha, int coluna, int colunas, const QString& rotulo,
     const QString& nome, QWidget* pai)
 {
-    auto* edit = new QLineEdit(pai);
+    auto* edit = new TVinhetariumEdit(pai);
     edit->setObjectName(nome);
     edit->setReadOnly(true);
-    auto* legenda = new QLabel(rotulo, pai);
+    auto* legenda = new TVinhetariumLabel(pai);
+    legenda->setText(rotulo);
     legenda->setBuddy(edit);
     grade->addWidget(legenda, linha, coluna, 1, colunas);
     grade->addWidget(edit, linha + 1, coluna, 1, colunas);
@@ -27,11 +29,12 @@ QLineEdit* CampoRotulado(QGridLayout* grade, int linha, int coluna, int colunas,
 TConteudoAbrirHQLista::TConteudoAbrirHQLista(QWidget* parent)
     : QWidget(parent)
 {
-    lbListaHQs = new QListWidget(this);
+    lbListaHQs = new TVinhetariumListBox(this);
     lbListaHQs->setObjectName(QStringLiteral("lbListaHQs"));
     lbListaHQs->setSelectionMode(QAbstractItemView::SingleSelection);
     lbListaHQs->setMinimumSize(200, 200);
-    lbListaHQ = new QLabel(Textos::RotuloListaHistorias, this);
+    lbListaHQ = new TVinhetariumLabel(this);
+    lbListaHQ->setText(Textos::RotuloListaHistorias);
     lbListaHQ->setObjectName(QStringLiteral("lbListaHQ"));
     lbListaHQ->setBuddy(lbListaHQs);
 

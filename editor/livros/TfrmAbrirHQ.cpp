@@ -1,61 +1,60 @@
 #include "editor/livros/TfrmAbrirHQ.h"
 #include "editor/livros/TConteudoAbrirHQ.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Dialogos.h"
 #include "model/comum/Textos.h"
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmAbrirHQ::TfrmAbrirHQ(const QString& pastaInicial, QWidget* parent)
-    : QDialog(parent)
+TfrmAbrirHQ::TfrmAbrirHQ(const QString& pastaInicial, QWidget* dono)
+    : TVinhetariumFormDialogoConfirmacao(dono)
     , m_executor([](QDialog& janela) { return AjustaBordaJanela(janela, false); })
 {
     setObjectName(QStringLiteral("frmAbrirHQ"));
-    setWindowTitle(Textos::TituloAbrirHQ);
-    m_conteudo = new TConteudoAbrirHQ(pastaInicial, this);
-
-    btOk = new QPushButton(Textos::BotaoOk, this);
-    btOk->setObjectName(QStringLiteral("btOk"));
-    btCancela = new QPushButton(Textos::BotaoCancela, this);
-    btCancela->setObjectName(QStringLiteral("btCancela"));
-    for (QPushButton* b : {btOk, btCancela}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
-
-    auto* rodape = new QHBoxLayout;
-    rodape->addStretch(1);
-    rodape->addWidget(btOk);
-    rodape->addWidget(btCancela);
-    auto* layout = new QVBoxLayout(this);
+    DefineTitulo(Textos::TituloAbrirHQ);
+    SetRedimensionavel(true);
+    m_conteudo = new TConteudoAbrirHQ(pastaInicial, pnPrincipal);
+    auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(12);
     layout->addWidget(m_conteudo, 1);
-    layout->addLayout(rodape);
-    resize(560, 400);
 
+    // Enter belongs to the lists: it opens a folder, or presses OK from the file list.
+    btOk->setDefault(false);
+    btOk->setAutoDefault(false);
+    btCancela->setAutoDefault(false);
+    disconnect(btOk, &QPushButton::clicked, this, nullptr);
+    connect(btOk, &QPushButton::clicked, this, &TfrmAbrirHQ::btOkClick);
     connect(m_conteudo, &TConteudoAbrirHQ::SelecaoArquivoMudou, this, &TfrmAbrirHQ::FileListBox1Change);
     connect(m_conteudo, &TConteudoAbrirHQ::ArquivoConfirmado, btOk, &QPushButton::click);
-    connect(btOk, &QPushButton::clicked, this, [this] {
-        m_arquivo = m_conteudo->ArquivoSelecionado();
-        accept();
-    });
-    connect(btCancela, &QPushButton::clicked, this, &QDialog::reject);
+    resize(560 + 2 * BorderWidth(), 400 + 2 * BorderWidth());
 }
 
 bool TfrmAbrirHQ::Executa()
 {
+    Inicializa();
     // The folder is read again: books may have been saved or removed since the window was last open.
     m_conteudo->Atualiza();
     m_conteudo->FileListBox1->clearSelection();
     btOk->setEnabled(false);
     m_conteudo->DirectoryListBox1->setFocus();
-    return m_executor(*this) == QDialog::Accepted;
+    return m_executor(*this) == mrOk;
 }
 
 void TfrmAbrirHQ::FileListBox1Change()
 {
     btOk->setEnabled(!m_conteudo->ArquivoSelecionado().isEmpty());
+}
+
+void TfrmAbrirHQ::btOkClick()
+{
+    // A disabled OK (no file selected) cannot be pressed by the mouse, but Enter in an empty file list
+    // still asks for it.
+    const QString arquivo = m_conteudo->ArquivoSelecionado();
+    if (!btOk->isEnabled() || arquivo.isEmpty())
+        return;
+    m_arquivo = arquivo;
+    done(mrOk);
 }

@@ -2,8 +2,10 @@
 #include "editor/livros/TConteudoAbrirHQLista.h"
 #include "editor/livros/TSeletorArquivoHQ.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/glifos/TBibliotecaImagens.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Dialogos.h"
 #include "model/comum/Textos.h"
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,52 +34,38 @@ public:
 };
 } // namespace
 
-TfrmAbrirHQLista::TfrmAbrirHQLista(TIniFile& ini, TSeletorArquivoHQ& navegador, QWidget* parent)
-    : QDialog(parent)
+TfrmAbrirHQLista::TfrmAbrirHQLista(TIniFile& ini, TSeletorArquivoHQ& navegador, QWidget* dono)
+    : TVinhetariumFormDialogoConfirmacao(dono)
     , m_lista(ini)
     , m_navegador(navegador)
     , m_executor([](QDialog& janela) { return AjustaBordaJanela(janela, true); })
 {
     setObjectName(QStringLiteral("frmAbrirHQLista"));
-    setWindowTitle(Textos::TituloAbrirHQ);
-    m_conteudo = new TConteudoAbrirHQLista(this);
+    DefineTitulo(Textos::TituloAbrirHQ);
+    m_conteudo = new TConteudoAbrirHQLista(pnPrincipal);
+    auto* layout = new QVBoxLayout(pnPrincipal);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(m_conteudo, 1);
 
-    btProcurar = new QPushButton(Textos::BotaoLocalizarHQ, this);
-    btProcurar->setObjectName(QStringLiteral("btProcurar"));
+    btProcurar = CriaBotaoRodape(pnRodape, "btProcurar", Textos::BotaoLocalizarHQ, BibliotecaImagens().ImagemMiniLupa());
     btProcurar->setToolTip(Textos::DicaLocalizarHQ);
     btProcurar->setAutoDefault(false);
-    btOk = new QPushButton(Textos::BotaoOk, this);
-    btOk->setObjectName(QStringLiteral("btOk"));
-    btOk->setDefault(true);
-    btCancela = new QPushButton(Textos::BotaoCancela, this);
-    btCancela->setObjectName(QStringLiteral("btCancela"));
+    LayoutRodape()->insertWidget(0, btProcurar);
     btCancela->setAutoDefault(false);
-    for (QPushButton* b : {btProcurar, btOk, btCancela})
-        b->setMinimumWidth(90);
-
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(btProcurar);
-    rodape->addStretch(1);
-    rodape->addWidget(btOk);
-    rodape->addWidget(btCancela);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(12);
-    layout->addWidget(m_conteudo, 1);
-    layout->addLayout(rodape);
+    setTabOrder(btProcurar, btOk);
 
     QListWidget* lista = m_conteudo->lbListaHQs;
     lista->installEventFilter(new TPrimeiraSeta(lista));
     connect(lista, &QListWidget::itemSelectionChanged, this, &TfrmAbrirHQLista::SelecionaItem);
     connect(lista, &QListWidget::itemDoubleClicked, btOk, &QPushButton::click);
+    disconnect(btOk, &QPushButton::clicked, this, nullptr);
     connect(btOk, &QPushButton::clicked, this, &TfrmAbrirHQLista::btOkClick);
-    connect(btCancela, &QPushButton::clicked, this, &QDialog::reject);
     connect(btProcurar, &QPushButton::clicked, this, &TfrmAbrirHQLista::btProcurarClick);
 }
 
 bool TfrmAbrirHQLista::Executa()
 {
+    Inicializa();
     m_entradas = m_lista.ListaEntradas();
     if (m_entradas.empty()) {
         QString arquivo;
@@ -91,7 +79,10 @@ bool TfrmAbrirHQLista::Executa()
     for (const TEntradaHQ& e : m_entradas)
         lista->addItem(e.Nome);
     btOk->setEnabled(false);
-    return m_executor(*this) == QDialog::Accepted;
+    // The base's footer buttons come first in the focus chain; the keys belong to the list (Ctrl+A, Down,
+    // Return opens the first book).
+    lista->setFocus();
+    return m_executor(*this) == mrOk;
 }
 
 void TfrmAbrirHQLista::SelecionaItem()
@@ -114,8 +105,11 @@ void TfrmAbrirHQLista::SelecionaItem()
 
 void TfrmAbrirHQLista::btOkClick()
 {
+    // Enter reaches the default OK even while it is disabled (nothing chosen yet).
+    if (!btOk->isEnabled() || m_conteudo->edCaminhoHQ->text().isEmpty())
+        return;
     m_arquivo = m_conteudo->edCaminhoHQ->text();
-    accept();
+    done(mrOk);
 }
 
 void TfrmAbrirHQLista::btProcurarClick()
@@ -124,5 +118,5 @@ void TfrmAbrirHQLista::btProcurarClick()
     if (!m_navegador.SelecionaArquivoHQ(arquivo))
         return;
     m_arquivo = arquivo;
-    accept();
+    done(mrOk);
 }

@@ -74,6 +74,18 @@ QString TBarraTitulo::Titulo() const
     return lbTitulo->text();
 }
 
+int TBarraTitulo::LarguraTituloInteiro() const
+{
+    int botoes = 0;
+    for (TBorderIcons icone : {biSystemMenu, biMaximize, biMinimize})
+        botoes += (m_icones & icone) ? 1 : 0;
+    if (m_bandeja)
+        ++botoes;
+    // The label ends where Arruma puts the last button; 2 pixels spare for the last glyph's overhang.
+    const int texto = lbTitulo->fontMetrics().horizontalAdvance(lbTitulo->text()) + 2;
+    return m_medidas.posicaoTitulo.x() + texto + botoes * m_medidas.larguraBotao + m_medidas.margemDireita;
+}
+
 void TBarraTitulo::DefineIconesBorda(TBorderIcons icones)
 {
     m_icones = icones;

@@ -35,6 +35,9 @@ public:
 
     void DefineTitulo(const QString& titulo);
     QString Titulo() const;
+    // The bar width at which the whole title shows between the roll-up button and the buttons now
+    // visible.
+    int LarguraTituloInteiro() const;
     // Lays the buttons out from the right: close, maximize, minimize as the set holds them; the
     // notification-area button (when shown) left of the last of them; the title ends there.
     void DefineIconesBorda(TBorderIcons icones);

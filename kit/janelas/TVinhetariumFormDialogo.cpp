@@ -2,8 +2,15 @@
 #include "TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "platform/Cores.h"
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// What a desktop frame puts beside its title: the window icon and up to three buttons, with their gaps.
+constexpr int MargemTituloDesktop = 112;
+} // namespace
 
 TVinhetariumFormDialogo::TVinhetariumFormDialogo(QWidget* dono)
     : TVinhetariumFormBase(dono)
@@ -40,4 +47,24 @@ void TVinhetariumFormDialogo::AplicaEstilo()
 void TVinhetariumFormDialogo::reject()
 {
     done(mrCancel);
+}
+
+int TVinhetariumFormDialogo::LarguraMinimaTitulo() const
+{
+    if (TituloVisivel())
+        return BarraTitulo()->LarguraTituloInteiro() + 2 * BorderWidth();
+    QFont negrito = font();
+    negrito.setBold(true);
+    return QFontMetrics(negrito).horizontalAdvance(windowTitle()) + MargemTituloDesktop + 2 * BorderWidth();
+}
+
+void TVinhetariumFormDialogo::showEvent(QShowEvent* evento)
+{
+    const int minimo = std::max(LarguraMinimaTitulo(), minimumSizeHint().width());
+    if (width() < minimo) {
+        setMinimumWidth(minimo);
+        setMaximumWidth(std::max(maximumWidth(), minimo));
+        resize(minimo, height());
+    }
+    TVinhetariumFormBase::showEvent(evento);
 }

@@ -18,7 +18,14 @@ public:
 
     void reject() override;
 
+    // The narrowest window that shows the whole title: in the own look the title bar with its buttons,
+    // in the desktop's look the title in a bold font with room for the frame's icon and buttons.
+    int LarguraMinimaTitulo() const;
+
 protected:
+    // A dialog is never shown narrower than its title: the sizes designed for short fields
+    // would cut it.
+    void showEvent(QShowEvent* evento) override;
     void FormCreate() override;
     void AplicaEstilo() override;
     bool BordaDimensionavel() const override { return false; }

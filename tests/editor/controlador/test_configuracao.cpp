@@ -2,10 +2,7 @@
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "tests/editor/controlador/FalsosControlador.h"
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -199,29 +196,6 @@ TEST(Acoes, NenhumaTeclaServeDuasAcoes)
                                                            << k.toString().toStdString();
     EXPECT_EQ(NomeAcao(TAcao::acNovaHQ), QStringLiteral("acNovaHQ"));
     EXPECT_EQ(NomeAcao(TAcao::acEspessuraBorda), QStringLiteral("acEspessuraBorda"));
-}
-
-// Painting the status message at once must not run queued user input in the middle of a command.
-class WidgetContaTeclas : public QWidget {
-public:
-    int Teclas = 0;
-    int Pinturas = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++Teclas; }
-    void paintEvent(QPaintEvent*) override { ++Pinturas; }
-};
-
-TEST(Acoes, PintarJaNaoProcessaEntradaNaFila)
-{
-    WidgetContaTeclas w;
-    w.resize(50, 20);
-    w.show();
-    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-    PintaImediatamente(w);
-    EXPECT_EQ(w.Teclas, 0);
-    QCoreApplication::sendPostedEvents(&w);
-    EXPECT_EQ(w.Teclas, 1);
 }
 
 } // namespace

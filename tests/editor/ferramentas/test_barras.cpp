@@ -1,4 +1,5 @@
 #include "AmbienteFerramentas.h"
+#include "kit/aparencia/Aparencia.h"
 #include "editor/ferramentas/TBarraCores.h"
 #include "editor/ferramentas/TBarraEdicaoControles.h"
 #include "editor/ferramentas/TBarraZoom.h"
@@ -6,6 +7,7 @@
 #include "model/componentes/TBalao.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QAbstractItemView>
@@ -425,6 +427,49 @@ TEST(BarraZoom, TextoDigitadoELimites)
     z->cbZoom->setEditText(QStringLiteral("900"));
     QTest::keyClick(z->cbZoom->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(z->cbZoom->currentIndex(), 13);
+}
+
+// The percent list opened on the box itself shows every entry whole ("100 %", never
+// "1...%"), in both looks and also when the box's font grew after the window was built.
+TEST(BarraZoom, ListaAbertaMostraCadaEntradaInteira)
+{
+    const int tipoAntes = TipoFormulario;
+    const struct {
+        int Tipo;
+        int PixelsFonte; // 0: the box's own font
+    } casos[] = {{0, 0}, {1, 0}, {0, 16}, {1, 20}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "tipo " << c.Tipo << ", fonte " << c.PixelsFonte);
+        TipoFormulario = c.Tipo;
+        TAmbienteFerramentas a;
+        TBarraZoom* z = a.Conjunto->Zoom();
+        z->show();
+        QComboBox* caixa = z->cbZoom;
+        if (c.PixelsFonte) {
+            QFont fonte = caixa->font();
+            fonte.setPixelSize(c.PixelsFonte);
+            caixa->setFont(fonte);
+        }
+        QApplication::setActiveWindow(z);
+        caixa->setFocus();
+        ASSERT_TRUE(caixa->isVisible());
+        // what a click on the arrow, F4 or Alt+Down runs on the box
+        caixa->showPopup();
+        QAbstractItemView* lista = caixa->view();
+        // the list's width as it opens: each entry, the list's frame and, with more entries than rows,
+        // the scroll bar beside them
+        const int barra = caixa->count() > caixa->maxVisibleItems() ? lista->verticalScrollBar()->sizeHint().width() : 0;
+        for (int i = 0; i < caixa->count(); ++i) {
+            const QModelIndex indice = lista->model()->index(i, 0);
+            const QString texto = caixa->itemText(i);
+            const int entrada = std::max(lista->sizeHintForIndex(indice).width(), lista->fontMetrics().horizontalAdvance(texto));
+            EXPECT_GE(lista->minimumWidth(), entrada + 2 * lista->frameWidth() + barra) << texto.toStdString();
+            if (lista->isVisible())
+                EXPECT_GE(lista->viewport()->width(), entrada) << texto.toStdString();
+        }
+        caixa->hidePopup();
+    }
+    TipoFormulario = tipoAntes;
 }
 
 // Typed as a user types: the keys go to the box itself (which has the focus), never first to its line edit.

@@ -200,6 +200,55 @@ TEST(Principal, RodapeMostraPosicaoMensagemEAviso)
     EXPECT_FALSE(p->Acao(TAcao::acExibirBarraEstatus)->isChecked());
 }
 
+// Every status text shows whole, in both looks: a panel is widened past its designed width when its
+// text needs it, and the panels after it move along without overlapping.
+TEST(Principal, RodapeMostraCadaTextoInteiro)
+{
+    const int tipoAntes = TipoFormulario;
+    const struct {
+        const char* mensagem;
+        const char* posicao;
+    } casos[] = {
+        {"       Houve erros ao carregar a página", "X=10, Y=20"},
+        {"Carregando Página, aguarde...", "X=-32768, Y=-32768"},
+        {"Falha ao carregar o arquivo de imagem /home/usuario/quadrinhos/imagens/capa.jpg", ""},
+        {"", "X=1, Y=1"},
+    };
+    for (int tipo : {0, 1}) {
+        TipoFormulario = tipo;
+        TfrmPrincipal p;
+        p.Inicializa();
+        p.show();
+        QLabel* regua = p.findChild<QLabel*>(QStringLiteral("pnRegua"));
+        QLabel* mensagens = p.findChild<QLabel*>(QStringLiteral("pnMensagens"));
+        ASSERT_NE(regua, nullptr);
+        ASSERT_NE(mensagens, nullptr);
+        QImage aviso(20, 20, QImage::Format_RGB32);
+        for (const auto& c : casos) {
+            const QString mensagem = QString::fromUtf8(c.mensagem);
+            const QString posicao = QString::fromUtf8(c.posicao);
+            p.DefinePosicao(posicao);
+            p.DefineMensagem(mensagem, &aviso, {});
+            for (QLabel* painel : {regua, mensagens}) {
+                const int livre = painel->contentsRect().width() - painel->indent();
+                EXPECT_GE(livre, painel->fontMetrics().horizontalAdvance(painel->text()))
+                    << tipo << " " << painel->text().toStdString();
+                EXPECT_EQ(painel->height(), 22);
+            }
+            EXPECT_GE(regua->width(), 99);
+            EXPECT_GE(mensagens->width(), 220);
+            EXPECT_EQ(regua->x(), 3);
+            EXPECT_GT(mensagens->x(), regua->geometry().right()) << tipo << " " << c.mensagem;
+        }
+        // back to short texts: the designed places again
+        p.DefinePosicao(QStringLiteral("X=1, Y=1"));
+        p.DefineMensagem(QStringLiteral("ok"), nullptr, {});
+        EXPECT_EQ(regua->geometry(), QRect(3, 2, 99, 22));
+        EXPECT_EQ(mensagens->geometry(), QRect(108, 2, 220, 22));
+    }
+    TipoFormulario = tipoAntes;
+}
+
 TEST(Principal, TeclasVaoAoControladorSoSemCampoDeEdicaoComFoco)
 {
     auto p = CriaPrincipal();

@@ -1,5 +1,10 @@
 #include "editor/livros/TConteudoAbrirHQ.h"
 #include "editor/livros/TfrmAbrirHQ.h"
+#include "kit/aparencia/Aparencia.h"
+#include "kit/janelas/TBarraTitulo.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Dialogos.h"
+#include <QLabel>
 #include "LivrosRecentesTeste.h"
 #include <QApplication>
 #include <QComboBox>
@@ -202,4 +207,34 @@ TEST_F(AbrirHQ, UnidadesSaoVolumesEAPastaPessoal)
     emit unidades->activated(raizSistema);
     EXPECT_EQ(Conteudo().Pasta(), QStringLiteral("/"));
     EXPECT_EQ(Pastas().first(), QStringLiteral("/"));
+}
+
+// The browser is the kit's OK/Cancel dialog in both looks, with a sizeable border: OK and Cancel are the
+// base's footer buttons and the title shows whole; Escape in the folder list cancels.
+TEST_F(AbrirHQ, DialogoDoKitNasDuasAparencias)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TipoFormulario = tipo;
+        janela = std::make_unique<TfrmAbrirHQ>(raiz);
+        EXPECT_FALSE(Executa([this, tipo](TfrmAbrirHQ& j) {
+            EXPECT_EQ(j.GetTipoFormulario(), tipo);
+            EXPECT_EQ(j.Conteudo()->parentWidget(), j.pnPrincipal);
+            EXPECT_EQ(j.btOk->parentWidget(), j.pnRodape);
+            EXPECT_EQ(j.btCancela->parentWidget(), j.pnRodape);
+            EXPECT_FALSE(j.btOk->isDefault());
+            EXPECT_LT(j.minimumWidth(), j.maximumWidth());
+            if (tipo == 0) {
+                const QLabel* titulo = j.BarraTitulo()->lbTitulo;
+                EXPECT_GE(titulo->width(), titulo->fontMetrics().horizontalAdvance(QStringLiteral("Abrir HQ")));
+            }
+            ASSERT_EQ(j.focusWidget(), Conteudo().DirectoryListBox1);
+            QTest::keyClick(j.focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(j.isVisible());
+            EXPECT_EQ(j.result(), int(mrCancel));
+        }));
+        EXPECT_TRUE(janela->ArquivoHQ().isEmpty());
+    }
+    TipoFormulario = tipoAntes;
 }

@@ -2,6 +2,10 @@
 #include "editor/livros/TConteudoAbrirHQLista.h"
 #include "editor/livros/TSeletorArquivoHQ.h"
 #include "editor/livros/TfrmAbrirHQLista.h"
+#include "kit/aparencia/Aparencia.h"
+#include "kit/janelas/TBarraTitulo.h"
+#include "kit/janelas/TPainelMoldura.h"
+#include "model/comum/Dialogos.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,4 +243,44 @@ TEST_F(AbrirHQLista, LocalizarUsaONavegador)
     }));
     EXPECT_EQ(janela->ArquivoHQ(), livros.Arquivo(QStringLiteral("A")));
     EXPECT_EQ(navegador.Chamadas, 2);
+}
+
+// The window is the kit's OK/Cancel dialog in both looks: its footer holds "&Localizar..." (with the
+// magnifier glyph) at the left and the base's OK and Cancel at the right, every caption whole; Escape,
+// sent where the focus is, cancels.
+TEST_F(AbrirHQLista, DialogoDoKitNasDuasAparencias)
+{
+    const int tipoAntes = TipoFormulario;
+    livros.Executa(QStringLiteral("A"));
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TipoFormulario = tipo;
+        EXPECT_FALSE(Executa([this, tipo](TfrmAbrirHQLista& j) {
+            EXPECT_EQ(j.GetTipoFormulario(), tipo);
+            EXPECT_EQ(j.Conteudo()->parentWidget(), j.pnPrincipal);
+            for (QPushButton* b : {j.btProcurar, j.btOk, j.btCancela}) {
+                EXPECT_EQ(b->parentWidget(), j.pnRodape) << b->text().toStdString();
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            }
+            EXPECT_FALSE(j.btProcurar->icon().isNull());
+            EXPECT_LT(j.btProcurar->x(), j.btOk->x());
+            EXPECT_LT(j.btOk->x(), j.btCancela->x());
+            if (tipo == 0) {
+                const QLabel* titulo = j.BarraTitulo()->lbTitulo;
+                EXPECT_GE(titulo->width(), titulo->fontMetrics().horizontalAdvance(titulo->text()));
+            }
+            // the keys go to the list from the start, not to the footer's buttons
+            ASSERT_EQ(j.focusWidget(), Lista());
+            QTest::keyClick(j.focusWidget(), Qt::Key_Down);
+            ASSERT_TRUE(j.btOk->isEnabled());
+            QWidget* foco = j.focusWidget();
+            ASSERT_NE(foco, nullptr);
+            QTest::keyClick(foco, Qt::Key_Escape);
+            EXPECT_FALSE(j.isVisible());
+            EXPECT_EQ(j.result(), int(mrCancel));
+        }));
+        EXPECT_FALSE(ficouAberta);
+        EXPECT_TRUE(janela->ArquivoHQ().isEmpty());
+    }
+    TipoFormulario = tipoAntes;
 }

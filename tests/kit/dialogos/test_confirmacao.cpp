@@ -2,6 +2,8 @@
 #include "kit/aparencia/Aparencia.h"
 #include "kit/dialogos/TfrmConfirmacao.h"
 #include "kit/dialogos/ValidacaoTexto.h"
+#include "kit/janelas/TBarraTitulo.h"
+#include "kit/janelas/TBotaoTitulo.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Mensagens.h"
 #include <QApplication>
@@ -251,6 +253,55 @@ TEST(PerguntaConfirmacao, CanceladaDeixaOTextoEConfirmadaOTroca)
     });
     EXPECT_FALSE(PerguntaConfirmacao("Nome:", "Página", {}, {}, 0, false, texto));
     GanchosDialogo() = guardados;
+}
+
+} // namespace
+
+namespace {
+
+// The one-line question sized for a short answer (the go-to-page question takes 5 digits) still shows
+// its whole title once shown, in both looks; a wide one keeps its designed width.
+TEST(ConfirmacaoTitulo, TituloInteiroNasDuasAparencias)
+{
+    const int tipoAntes = TipoFormulario;
+    const struct {
+        int maximo;
+        const char* titulo;
+        int larguraDesenho;
+    } casos[] = {
+        {5, "Vinhetarium 2.3", 192},
+        {12, "Renomear a página atual do livro", 192},
+        {30, "Vinhetarium 2.3", 342},
+        {-1, "Vinhetarium 2.3", 484},
+    };
+    for (int tipo : {0, 1}) {
+        TipoFormulario = tipo;
+        for (const auto& c : casos) {
+            const QString titulo = QString::fromUtf8(c.titulo);
+            SCOPED_TRACE(testing::Message() << "tipo " << tipo << ", " << c.titulo);
+            TfrmConfirmacao d;
+            d.Inicializa();
+            d.DefineTamanhoMaximo(c.maximo);
+            d.Prepara(QStringLiteral("Ir Para Página..."), titulo);
+            d.show();
+            EXPECT_GE(d.LarguraCliente(), c.larguraDesenho);
+            if (tipo == 0) {
+                ASSERT_TRUE(d.TituloVisivel());
+                const QLabel* rotulo = d.BarraTitulo()->lbTitulo;
+                EXPECT_EQ(rotulo->text(), titulo);
+                EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(titulo));
+                // the title ends before the first button of the bar
+                EXPECT_LE(rotulo->geometry().right(), d.BarraTitulo()->pnMinimizar->geometry().left());
+            } else {
+                QFont negrito = d.font();
+                negrito.setBold(true);
+                EXPECT_GE(d.width(), QFontMetrics(negrito).horizontalAdvance(titulo) + 3 * 16);
+            }
+            // the answer's edit and the footer still fit the window
+            EXPECT_LE(d.btCancela->mapTo(&d, QPoint(d.btCancela->width(), 0)).x(), d.width());
+        }
+    }
+    TipoFormulario = tipoAntes;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "editor/controlador/TInterfacePrincipal.h"
+#include "editor/janela/PintaImediatamente.h"
 #include <QWidget>
 
 void PintaImediatamente(QWidget& widget)

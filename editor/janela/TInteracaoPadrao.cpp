@@ -1,4 +1,4 @@
-#include "editor/controlador/TInteracaoPadrao.h"
+#include "editor/janela/TInteracaoPadrao.h"
 #include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
 #include "editor/dialogos/TfrmEditaPagina.h"
