@@ -1,9 +1,11 @@
 #include "TDocaFerramenta.h"
 #include "TBarraTitulo.h"
+#include "TPegadorDoca.h"
 #include "TVinhetariumFormFerramenta.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QWindow>
 
 TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pai)
     : QDockWidget(pai)
@@ -25,8 +27,8 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
     m_barra->DefineIconesBorda(biSystemMenu);
     m_barra->DefineTitulo(janela->GetTitulo());
     m_barra->hide();
-    m_semTitulo = new QWidget(this);
-    m_semTitulo->setFixedHeight(0);
+    m_pegador = new TPegadorDoca(this);
+    m_pegador->hide();
     connect(m_barra, &TBarraTitulo::Fechar, this, &QDockWidget::close);
     connect(m_barra, &TBarraTitulo::Recolher, this, [this] {
         m_janela->setVisible(!m_janela->isVisible());
@@ -39,17 +41,23 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
         const auto* principal = qobject_cast<const QMainWindow*>(parentWidget());
         Arruma(isFloating() ? Qt::NoDockWidgetArea
                             : principal ? principal->dockWidgetArea(this) : Qt::TopDockWidgetArea);
-        if (isFloating())
+        if (isFloating()) {
             resize(minimumSizeHint().expandedTo(sizeHint()));
+            FixaJanelaDona();
+        }
     });
     connect(this, &QDockWidget::dockLocationChanged, this, &TDocaFerramenta::Arruma);
+    // The main window's native window may come after this one (the layout is restored before the main
+    // window shows) or be made anew (a change of look): either way this one is given to it again.
+    if (pai && pai->window())
+        pai->window()->installEventFilter(this);
     AtualizaTitulo();
     Arruma(Qt::TopDockWidgetArea);
 }
 
 void TDocaFerramenta::AtualizaTitulo()
 {
-    QWidget* titulo = m_semTitulo;
+    QWidget* titulo = m_pegador;
     if (isFloating())
         titulo = m_janela->GetTipoFormulario() == 0 ? m_barra : nullptr;
     if (titleBarWidget() != titulo) {
@@ -63,12 +71,67 @@ void TDocaFerramenta::AtualizaTitulo()
 
 void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
 {
-    // In a dock the strip alone decides the size, not the least size of a free window.
+    // In a dock the strip alone decides the size, not the least size of a free window; the strip's own
+    // least size (its buttons) holds, so a crowded area never hides them.
     m_janela->setMinimumSize(0, 0);
-    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
+    const bool coluna = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    if (coluna)
         m_janela->ArrumaVertical();
     else
         m_janela->ArrumaHorizontal();
+    // Docked, a strip is as long as its items and no longer: the bar's spare room stays empty instead of
+    // stretching one window or another, so the bar looks the same whatever order it was filled in.
+    QSize maximo(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!isFloating() && !m_janela->Itens().isEmpty()) {
+        if (coluna)
+            maximo.setHeight(m_janela->sizeHint().height());
+        else
+            maximo.setWidth(m_janela->sizeHint().width());
+    }
+    m_janela->setMaximumSize(maximo);
+    // The handle of a docked row stands at its left; that of a column, or of a floating window, on top.
+    const bool pegadorAoLado = !isFloating() && !coluna;
+    m_pegador->SetVertical(pegadorAoLado);
+    QDockWidget::DockWidgetFeatures f = features();
+    f.setFlag(QDockWidget::DockWidgetVerticalTitleBar, pegadorAoLado);
+    if (f != features())
+        setFeatures(f);
+}
+
+void TDocaFerramenta::FixaJanelaDona()
+{
+    if (!isWindow() || !parentWidget())
+        return;
+    QWindow* propria = windowHandle();
+    const QWidget* principal = parentWidget()->window();
+    QWindow* dona = principal ? principal->windowHandle() : nullptr;
+    if (!propria || !dona || propria == dona || propria->transientParent() == dona)
+        return;
+    propria->setTransientParent(dona);
+    // The desktop learns whom a window belongs to when it is mapped: one already on screen is mapped
+    // again (while it is being shown, it is not on screen yet).
+    if (isVisible() && !m_exibindo && !m_remapeando) {
+        m_remapeando = true;
+        hide();
+        show();
+        m_remapeando = false;
+    }
+}
+
+bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
+        && objeto == parentWidget()->window())
+        FixaJanelaDona();
+    return QDockWidget::eventFilter(objeto, evento);
+}
+
+void TDocaFerramenta::showEvent(QShowEvent* evento)
+{
+    m_exibindo = true;
+    FixaJanelaDona();
+    m_exibindo = false;
+    QDockWidget::showEvent(evento);
 }
 
 void TDocaFerramenta::closeEvent(QCloseEvent* evento)
