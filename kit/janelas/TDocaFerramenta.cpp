@@ -89,6 +89,11 @@ void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
             maximo.setWidth(m_janela->sizeHint().width());
     }
     m_janela->setMaximumSize(maximo);
+    // A window dropped into the top bar brings the height it had floating (title and all); the bar goes
+    // back to the height of a strip.
+    if (!isFloating() && !coluna && !m_janela->Itens().isEmpty())
+        if (auto* principal = qobject_cast<QMainWindow*>(parentWidget()))
+            principal->resizeDocks({this}, {sizeHint().height()}, Qt::Vertical);
     // The handle of a docked row stands at its left; that of a column, or of a floating window, on top.
     const bool pegadorAoLado = !isFloating() && !coluna;
     m_pegador->SetVertical(pegadorAoLado);

@@ -301,6 +301,19 @@ TEST(Ferramenta, DocadaTemPegadorPeloQualSaiDaDocaNosDoisVisuais)
         EXPECT_TRUE(doca->isFloating());
         EXPECT_EQ(doca->titleBarWidget(), l.Look == 0 ? static_cast<QWidget*>(doca->BarraFlutuante()) : nullptr);
         EXPECT_FALSE(doca->Pegador()->isVisible());
+        // Docked again (the drop of a drag, checked by hand under a window manager), it has its handle
+        // back, and a row is as tall as its strip, not as the floating window was.
+        if (l.Look == 0) {
+            doca->resize(doca->width(), 140);
+            principal.addDockWidget(l.Area, doca);
+            doca->setFloating(false);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(doca->isFloating());
+            EXPECT_EQ(principal.dockWidgetArea(doca), l.Area);
+            EXPECT_EQ(doca->titleBarWidget(), doca->Pegador());
+            if (l.Area == Qt::TopDockWidgetArea)
+                EXPECT_EQ(doca->height(), f->sizeHint().height());
+        }
     }
 }
 
