@@ -156,6 +156,11 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
             r.setSize(QSize(salvo.Width, salvo.Height));
         r = PosicionaNaTela(r, AreasDasTelas());
+        // The top edge, where the title is grabbed, stays on the screen: a place saved in one look can
+        // lie higher in the other.
+        const QRect area = AreaTrabalhoDaJanela(r, AreasDasTelas());
+        if (r.top() < area.top())
+            r.moveTop(area.top());
         doca.move(r.topLeft());
         if (j.Inspetor && salvo.Height >= AlturaRecolhida)
             doca.resize(r.size());

@@ -92,7 +92,8 @@ void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
     // A window dropped into the top bar brings the height it had floating (title and all); the bar goes
     // back to the height of a strip.
     if (!isFloating() && !coluna && !m_janela->Itens().isEmpty())
-        if (auto* principal = qobject_cast<QMainWindow*>(parentWidget()))
+        if (auto* principal = qobject_cast<QMainWindow*>(parentWidget());
+            principal && principal->dockWidgetArea(this) != Qt::NoDockWidgetArea && !isHidden())
             principal->resizeDocks({this}, {sizeHint().height()}, Qt::Vertical);
     // The handle of a docked row stands at its left; that of a column, or of a floating window, on top.
     const bool pegadorAoLado = !isFloating() && !coluna;

@@ -623,4 +623,35 @@ TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
     TipoFormulario = 0;
 }
 
+// A floating window saved partly above the screen (a place from the other look) comes back with its
+// top edge, where its title is grabbed, on the screen; one saved on the screen beside the main window
+// stays there.
+TEST(Programa, FlutuanteVoltaComOTituloNaTela)
+{
+    const struct {
+        int Left;
+        int Top;
+        bool Exato;
+    } casos[] = {{40, -300, false}, {620, 10, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Top);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[Form_frmPrincipal]\nLeft=0\nTop=100\nWidth=600\nHeight=400\n"
+                                 "[Form_frmPropriedadesObjetos]\nLeft=")
+            + QByteArray::number(c.Left) + "\nTop=" + QByteArray::number(c.Top) + "\nWidth=170\nHeight=300\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        TDocaFerramenta* doca = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_GE(doca->frameGeometry().top(), tela.top());
+        const QPoint cliente = principal.pos() + principal.ClienteArea()->mapTo(&principal, QPoint(0, 0));
+        if (c.Exato) {
+            EXPECT_EQ(doca->pos() - cliente, QPoint(c.Left, c.Top));
+        }
+        EXPECT_EQ(doca->x() - cliente.x(), c.Left);
+    }
+}
+
 } // namespace
