@@ -104,24 +104,45 @@ void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
         setFeatures(f);
 }
 
+QWindow* TDocaFerramenta::JanelaDona() const
+{
+    const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
+    return principal && principal != this ? principal->windowHandle() : nullptr;
+}
+
 void TDocaFerramenta::FixaJanelaDona()
 {
     if (!isWindow() || !parentWidget())
         return;
     QWindow* propria = windowHandle();
-    const QWidget* principal = parentWidget()->window();
-    QWindow* dona = principal ? principal->windowHandle() : nullptr;
-    if (!propria || !dona || propria == dona || propria->transientParent() == dona)
+    QWindow* dona = JanelaDona();
+    if (!propria || !dona || propria == dona)
         return;
-    propria->setTransientParent(dona);
-    // The desktop learns whom a window belongs to when it is mapped: one already on screen is mapped
-    // again (while it is being shown, it is not on screen yet).
-    if (isVisible() && !m_exibindo && !m_remapeando) {
-        m_remapeando = true;
-        hide();
-        show();
-        m_remapeando = false;
+    if (propria->transientParent() != dona) {
+        propria->setTransientParent(dona);
+        m_remapearAoExpor = true;
     }
+    if (!m_remapearAoExpor || !isVisible())
+        return;
+    // The desktop learns whom a window belongs to when this one is mapped, and only if it already
+    // manages the main window then: until the main window is on screen, this waits for it.
+    if (!dona->isExposed()) {
+        if (m_esperando != dona) {
+            m_esperando = dona;
+            dona->installEventFilter(this);
+        }
+        return;
+    }
+    if (m_remapeando)
+        return;
+    m_remapearAoExpor = false;
+    // Being shown now, it is mapped with the main window known: nothing more to do.
+    if (m_exibindo)
+        return;
+    m_remapeando = true;
+    hide();
+    show();
+    m_remapeando = false;
 }
 
 bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
@@ -129,11 +150,20 @@ bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
     if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
         && objeto == parentWidget()->window())
         FixaJanelaDona();
+    if (evento->type() == QEvent::Expose && objeto == m_esperando && m_esperando->isExposed()) {
+        m_esperando->removeEventFilter(this);
+        m_esperando = nullptr;
+        // After the main window's own handling of the event, when the desktop has it.
+        QMetaObject::invokeMethod(this, &TDocaFerramenta::FixaJanelaDona, Qt::QueuedConnection);
+    }
     return QDockWidget::eventFilter(objeto, evento);
 }
 
 void TDocaFerramenta::showEvent(QShowEvent* evento)
 {
+    // Shown before the main window is on screen: mapped again once it is.
+    if (QWindow* dona = JanelaDona(); dona && !dona->isExposed())
+        m_remapearAoExpor = true;
     m_exibindo = true;
     FixaJanelaDona();
     m_exibindo = false;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QDockWidget>
+#include <QPointer>
+#include <QWindow>
 
 class TBarraTitulo;
 class TPegadorDoca;
@@ -37,6 +39,10 @@ private:
     TVinhetariumFormFerramenta* m_janela;
     TBarraTitulo* m_barra;
     TPegadorDoca* m_pegador;
+    QWindow* JanelaDona() const;
+
     bool m_remapeando = false;
     bool m_exibindo = false;
+    bool m_remapearAoExpor = false;
+    QPointer<QWindow> m_esperando;
 };
