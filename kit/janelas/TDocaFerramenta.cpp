@@ -148,8 +148,13 @@ void TDocaFerramenta::FixaJanelaDona()
 bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
-        && objeto == parentWidget()->window())
+        && objeto == parentWidget()->window()) {
+        // Shown again by the program (a change of look maps it anew), the main window is a new window
+        // to the desktop, which has forgotten what belonged to it.
+        if (evento->type() == QEvent::Show && !evento->spontaneous() && isWindow() && isVisible())
+            m_remapearAoExpor = true;
         FixaJanelaDona();
+    }
     if (evento->type() == QEvent::Expose && objeto == m_esperando && m_esperando->isExposed()) {
         m_esperando->removeEventFilter(this);
         m_esperando = nullptr;
