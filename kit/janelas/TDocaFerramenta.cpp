@@ -127,10 +127,7 @@ void TDocaFerramenta::FixaJanelaDona()
     // The desktop learns whom a window belongs to when this one is mapped, and only if it already
     // manages the main window then: until the main window is on screen, this waits for it.
     if (!dona->isExposed()) {
-        if (m_esperando != dona) {
-            m_esperando = dona;
-            dona->installEventFilter(this);
-        }
+        EsperaExposicao(dona);
         return;
     }
     if (m_remapeando)
@@ -145,15 +142,32 @@ void TDocaFerramenta::FixaJanelaDona()
     m_remapeando = false;
 }
 
+void TDocaFerramenta::EsperaExposicao(QWindow* dona)
+{
+    if (m_esperando == dona)
+        return;
+    if (m_esperando)
+        m_esperando->removeEventFilter(this);
+    m_esperando = dona;
+    dona->installEventFilter(this);
+}
+
 bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
         && objeto == parentWidget()->window()) {
         // Shown again by the program (a change of look maps it anew), the main window is a new window
         // to the desktop, which has forgotten what belonged to it.
-        if (evento->type() == QEvent::Show && !evento->spontaneous() && isWindow() && isVisible())
+        QWindow* dona = JanelaDona();
+        if (evento->type() == QEvent::Show && !evento->spontaneous() && isWindow() && isVisible() && dona
+            && windowHandle()) {
+            // Not now: the desktop may still be taking the old window down; when it shows the new one.
+            windowHandle()->setTransientParent(dona);
             m_remapearAoExpor = true;
-        FixaJanelaDona();
+            EsperaExposicao(dona);
+        } else {
+            FixaJanelaDona();
+        }
     }
     if (evento->type() == QEvent::Expose && objeto == m_esperando && m_esperando->isExposed()) {
         m_esperando->removeEventFilter(this);

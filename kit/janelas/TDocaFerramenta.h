@@ -40,6 +40,8 @@ private:
     TBarraTitulo* m_barra;
     TPegadorDoca* m_pegador;
     QWindow* JanelaDona() const;
+    // Runs FixaJanelaDona once the main window is next on screen.
+    void EsperaExposicao(QWindow* dona);
 
     bool m_remapeando = false;
     bool m_exibindo = false;
