@@ -16,6 +16,8 @@ namespace {
 constexpr int AlturaRecolhida = 50;
 // How much of the client area a restored window keeps in reach.
 constexpr int MargemCliente = 20;
+// Far beyond any desktop, and far from overflowing once added to a window's place.
+constexpr int LimiteCoordenada = 1 << 20;
 
 // The client area's top-left corner relative to the main window's.
 QPoint OrigemCliente(const TfrmPrincipal& principal)
@@ -23,6 +25,29 @@ QPoint OrigemCliente(const TfrmPrincipal& principal)
     return principal.ClienteArea()->mapTo(&principal, QPoint(0, 0));
 }
 } // namespace
+
+TLeiauteJanelas::TPosicoesIniciais TLeiauteJanelas::PosicoesIniciais(
+    const QRect& area, const QRect& principal, const QSize& inspetor)
+{
+    TPosicoesIniciais r;
+    r.Principal = principal;
+    const int largura = std::min(std::max(inspetor.width(), LarguraInspetorInicial), area.width());
+    const int altura = std::min(std::max(inspetor.height(), 1), area.height());
+    int left = principal.right() + 1;
+    if (left + largura > area.right() + 1) {
+        // No room on the right: the main window goes to the left edge, narrower if it must.
+        const int larguraPrincipal = std::min(principal.width(), area.width() - largura);
+        if (larguraPrincipal >= LarguraPrincipalMinima) {
+            r.Principal = QRect(area.left(), principal.top(), larguraPrincipal, principal.height());
+            left = r.Principal.right() + 1;
+        } else {
+            left = area.right() + 1 - largura;
+        }
+    }
+    const int top = std::clamp(principal.top(), area.top(), area.bottom() + 1 - altura);
+    r.Inspetor = QRect(left, top, largura, altura);
+    return r;
+}
 
 bool TLeiauteJanelas::Recolhida(const TDocaFerramenta& doca)
 {
@@ -53,10 +78,28 @@ void TLeiauteJanelas::CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal&
 
 void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
+    // A bar holds its windows in the order they are added: the order they were saved in (left to right
+    // in the top bar, top to bottom in the left one), so a restart shows the bars as they were.
+    struct TItem {
+        const TJanelaLeiaute* Janela;
+        int Docado;
+        int Ordem;
+    };
+    QList<TItem> itens;
     for (const TJanelaLeiaute& j : janelas) {
         if (!j.Doca)
             continue;
-        principal.DocaJanela(j.Doca, ini.GetDocado(j.Secao, j.DocadoPadrao));
+        const int docado = ini.GetDocado(j.Secao, j.DocadoPadrao);
+        const QString secao = TArquivoConfiguracao::SecaoJanela(j.Doca->Janela()->objectName());
+        const int ordem = docado == TfrmPrincipal::NaBarraLateral
+            ? ini.Ini().ReadInteger(secao, ChavesIni::Top, j.TopPadrao)
+            : ini.Ini().ReadInteger(secao, ChavesIni::Left, j.LeftPadrao);
+        itens.append({&j, docado, ordem});
+    }
+    std::stable_sort(itens.begin(), itens.end(), [](const TItem& a, const TItem& b) { return a.Ordem < b.Ordem; });
+    for (const TItem& item : std::as_const(itens)) {
+        const TJanelaLeiaute& j = *item.Janela;
+        principal.DocaJanela(j.Doca, item.Docado);
         const bool exibir = ini.GetExibir(j.Secao, true);
         j.Doca->setVisible(exibir);
         if (j.AcaoExibir)
@@ -68,8 +111,9 @@ void TLeiauteJanelas::PosicionaFlutuantes(
     TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
     const QSize cliente = principal.ClienteArea()->size();
-    const QPoint origem = principal.pos() + OrigemCliente(principal);
     for (const TJanelaLeiaute& j : janelas) {
+        // Taken again for each window: a first start may have moved the main window.
+        const QPoint origem = principal.pos() + OrigemCliente(principal);
         if (j.Doca && j.Inspetor) {
             // The width of the names column, docked or floating, once the inspector has its size.
             if (auto* inspetor = dynamic_cast<TfrmPropriedadesObjetos*>(j.Doca->Janela())) {
@@ -81,16 +125,42 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         if (!j.Doca || !j.Doca->isFloating())
             continue;
         TDocaFerramenta& doca = *j.Doca;
+        const QString secaoPosicao = TArquivoConfiguracao::SecaoJanela(doca.Janela()->objectName());
+        if (j.Inspetor && !ini.Ini().ValueExists(secaoPosicao, ChavesIni::Left)) {
+            // Nothing saved: the first start's places, beside the main window.
+            const QRect moldura = principal.frameGeometry();
+            const TPosicoesIniciais p
+                = PosicoesIniciais(AreaTrabalhoDaJanela(moldura, AreasDasTelas()), moldura, doca.size());
+            if (p.Principal != moldura) {
+                principal.move(p.Principal.topLeft());
+                principal.resize(principal.size() - moldura.size() + p.Principal.size());
+            }
+            doca.move(p.Inspetor.topLeft());
+            doca.resize(p.Inspetor.size());
+            continue;
+        }
         TPosicaoJanela padrao;
         padrao.Left = j.LeftPadrao;
         padrao.Top = j.TopPadrao;
         const TPosicaoJanela salvo = ini.GetPosicaoJanela(doca.Janela()->objectName(), padrao);
+        // A place a screen shows is kept as it was, beside the main window too; one no screen shows is
+        // brought into the client area.
+        const QPoint deslocamento(std::clamp(salvo.Left, -LimiteCoordenada, LimiteCoordenada),
+            std::clamp(salvo.Top, -LimiteCoordenada, LimiteCoordenada));
+        const QRect comoSalvo(origem + deslocamento, doca.size());
         const int left = std::clamp(salvo.Left, 0, std::max(0, cliente.width() - MargemCliente));
         const int top = std::clamp(salvo.Top, 0, std::max(0, cliente.height() - MargemCliente));
         QRect r(origem + QPoint(left, top), doca.size());
+        if (PosicionaNaTela(comoSalvo, AreasDasTelas()) == comoSalvo)
+            r = comoSalvo;
         if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
             r.setSize(QSize(salvo.Width, salvo.Height));
         r = PosicionaNaTela(r, AreasDasTelas());
+        // The top edge, where the title is grabbed, stays on the screen: a place saved in one look can
+        // lie higher in the other.
+        const QRect area = AreaTrabalhoDaJanela(r, AreasDasTelas());
+        if (r.top() < area.top())
+            r.moveTop(area.top());
         doca.move(r.topLeft());
         if (j.Inspetor && salvo.Height >= AlturaRecolhida)
             doca.resize(r.size());
@@ -117,11 +187,11 @@ void TLeiauteJanelas::Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& prin
         const TDocaFerramenta& doca = *j.Doca;
         const QString secao = TArquivoConfiguracao::SecaoJanela(doca.Janela()->objectName());
         TIniFile& arquivo = ini.Ini();
-        if (doca.isFloating()) {
-            const QPoint p = doca.pos() - origem;
-            arquivo.WriteInteger(secao, ChavesIni::Left, p.x());
-            arquivo.WriteInteger(secao, ChavesIni::Top, p.y());
-        }
+        // Floating: the place relative to the client area; docked: the place in the dock areas, which
+        // gives the order of the windows in their bar.
+        const QPoint p = doca.isFloating() ? doca.pos() - origem : doca.pos();
+        arquivo.WriteInteger(secao, ChavesIni::Left, p.x());
+        arquivo.WriteInteger(secao, ChavesIni::Top, p.y());
         arquivo.WriteInteger(secao, ChavesIni::Width, doca.width());
         // A rolled-up window is saved below the rolled-up height, whatever its title bar measures.
         arquivo.WriteInteger(

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QAction;
@@ -37,6 +38,20 @@ public:
     static void CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal);
     static void Salva(TArquivoConfiguracao& ini, const TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
     static void SalvaPrincipal(TArquivoConfiguracao& ini, const TfrmPrincipal& principal);
+
+    // A first start (no place saved for the inspector): the main window and the floating inspector side
+    // by side on the work area, so the inspector never covers the page. The inspector is at least
+    // LarguraInspetorInicial wide (its values readable) and as tall as it asks, both within the area; it
+    // goes right of the main window when there is room, else the main window moves to the area's left
+    // edge and, if need be, narrows to leave room (not below LarguraPrincipalMinima); on a screen too
+    // small even for that the inspector stands at the area's right edge over the main window.
+    struct TPosicoesIniciais {
+        QRect Principal;
+        QRect Inspetor;
+    };
+    static constexpr int LarguraInspetorInicial = 260;
+    static constexpr int LarguraPrincipalMinima = 640;
+    static TPosicoesIniciais PosicoesIniciais(const QRect& area, const QRect& principal, const QSize& inspetor);
 
     // Whether a floating tool window is rolled up to its title.
     static bool Recolhida(const TDocaFerramenta& doca);

@@ -107,7 +107,8 @@ TfrmPrincipal::TfrmPrincipal(QWidget* dono)
     // A main window is a window of its own by birth; here it is only the dock areas inside ours.
     m_docas->setWindowFlags(Qt::Widget);
     m_docas->setObjectName(QStringLiteral("AreaDocas"));
-    m_docas->setDockOptions(QMainWindow::AllowTabbedDocks);
+    // No tabs: a tool window dropped on another would hide that one's buttons behind a tab.
+    m_docas->setDockOptions(QMainWindow::DockOptions());
     m_docas->setDockNestingEnabled(false);
     layout->addWidget(m_docas, 1);
 
@@ -266,6 +267,7 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado)
     const int tag = doca->Janela()->Tag();
     if ((docado == NaBarraSuperior || docado == NaBarraLateral) && BarraAceita(tag, docado)) {
         const Qt::DockWidgetArea area = docado == NaBarraSuperior ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea;
+        const int larguraAnterior = isVisible() ? LarguraControlBar2() : -1;
         m_docas->addDockWidget(area, doca);
         doca->setFloating(false);
         // A row at the top, a column at the left.
@@ -275,6 +277,12 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado)
             doca->Janela()->ArrumaVertical();
         // A rolled-up window opens when it is docked.
         doca->Janela()->show();
+        if (docado == NaBarraLateral) {
+            // On screen, the left bar keeps the width the user gave it, or takes that of a wider window.
+            if (larguraAnterior >= 0)
+                m_larguraControlBar2 = std::max(larguraAnterior, doca->Janela()->width());
+            AplicaLarguraControlBar2();
+        }
     } else {
         doca->setFloating(true);
     }
@@ -302,23 +310,35 @@ int TfrmPrincipal::LarguraControlBar1() const
 
 int TfrmPrincipal::LarguraControlBar2() const
 {
+    // Until the window shows, the bar's width is the one asked for (the docks have no width of their own
+    // yet); an empty bar keeps it too, so it comes back as wide as it was.
+    if (!isVisible())
+        return m_larguraControlBar2;
     int largura = 0;
     for (auto* doca : m_docas->findChildren<TDocaFerramenta*>())
         if (!doca->isFloating() && doca->isVisible() && m_docas->dockWidgetArea(doca) == Qt::LeftDockWidgetArea)
             largura = std::max(largura, doca->width());
-    return largura;
+    return largura > 0 ? largura : m_larguraControlBar2;
 }
 
 void TfrmPrincipal::SetLarguraControlBar2(int largura)
 {
+    if (largura <= 0)
+        return;
+    m_larguraControlBar2 = largura;
+    AplicaLarguraControlBar2();
+}
+
+void TfrmPrincipal::AplicaLarguraControlBar2()
+{
     QList<QDockWidget*> docas;
     QList<int> larguras;
     for (auto* doca : m_docas->findChildren<TDocaFerramenta*>())
-        if (!doca->isFloating() && m_docas->dockWidgetArea(doca) == Qt::LeftDockWidgetArea) {
+        if (!doca->isFloating() && !doca->isHidden() && m_docas->dockWidgetArea(doca) == Qt::LeftDockWidgetArea) {
             docas.append(doca);
-            larguras.append(largura);
+            larguras.append(m_larguraControlBar2);
         }
-    if (largura > 0 && !docas.isEmpty())
+    if (m_larguraControlBar2 > 0 && !docas.isEmpty())
         m_docas->resizeDocks(docas, larguras, Qt::Horizontal);
 }
 
@@ -458,6 +478,11 @@ void TfrmPrincipal::keyReleaseEvent(QKeyEvent* evento)
 void TfrmPrincipal::showEvent(QShowEvent* evento)
 {
     TVinhetariumFormPrincipal::showEvent(evento);
+    // The first time it shows, the docks get their widths: the left bar takes the one asked for.
+    if (!evento->spontaneous() && !m_larguraControlBar2Aplicada) {
+        m_larguraControlBar2Aplicada = true;
+        AplicaLarguraControlBar2();
+    }
     if (AoExibir && !evento->spontaneous()) {
         if (QLayout* l = AreaCliente()->layout())
             l->activate();

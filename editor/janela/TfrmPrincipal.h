@@ -31,6 +31,8 @@ public:
     static constexpr int NaoDocado = 0;
     static constexpr int NaBarraSuperior = 1;
     static constexpr int NaBarraLateral = 2;
+    // The left bar's width as designed.
+    static constexpr int LarguraPadraoControlBar2 = 54;
 
     // Runs an action's command (set by the assembly).
     std::function<void(TAcao)> AoExecutar;
@@ -96,6 +98,8 @@ private:
     void CriaRodape();
     // Widens a status panel whose text would not fit its designed width and moves the panels after it.
     void ArrumaRodape();
+    // Gives the left bar the width asked for (again after a window docks there or the window shows).
+    void AplicaLarguraControlBar2();
 
     std::array<QAction*, QuantidadeAcoes> m_acoes {};
     QList<QMenu*> m_menus;
@@ -110,4 +114,6 @@ private:
     QProgressBar* Espera = nullptr;
     std::function<void()> m_aoDuploCliqueMensagem;
     bool m_fechando = false;
+    int m_larguraControlBar2 = LarguraPadraoControlBar2;
+    bool m_larguraControlBar2Aplicada = false;
 };

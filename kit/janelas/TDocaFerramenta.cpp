@@ -1,9 +1,11 @@
 #include "TDocaFerramenta.h"
 #include "TBarraTitulo.h"
+#include "TPegadorDoca.h"
 #include "TVinhetariumFormFerramenta.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QWindow>
 
 TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pai)
     : QDockWidget(pai)
@@ -25,8 +27,8 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
     m_barra->DefineIconesBorda(biSystemMenu);
     m_barra->DefineTitulo(janela->GetTitulo());
     m_barra->hide();
-    m_semTitulo = new QWidget(this);
-    m_semTitulo->setFixedHeight(0);
+    m_pegador = new TPegadorDoca(this);
+    m_pegador->hide();
     connect(m_barra, &TBarraTitulo::Fechar, this, &QDockWidget::close);
     connect(m_barra, &TBarraTitulo::Recolher, this, [this] {
         m_janela->setVisible(!m_janela->isVisible());
@@ -39,17 +41,23 @@ TDocaFerramenta::TDocaFerramenta(TVinhetariumFormFerramenta* janela, QWidget* pa
         const auto* principal = qobject_cast<const QMainWindow*>(parentWidget());
         Arruma(isFloating() ? Qt::NoDockWidgetArea
                             : principal ? principal->dockWidgetArea(this) : Qt::TopDockWidgetArea);
-        if (isFloating())
+        if (isFloating()) {
             resize(minimumSizeHint().expandedTo(sizeHint()));
+            FixaJanelaDona();
+        }
     });
     connect(this, &QDockWidget::dockLocationChanged, this, &TDocaFerramenta::Arruma);
+    // The main window's native window may come after this one (the layout is restored before the main
+    // window shows) or be made anew (a change of look): either way this one is given to it again.
+    if (pai && pai->window())
+        pai->window()->installEventFilter(this);
     AtualizaTitulo();
     Arruma(Qt::TopDockWidgetArea);
 }
 
 void TDocaFerramenta::AtualizaTitulo()
 {
-    QWidget* titulo = m_semTitulo;
+    QWidget* titulo = m_pegador;
     if (isFloating())
         titulo = m_janela->GetTipoFormulario() == 0 ? m_barra : nullptr;
     if (titleBarWidget() != titulo) {
@@ -63,12 +71,122 @@ void TDocaFerramenta::AtualizaTitulo()
 
 void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
 {
-    // In a dock the strip alone decides the size, not the least size of a free window.
+    // In a dock the strip alone decides the size, not the least size of a free window; the strip's own
+    // least size (its buttons) holds, so a crowded area never hides them.
     m_janela->setMinimumSize(0, 0);
-    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
+    const bool coluna = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    if (coluna)
         m_janela->ArrumaVertical();
     else
         m_janela->ArrumaHorizontal();
+    // Docked, a strip is as long as its items and no longer: the bar's spare room stays empty instead of
+    // stretching one window or another, so the bar looks the same whatever order it was filled in.
+    QSize maximo(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!isFloating() && !m_janela->Itens().isEmpty()) {
+        if (coluna)
+            maximo.setHeight(m_janela->sizeHint().height());
+        else
+            maximo.setWidth(m_janela->sizeHint().width());
+    }
+    m_janela->setMaximumSize(maximo);
+    // A window dropped into the top bar brings the height it had floating (title and all); the bar goes
+    // back to the height of a strip.
+    if (!isFloating() && !coluna && !m_janela->Itens().isEmpty())
+        if (auto* principal = qobject_cast<QMainWindow*>(parentWidget());
+            principal && principal->dockWidgetArea(this) != Qt::NoDockWidgetArea && !isHidden())
+            principal->resizeDocks({this}, {sizeHint().height()}, Qt::Vertical);
+    // The handle of a docked row stands at its left; that of a column, or of a floating window, on top.
+    const bool pegadorAoLado = !isFloating() && !coluna;
+    m_pegador->SetVertical(pegadorAoLado);
+    QDockWidget::DockWidgetFeatures f = features();
+    f.setFlag(QDockWidget::DockWidgetVerticalTitleBar, pegadorAoLado);
+    if (f != features())
+        setFeatures(f);
+}
+
+QWindow* TDocaFerramenta::JanelaDona() const
+{
+    const QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
+    return principal && principal != this ? principal->windowHandle() : nullptr;
+}
+
+void TDocaFerramenta::FixaJanelaDona()
+{
+    if (!isWindow() || !parentWidget())
+        return;
+    QWindow* propria = windowHandle();
+    QWindow* dona = JanelaDona();
+    if (!propria || !dona || propria == dona)
+        return;
+    if (propria->transientParent() != dona) {
+        propria->setTransientParent(dona);
+        m_remapearAoExpor = true;
+    }
+    if (!m_remapearAoExpor || !isVisible())
+        return;
+    // The desktop learns whom a window belongs to when this one is mapped, and only if it already
+    // manages the main window then: until the main window is on screen, this waits for it.
+    if (!dona->isExposed()) {
+        EsperaExposicao(dona);
+        return;
+    }
+    if (m_remapeando)
+        return;
+    m_remapearAoExpor = false;
+    // Being shown now, it is mapped with the main window known: nothing more to do.
+    if (m_exibindo)
+        return;
+    m_remapeando = true;
+    hide();
+    show();
+    m_remapeando = false;
+}
+
+void TDocaFerramenta::EsperaExposicao(QWindow* dona)
+{
+    if (m_esperando == dona)
+        return;
+    if (m_esperando)
+        m_esperando->removeEventFilter(this);
+    m_esperando = dona;
+    dona->installEventFilter(this);
+}
+
+bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
+        && objeto == parentWidget()->window()) {
+        // Shown again by the program (a change of look maps it anew), the main window is a new window
+        // to the desktop, which has forgotten what belonged to it.
+        QWindow* dona = JanelaDona();
+        if (evento->type() == QEvent::Show && !evento->spontaneous() && isWindow() && isVisible() && dona
+            && windowHandle()) {
+            // Not now: the desktop may still be taking the old window down; when it shows the new one.
+            windowHandle()->setTransientParent(dona);
+            m_remapearAoExpor = true;
+            EsperaExposicao(dona);
+        } else {
+            FixaJanelaDona();
+        }
+    }
+    if (evento->type() == QEvent::Expose && objeto == m_esperando && m_esperando->isExposed()) {
+        m_esperando->removeEventFilter(this);
+        m_esperando = nullptr;
+        // After the main window's own handling of the event, when the desktop has it.
+        QMetaObject::invokeMethod(this, &TDocaFerramenta::FixaJanelaDona, Qt::QueuedConnection);
+    }
+    return QDockWidget::eventFilter(objeto, evento);
+}
+
+void TDocaFerramenta::showEvent(QShowEvent* evento)
+{
+    // Shown before the main window is on screen: mapped again once it is.
+    if (QWindow* dona = JanelaDona(); dona && !dona->isExposed())
+        m_remapearAoExpor = true;
+    m_exibindo = true;
+    FixaJanelaDona();
+    m_exibindo = false;
+    QDockWidget::showEvent(evento);
 }
 
 void TDocaFerramenta::closeEvent(QCloseEvent* evento)

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,13 @@
 #include <vector>
 
 namespace {
+
+// A mouse event sent to a widget, with the buttons held during it.
+void EnviaMouse(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton botao, Qt::MouseButtons botoes)
+{
+    QMouseEvent e(tipo, QPointF(p), QPointF(w->mapToGlobal(p)), botao, botoes, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
 
 std::unique_ptr<TfrmPrincipal> CriaPrincipal()
 {
@@ -173,6 +181,50 @@ TEST(Principal, BarrasAceitamAsJanelasPeloTag)
         }
         delete doca;
     }
+}
+
+// A window dragged by its handle onto another docked window lands beside it, never as a tab over it:
+// both strips keep every button in sight.
+TEST(Principal, JanelaSoltaSobreOutraNaoAEscondeNumaAba)
+{
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        auto p = CriaPrincipal();
+        TipoFormulario = look;
+        p->SetTipoFormulario(look);
+        p->resize(800, 600);
+        TDocaFerramenta* docas[2] {};
+        for (auto*& doca : docas) {
+            auto* janela = new TFerramentaTeste();
+            janela->SetTag(3);
+            janela->Inicializa();
+            doca = p->AdicionaFerramenta(janela);
+            p->DocaJanela(doca, TfrmPrincipal::NaBarraLateral);
+        }
+        p->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+        QWidget* pegador = docas[1]->titleBarWidget();
+        ASSERT_NE(pegador, nullptr);
+        ASSERT_GT(pegador->height(), 0);
+        // From the second window's handle to the middle of the first one.
+        const QPoint inicio = pegador->rect().center();
+        const QPoint alvo = pegador->mapFromGlobal(docas[0]->mapToGlobal(docas[0]->rect().center()));
+        EnviaMouse(pegador, QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 6; ++i)
+            EnviaMouse(pegador, QEvent::MouseMove, inicio + (alvo - inicio) * i / 6, Qt::NoButton, Qt::LeftButton);
+        EnviaMouse(pegador, QEvent::MouseButtonRelease, alvo, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        for (TDocaFerramenta* doca : docas) {
+            EXPECT_TRUE(p->AreaDocas()->tabifiedDockWidgets(doca).isEmpty());
+            EXPECT_TRUE(doca->Janela()->isVisible());
+            for (QWidget* item : doca->Janela()->Itens())
+                EXPECT_FALSE(item->visibleRegion().isEmpty());
+        }
+        EXPECT_FALSE(p->AreaDocas()->dockOptions().testFlag(QMainWindow::AllowTabbedDocks));
+        for (TDocaFerramenta* doca : docas)
+            delete doca;
+    }
+    TipoFormulario = 0;
 }
 
 TEST(Principal, RodapeMostraPosicaoMensagemEAviso)

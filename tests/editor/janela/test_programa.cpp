@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -443,6 +444,210 @@ TEST(Programa, FerramentaDeTextoNaoCriaTextoVazio)
     }
     p.interacao.Respostas = {mrNo};
     principal.close();
+}
+
+// The floating tool windows are tool windows of the main window's (a window manager keeps them above
+// it), from the first show and again after the look changes.
+TEST(Programa, FerramentasFlutuantesPertencemAJanelaPrincipal)
+{
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[OPCOES]\nTipoFormulario=") + QByteArray::number(look)
+            + "\n[Form Cores]\nDocado=0\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        const auto confere = [&] {
+            int flutuantes = 0;
+            for (const TJanelaLeiaute& j : p->Janelas()) {
+                if (!j.Doca->isFloating())
+                    continue;
+                SCOPED_TRACE(j.Secao.toStdString());
+                ++flutuantes;
+                EXPECT_TRUE(j.Doca->isVisible());
+                EXPECT_TRUE(j.Doca->windowFlags().testFlag(Qt::Tool));
+                ASSERT_NE(j.Doca->windowHandle(), nullptr);
+                EXPECT_EQ(j.Doca->windowHandle()->transientParent(), principal.windowHandle());
+            }
+            EXPECT_EQ(flutuantes, 2);
+        };
+        confere();
+        TipoFormulario = 1 - look;
+        p->AplicaTipoFormulario();
+        confere();
+        TipoFormulario = 0;
+    }
+}
+
+TEST(Programa, PosicoesDoPrimeiroInicio)
+{
+    using P = TLeiauteJanelas;
+    struct TLinha {
+        const char* Caso;
+        QRect Area;
+        QRect Principal;
+        QSize Inspetor;
+        QRect PrincipalEsperado;
+        QRect InspetorEsperado;
+    };
+    const TLinha tabela[] = {
+        {"room on the right", {0, 0, 1280, 900}, {0, 0, 1000, 570}, {252, 474}, {0, 0, 1000, 570},
+            {1000, 0, 260, 474}},
+        {"centred: to the left edge, narrower", {0, 0, 1280, 900}, {128, 100, 1024, 570}, {252, 474},
+            {0, 100, 1020, 570}, {1020, 100, 260, 474}},
+        {"small screen: over the right edge", {0, 0, 800, 600}, {0, 0, 800, 570}, {252, 474}, {0, 0, 800, 570},
+            {540, 0, 260, 474}},
+        {"second screen", {1280, 50, 1920, 1030}, {1280, 50, 800, 600}, {252, 474}, {1280, 50, 800, 600},
+            {2080, 50, 260, 474}},
+        {"wider inspector kept", {0, 0, 1280, 900}, {0, 0, 800, 570}, {300, 474}, {0, 0, 800, 570},
+            {800, 0, 300, 474}},
+        {"taller than the area", {0, 0, 1024, 400}, {0, 0, 600, 380}, {250, 900}, {0, 0, 600, 380},
+            {600, 0, 260, 400}},
+        {"low main window: inspector kept on screen", {0, 0, 1280, 800}, {0, 500, 600, 280}, {250, 474},
+            {0, 500, 600, 280}, {600, 326, 260, 474}},
+    };
+    for (const TLinha& l : tabela) {
+        SCOPED_TRACE(l.Caso);
+        const P::TPosicoesIniciais r = P::PosicoesIniciais(l.Area, l.Principal, l.Inspetor);
+        EXPECT_EQ(r.Principal, l.PrincipalEsperado);
+        EXPECT_EQ(r.Inspetor, l.InspetorEsperado);
+        EXPECT_TRUE(l.Area.contains(r.Inspetor));
+    }
+}
+
+// With no place saved for the inspector it opens beside the main window, wide enough to read, and on
+// the screen; never over the page.
+TEST(Programa, PrimeiroInicioPoeOInspetorAoLadoDaJanelaPrincipal)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    for (bool comPrincipal : {true, false}) {
+        SCOPED_TRACE(comPrincipal);
+        TPastaPrograma pasta;
+        if (comPrincipal)
+            pasta.Escreve("[Form_frmPrincipal]\nLeft=0\nTop=0\nWidth=500\nHeight=400\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        TDocaFerramenta* inspetor = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        ASSERT_TRUE(inspetor->isFloating());
+        EXPECT_TRUE(tela.contains(inspetor->frameGeometry()));
+        EXPECT_TRUE(tela.contains(principal.frameGeometry()));
+        EXPECT_GE(inspetor->width(), TLeiauteJanelas::LarguraInspetorInicial);
+        if (comPrincipal || tela.width() >= TLeiauteJanelas::LarguraPrincipalMinima + inspetor->width()) {
+            EXPECT_FALSE(inspetor->frameGeometry().intersects(principal.frameGeometry()));
+        }
+        EXPECT_TRUE(principal.close());
+    }
+}
+
+// What one run leaves in the settings file, the next run shows and writes back unchanged: the bars'
+// windows in their order, the left bar's width, the floating windows' places.
+TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
+{
+    struct TLinha {
+        const char* Caso;
+        bool InspetorNaLateral;
+        int LarguraLateral;
+    };
+    const TLinha tabela[] = {
+        {"narrow left bar", false, 123},
+        {"inspector in the left bar", true, 330},
+    };
+    const auto ordemNaBarra = [](const TProgramaEditor& p, int barra) {
+        QList<std::pair<int, QString>> docadas;
+        for (const TJanelaLeiaute& j : p.Janelas())
+            if (p.Principal().DocadoEm(j.Doca) == barra)
+                docadas.append({barra == 1 ? j.Doca->x() : j.Doca->y(), j.Secao});
+        std::sort(docadas.begin(), docadas.end());
+        QStringList secoes;
+        for (const auto& d : docadas)
+            secoes.append(d.second);
+        return secoes;
+    };
+    for (int look : {0, 1})
+        for (const TLinha& l : tabela) {
+            SCOPED_TRACE(std::string(l.Caso) + (look ? " (look 1)" : " (look 0)"));
+            TPastaPrograma pasta;
+            pasta.Escreve(QByteArray("[OPCOES]\nTipoFormulario=") + QByteArray::number(look) + "\n");
+            QStringList superior;
+            QStringList lateral;
+            {
+                TProgramaTeste p(pasta);
+                TfrmPrincipal& principal = p->Principal();
+                principal.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+                // The book bar goes to the end of the top bar, the navigation bar to the left one.
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form HQ"))->Doca, 1);
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Navegacao"))->Doca, 2);
+                if (l.InspetorNaLateral)
+                    principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca, 2);
+                principal.SetLarguraControlBar2(l.LarguraLateral);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(principal.LarguraControlBar2(), l.LarguraLateral);
+                superior = ordemNaBarra(*p.programa, 1);
+                lateral = ordemNaBarra(*p.programa, 2);
+                EXPECT_EQ(superior.last(), QStringLiteral("Form HQ"));
+                EXPECT_TRUE(lateral.contains(QStringLiteral("Form Navegacao")));
+                EXPECT_TRUE(principal.close());
+            }
+            const QByteArray antes = pasta.Le();
+            EXPECT_TRUE(antes.contains("ControlBar2=" + QByteArray::number(l.LarguraLateral))) << antes.toStdString();
+            {
+                TProgramaTeste p(pasta);
+                TfrmPrincipal& principal = p->Principal();
+                principal.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(principal.LarguraControlBar2(), l.LarguraLateral);
+                EXPECT_EQ(ordemNaBarra(*p.programa, 1), superior);
+                EXPECT_EQ(ordemNaBarra(*p.programa, 2), lateral);
+                EXPECT_TRUE(principal.close());
+            }
+            const QList<QByteArray> linhasAntes = antes.split('\n');
+            const QList<QByteArray> linhasDepois = pasta.Le().split('\n');
+            ASSERT_EQ(linhasDepois.size(), linhasAntes.size());
+            QByteArray secao;
+            for (qsizetype i = 0; i < linhasAntes.size(); ++i) {
+                if (linhasAntes[i].startsWith('['))
+                    secao = linhasAntes[i].trimmed();
+                EXPECT_EQ(linhasDepois[i].toStdString(), linhasAntes[i].toStdString()) << secao.toStdString();
+            }
+        }
+    TipoFormulario = 0;
+}
+
+// A floating window saved partly above the screen (a place from the other look) comes back with its
+// top edge, where its title is grabbed, on the screen; one saved on the screen beside the main window
+// stays there.
+TEST(Programa, FlutuanteVoltaComOTituloNaTela)
+{
+    const struct {
+        int Left;
+        int Top;
+        bool Exato;
+    } casos[] = {{40, -300, false}, {620, 10, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Top);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[Form_frmPrincipal]\nLeft=0\nTop=100\nWidth=600\nHeight=400\n"
+                                 "[Form_frmPropriedadesObjetos]\nLeft=")
+            + QByteArray::number(c.Left) + "\nTop=" + QByteArray::number(c.Top) + "\nWidth=170\nHeight=300\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        TDocaFerramenta* doca = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_GE(doca->frameGeometry().top(), tela.top());
+        const QPoint cliente = principal.pos() + principal.ClienteArea()->mapTo(&principal, QPoint(0, 0));
+        if (c.Exato) {
+            EXPECT_EQ(doca->pos() - cliente, QPoint(c.Left, c.Top));
+        }
+        EXPECT_EQ(doca->x() - cliente.x(), c.Left);
+    }
 }
 
 } // namespace

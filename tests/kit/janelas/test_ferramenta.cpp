@@ -2,6 +2,7 @@
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TBotaoTitulo.h"
 #include "kit/janelas/TDocaFerramenta.h"
+#include "kit/janelas/TPegadorDoca.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include "support/ServicosJanelaFalsos.h"
@@ -9,7 +10,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -239,6 +242,118 @@ TEST(Ferramenta, NaDocaSemBarraPropriaEFlutuandoComABarraDaDoca)
     doca->BarraFlutuante()->pnFechar->click();
     doca->close();
     EXPECT_FALSE(exibir.isChecked());
+}
+
+// Drags a dock by its handle: press in the handle's middle, then the mouse moves by `deslocamento` in
+// steps (the dock starts its drag past the drag distance) and is released there.
+void ArrastaPeloPegador(TDocaFerramenta* doca, QPoint deslocamento)
+{
+    QWidget* pegador = doca->titleBarWidget();
+    const QPoint inicio = pegador->rect().center();
+    EnviaMouse(pegador, QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        EnviaMouse(pegador, QEvent::MouseMove, inicio + deslocamento * i / 4, Qt::NoButton, Qt::LeftButton);
+    EnviaMouse(pegador, QEvent::MouseButtonRelease, inicio + deslocamento, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST(Ferramenta, DocadaTemPegadorPeloQualSaiDaDocaNosDoisVisuais)
+{
+    struct TLinha {
+        int Look;
+        Qt::DockWidgetArea Area;
+    };
+    const TLinha tabela[] = {
+        {0, Qt::TopDockWidgetArea},
+        {0, Qt::LeftDockWidgetArea},
+        {1, Qt::TopDockWidgetArea},
+        {1, Qt::LeftDockWidgetArea},
+    };
+    for (const TLinha& l : tabela) {
+        SCOPED_TRACE(QStringLiteral("look %1 area %2").arg(l.Look).arg(int(l.Area)).toStdString());
+        TLookTeste look(l.Look);
+        QMainWindow principal;
+        principal.setCentralWidget(new QWidget);
+        principal.resize(600, 400);
+        auto* f = CriaFerramenta([](TFerramentaTeste& f) {
+            f.SetTag(3);
+            Botoes(f, 4);
+        }).release();
+        auto* doca = new TDocaFerramenta(f, &principal);
+        principal.addDockWidget(l.Area, doca);
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        // Docked, the handle is the title: a row's stands at its left, a column's on top, 8 pixels thick.
+        ASSERT_EQ(doca->titleBarWidget(), doca->Pegador());
+        EXPECT_TRUE(doca->Pegador()->isVisible());
+        const QRect pegador = doca->Pegador()->geometry();
+        const QRect faixa = f->geometry();
+        if (l.Area == Qt::TopDockWidgetArea) {
+            EXPECT_EQ(pegador.width(), TPegadorDoca::Espessura);
+            EXPECT_GE(pegador.height(), 24);
+            EXPECT_LE(pegador.right(), faixa.left());
+        } else {
+            EXPECT_EQ(pegador.height(), TPegadorDoca::Espessura);
+            EXPECT_GE(pegador.width(), 24);
+            EXPECT_LE(pegador.bottom(), faixa.top());
+        }
+        // Dragged away from the bars, it floats, with the title of its look.
+        ArrastaPeloPegador(doca, QPoint(250, 250));
+        EXPECT_TRUE(doca->isFloating());
+        EXPECT_EQ(doca->titleBarWidget(), l.Look == 0 ? static_cast<QWidget*>(doca->BarraFlutuante()) : nullptr);
+        EXPECT_FALSE(doca->Pegador()->isVisible());
+        // Docked again (the drop of a drag, checked by hand under a window manager), it has its handle
+        // back, and a row is as tall as its strip, not as the floating window was.
+        if (l.Look == 0) {
+            doca->resize(doca->width(), 140);
+            principal.addDockWidget(l.Area, doca);
+            doca->setFloating(false);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(doca->isFloating());
+            EXPECT_EQ(principal.dockWidgetArea(doca), l.Area);
+            EXPECT_EQ(doca->titleBarWidget(), doca->Pegador());
+            if (l.Area == Qt::TopDockWidgetArea)
+                EXPECT_EQ(doca->height(), f->sizeHint().height());
+        }
+    }
+}
+
+TEST(Ferramenta, FlutuandoPertenceAJanelaPrincipal)
+{
+    // Shown before the main window has a native window (as at start-up), floated later, and after the
+    // main window gets a new native window: a window manager keeps it above the main window each time.
+    struct TPrincipalTeste : QMainWindow {
+        using QWidget::destroy;
+    };
+    TLookTeste look(0);
+    TPrincipalTeste principal;
+    principal.setCentralWidget(new QWidget);
+    auto* f = CriaFerramenta([](TFerramentaTeste& f) {
+        f.SetTag(3);
+        Botoes(f, 2);
+    }).release();
+    auto* doca = new TDocaFerramenta(f, &principal);
+    principal.addDockWidget(Qt::TopDockWidgetArea, doca);
+    doca->setFloating(true);
+    doca->show();
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    ASSERT_TRUE(doca->isWindow());
+    EXPECT_TRUE(doca->windowFlags().testFlag(Qt::Tool));
+    ASSERT_NE(doca->windowHandle(), nullptr);
+    EXPECT_EQ(doca->windowHandle()->transientParent(), principal.windowHandle());
+    EXPECT_TRUE(doca->isVisible());
+
+    doca->setFloating(false);
+    doca->setFloating(true);
+    doca->show();
+    EXPECT_EQ(doca->windowHandle()->transientParent(), principal.windowHandle());
+
+    principal.hide();
+    principal.destroy(true, false);
+    principal.show();
+    ASSERT_NE(principal.windowHandle(), nullptr);
+    EXPECT_EQ(doca->windowHandle()->transientParent(), principal.windowHandle());
+    EXPECT_TRUE(doca->isVisible());
 }
 
 } // namespace
