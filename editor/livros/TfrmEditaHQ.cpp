@@ -262,7 +262,9 @@ void TfrmEditaHQ::btPaginaPadraoClick()
     // The page dialog works on a copy, so a cancelled edit leaves the template as it was.
     TPagina molde;
     molde.CopiaDe(modelo, true);
-    if (EditaPagina(molde))
+    // A new book's pictures are still only queued; the page dialog offers them as background pictures.
+    const QStringList fila = m_imagens ? m_imagens->ListaArquivosFila() : QStringList();
+    if (EditaPagina(molde, fila))
         modelo->CopiaDe(&molde, true);
 }
 

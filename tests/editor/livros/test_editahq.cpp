@@ -223,7 +223,7 @@ TEST(DialogoLivro, PaginaPadraoEditadaNumaCopia)
     QTest::mouseClick(dialogo.btTrocar, Qt::LeftButton);
     bool confirma = false;
     QString pastaVista;
-    dialogo.EditaPagina = [&](TPagina& pagina) {
+    dialogo.EditaPagina = [&](TPagina& pagina, const QStringList&) {
         pastaVista = pagina.GetPastaPadrao();
         pagina.SetMargemSuperior(45);
         return confirma;
@@ -234,6 +234,30 @@ TEST(DialogoLivro, PaginaPadraoEditadaNumaCopia)
     confirma = true;
     dialogo.btPaginaPadraoClick();
     EXPECT_EQ(dialogo.Copia().GetModelo()->GetMargemSuperior(), 45);
+}
+
+// A new book's pictures are only queued; the template page's dialog is offered them, so its picker can
+// list them before the book's folder exists.
+TEST(DialogoLivro, PaginaPadraoRecebeAsImagensDaFila)
+{
+    TFilaImagensFalsa fila;
+    TfrmEditaHQ dialogo(&fila);
+    dialogo.Configura(true, Textos::PastaImagens, Alternativas);
+    // Queued after the dialog was prepared (preparing a new book empties the queue).
+    fila.Fila << QStringLiteral("/fotos/capa.jpg") << QStringLiteral("/fotos/fundo.bmp");
+    QStringList oferecidas;
+    int chamadas = 0;
+    dialogo.EditaPagina = [&](TPagina&, const QStringList& f) {
+        ++chamadas;
+        oferecidas = f;
+        return false;
+    };
+    dialogo.btPaginaPadraoClick();
+    ASSERT_EQ(chamadas, 1);
+    EXPECT_EQ(oferecidas, fila.Fila);
+    fila.Fila.clear();
+    dialogo.btPaginaPadraoClick();
+    EXPECT_TRUE(oferecidas.isEmpty());
 }
 
 // OK of a new book runs the queue into the chosen folder; a queue that fails or is aborted keeps the
