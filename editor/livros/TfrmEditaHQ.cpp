@@ -11,6 +11,7 @@
 #include "model/componentes/TPagina.h"
 #include "model/livro/THQ.h"
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <algorithm>
 
@@ -188,6 +189,13 @@ void TfrmEditaHQ::showEvent(QShowEvent* evento)
     // The hooks may have been given after Configura.
     AtualizaBotoes();
     TVinhetariumFormDialogoConfirmacao::showEvent(evento);
+    // The controls are placed by hand; the program's own title bar takes room the desktop's does not,
+    // so the window grows until the row of buttons is inside its panel.
+    if (layout())
+        layout()->activate();
+    const int falta = btPaginaPadrao->geometry().bottom() + 12 - pnPrincipal->height();
+    if (falta > 0)
+        resize(width(), height() + falta);
     edNome->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "FilaImagensFalsa.h"
 #include "editor/livros/TfrmEditaHQ.h"
+#include "kit/aparencia/Aparencia.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
+#include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/Pastas.h"
 #include "model/comum/Textos.h"
@@ -322,6 +324,30 @@ TEST(DialogoLivro, AdicionarImagensDeLivroNovoUsaAPastaEscolhida)
     EXPECT_EQ(fila.Execucoes, 1);
     EXPECT_EQ(fila.Pastas.back(), raiz + QStringLiteral("/images"));
 }
+
+// Both looks: the program's own title bar must not push the row of buttons out of the panel.
+class LookDialogoLivro : public ::testing::TestWithParam<int> { };
+
+TEST_P(LookDialogoLivro, BotoesCabemNoPainel)
+{
+    const int antes = TipoFormulario;
+    TipoFormulario = GetParam();
+    {
+        TfrmEditaHQ dialogo;
+        dialogo.Configura(true, Textos::PastaImagens, Alternativas);
+        dialogo.Inicializa();
+        dialogo.show();
+        QCoreApplication::processEvents();
+        for (QPushButton* b : {dialogo.btPaginaPadrao, dialogo.btAdicionarImagens, dialogo.btConfiguraImpressao}) {
+            ASSERT_EQ(b->parentWidget(), static_cast<QWidget*>(dialogo.pnPrincipal));
+            EXPECT_LE(b->geometry().bottom(), dialogo.pnPrincipal->height() - 4) << b->objectName().toStdString();
+        }
+        dialogo.reject();
+    }
+    TipoFormulario = antes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LookDialogoLivro, ::testing::Values(0, 1));
 
 TEST(DialogoLivro, SemJanelaDeImagensOBotaoFicaDesligado)
 {
