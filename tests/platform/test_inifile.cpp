@@ -294,8 +294,9 @@ TEST_P(IniFileEstranho, GivesTheDefaultsAndIsLeftAlone)
     ASSERT_EQ(::lstat(nome.constData(), &depois), 0);
     EXPECT_EQ(depois.st_ino, antes.st_ino);
     EXPECT_EQ(depois.st_mode, antes.st_mode);
-    if (GetParam().tipo == Estranho::GrandeDemais)
+    if (GetParam().tipo == Estranho::GrandeDemais) {
         EXPECT_EQ(Conteudo(arquivo), grande);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, IniFileEstranho,
