@@ -12,6 +12,11 @@ void InstalaDialogosImagem(QWidget* dono, std::function<TIniFile*()> ini)
     ganchos.SelecionaImagem = [janela, ini](const QString& pastaLivro, QString& arquivo, QString& pastaImagem) {
         return TJanelasComponente::SelecionaImagem(janela, ini ? ini() : nullptr, pastaLivro, arquivo, pastaImagem);
     };
+    ganchos.SelecionaImagemFila = [janela, ini](const QString& pastaLivro, const QStringList& fila,
+                                      QString& arquivo, QString& pastaImagem) {
+        return TJanelasComponente::SelecionaImagem(
+            janela, ini ? ini() : nullptr, pastaLivro, fila, arquivo, pastaImagem);
+    };
     // The plain form gives a full path: the outside folder joined with the name, or the name alone.
     ganchos.EscolheImagem = [janela, ini](QString& arquivo) {
         QString nome = ExtraiNomeArquivo(arquivo);

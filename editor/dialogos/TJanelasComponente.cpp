@@ -59,13 +59,27 @@ std::function<void(const QString& pasta)>& TJanelasComponente::AdicionaImagens()
     return adiciona;
 }
 
+std::function<QStringList()>& TJanelasComponente::FilaImagens()
+{
+    static std::function<QStringList()> fila;
+    return fila;
+}
+
 bool TJanelasComponente::SelecionaImagem(
     QWidget* dono, TIniFile* ini, const QString& pastaLivro, QString& arquivo, QString& pastaImagem)
+{
+    return SelecionaImagem(dono, ini, pastaLivro, QStringList(), arquivo, pastaImagem);
+}
+
+bool TJanelasComponente::SelecionaImagem(QWidget* dono, TIniFile* ini, const QString& pastaLivro,
+    const QStringList& fila, QString& arquivo, QString& pastaImagem)
 {
     TfrmSelecionaImagem seletor(ini, dono);
     seletor.Inicializa();
     seletor.AoAdicionarImagens = AdicionaImagens();
+    seletor.AoListarFila = FilaImagens();
     seletor.CarregaPasta(pastaLivro);
+    seletor.AdicionaArquivosFila(fila);
     if (!arquivo.isEmpty())
         seletor.SelecionaArquivo(arquivo);
     if (!seletor.Executa(pastaImagem))

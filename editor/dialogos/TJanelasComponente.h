@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/dialogos/IJanelasComponente.h"
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,13 @@ public:
     static std::function<void(const QString& pasta)>& AdicionaImagens();
     static bool SelecionaImagem(
         QWidget* dono, TIniFile* ini, const QString& pastaLivro, QString& arquivo, QString& pastaImagem);
+    // The same, with the pictures still waiting to be copied into a book being created listed beside the
+    // folder's (full paths).
+    static bool SelecionaImagem(QWidget* dono, TIniFile* ini, const QString& pastaLivro, const QStringList& fila,
+        QString& arquivo, QString& pastaImagem);
+    // The add-pictures window's waiting pictures while a new book's dialog is open (installed by the
+    // program; none in tests), so the picker lists what "Adicionar Imagens" queued there.
+    static std::function<QStringList()>& FilaImagens();
 
 private:
     QPointer<QWidget> m_dono;

@@ -489,13 +489,16 @@ void TfrmEditaPagina::EscolheCorBorda()
 void TfrmEditaPagina::btTrocarClick()
 {
     const auto& gancho = GanchosDialogo().SelecionaImagem;
-    if (!gancho)
+    const auto& comFila = GanchosDialogo().SelecionaImagemFila;
+    // A new book's pictures are still queued: the picker must offer them, its folder is empty.
+    const bool usaFila = !m_fila.isEmpty() && comFila;
+    if (!usaFila && !gancho)
         return;
     ControlesParaPagina();
     QString arquivo = m_molde->GetImagemFundo();
     QString pasta = m_molde->GetPastaImagemFundo();
     const QString pastaLivro = m_semPasta ? QString() : m_molde->GetPastaPadrao();
-    if (!gancho(pastaLivro, arquivo, pasta))
+    if (!(usaFila ? comFila(pastaLivro, m_fila, arquivo, pasta) : gancho(pastaLivro, arquivo, pasta)))
         return;
     m_molde->SetImagemFundo(arquivo);
     m_molde->SetPastaImagemFundo(pasta);

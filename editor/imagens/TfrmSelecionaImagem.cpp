@@ -192,6 +192,19 @@ void TfrmSelecionaImagem::AdicionaArquivo(const QString& caminho)
     btOk->setEnabled(ItemSelecionado() != nullptr);
 }
 
+void TfrmSelecionaImagem::AdicionaArquivosFila(const QStringList& caminhos)
+{
+    m_fila = caminhos;
+    for (const QString& caminho : caminhos) {
+        // A queued picture whose name is already listed would be copied over nothing: the folder's file
+        // is the one the name will find.
+        const QString nome = ExtraiNomeArquivo(caminho);
+        if (nome.isEmpty() || !lsArquivos->findItems(nome, Qt::MatchFixedString | Qt::MatchCaseSensitive).isEmpty())
+            continue;
+        AdicionaArquivo(caminho);
+    }
+}
+
 QListWidgetItem* TfrmSelecionaImagem::ItemSelecionado() const
 {
     const QList<QListWidgetItem*> itens = lsArquivos->selectedItems();
@@ -302,5 +315,6 @@ void TfrmSelecionaImagem::btAdicionarImagensClick()
     LimpaLista();
     AoAdicionarImagens(m_pasta);
     CarregaPasta(m_pasta);
+    AdicionaArquivosFila(AoListarFila ? AoListarFila() : m_fila);
     SelecionaArquivo(lembrado);
 }

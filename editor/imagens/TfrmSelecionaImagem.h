@@ -1,5 +1,6 @@
 #pragma once
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
+#include <QStringList>
 #include <functional>
 
 class QListWidget;
@@ -29,6 +30,10 @@ public:
     // Adds the folder's .bmp, .jpg and .jpeg files (any letter case); a missing folder adds nothing.
     void CarregaPasta(const QString& pasta);
     void AdicionaArquivo(const QString& caminho);
+    // Pictures waiting to be copied into the book's folder (a book still being created): each full path
+    // is listed unless a file of that name is listed already, and they are listed again after
+    // "&Adicionar Imagens" empties the list.
+    void AdicionaArquivosFila(const QStringList& caminhos);
     // Selects the entry of that name (exactly, else ignoring letter case), or none.
     void SelecionaArquivo(const QString& nome);
     // With files listed and no outside folder the window runs; otherwise straight to the open dialog.
@@ -47,6 +52,9 @@ public:
     std::function<bool(const QString& pasta, const QString& arquivo, QString& escolhido)> AoLocalizar;
     // The add-images dialog on the book folder; empty leaves the button without effect.
     std::function<void(const QString& pasta)> AoAdicionarImagens;
+    // The waiting pictures as they stand after "&Adicionar Imagens" (the user may have queued more);
+    // empty keeps those given to AdicionaArquivosFila.
+    std::function<QStringList()> AoListarFila;
 
     QWidget* pnAux = nullptr;
     QWidget* pnListaArquivos = nullptr;
@@ -74,6 +82,7 @@ private:
 
     TIniFile* m_ini;
     QString m_pasta;
+    QStringList m_fila;
     QString m_pastaExterna;
     QString m_arquivoDialogo;
     bool m_selecionou = false;

@@ -93,6 +93,19 @@ bool TInteracaoPadrao::EditaPagina(TPagina& pagina)
     return true;
 }
 
+bool TInteracaoPadrao::EditaPaginaComFila(TPagina& pagina, const QStringList& fila)
+{
+    TfrmEditaPagina dialogo;
+    dialogo.Inicializa();
+    for (const QString& caminho : fila)
+        dialogo.AdicionaImagensFila(caminho);
+    dialogo.CarregaPagina(pagina);
+    if (!dialogo.Executa())
+        return false;
+    dialogo.GravaPagina(pagina);
+    return true;
+}
+
 bool TInteracaoPadrao::RedimensionaPagina(TDadosRedimensiona& dados)
 {
     TfrmRecalcular dialogo;
@@ -127,11 +140,17 @@ bool TInteracaoPadrao::EscolheLeiaute(
 bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
 {
     TfrmEditaHQ dialogo(&JanelaImagens());
+    // While a new book's dialog is open, pictures added from the picker wait in the queue with the rest.
+    struct TFimCriacao {
+        bool& Criando;
+        ~TFimCriacao() { Criando = false; }
+    } fimCriacao {m_criandoHQ};
+    m_criandoHQ = nova;
     if (nova)
         dialogo.Configura(true, Textos::PastaImagens, {Textos::PastaImagensIngles});
     else
         dialogo.Configura(false, JuntaCaminho(hq.GetPasta(), Textos::PastaImagens), {Textos::PastaImagensIngles});
-    dialogo.EditaPagina = [this](TPagina& pagina) { return EditaPagina(pagina); };
+    dialogo.EditaPagina = [this](TPagina& pagina, const QStringList& fila) { return EditaPaginaComFila(pagina, fila); };
     if (!nova)
         dialogo.CarregaHQ(hq);
     if (!dialogo.Executa())
@@ -166,4 +185,20 @@ void TInteracaoPadrao::AdicionaImagens(const QString& pastaImagens)
     janela.SetHQExistente(true);
     janela.SetPastaImagensHQ(pastaImagens);
     janela.Executa();
+}
+
+void TInteracaoPadrao::MostraJanelaImagens(const QString& pastaImagens)
+{
+    TfrmAdicionaImagensHQ& janela = JanelaImagens();
+    // Outside a new book's dialog the book is on disk: the copies must run at OK, not wait in a queue
+    // that no book dialog will ever run.
+    if (!m_criandoHQ)
+        janela.SetHQExistente(true);
+    janela.SetPastaImagensHQ(pastaImagens);
+    janela.Executa();
+}
+
+QStringList TInteracaoPadrao::FilaImagens()
+{
+    return m_criandoHQ && m_imagens ? m_imagens->ListaArquivosFila() : QStringList();
 }

@@ -36,6 +36,13 @@ public:
     bool EditaOpcoes(int& tipoFormulario, bool& modoFacil) override;
     void AdicionaImagens(const QString& pastaImagens) override;
     ~TInteracaoPadrao() override;
+    // The page dialog with the pictures a new book has queued offered as background pictures.
+    bool EditaPaginaComFila(TPagina& pagina, const QStringList& fila);
+    // The add-pictures window as the picker's "Adicionar Imagens" opens it: queued while a new book's
+    // dialog is open, copied at once otherwise.
+    void MostraJanelaImagens(const QString& pastaImagens);
+    // The pictures waiting in that window's queue while a new book's dialog is open; none otherwise.
+    QStringList FilaImagens();
 
 private:
     // The one add-pictures window of the run, made on first use: its queue outlives each book dialog.
@@ -46,4 +53,5 @@ private:
     // The layout chooser is made on first use and kept, with the gap the user last set.
     std::shared_ptr<TfrmLeiautePagina> m_leiaute;
     std::shared_ptr<TfrmAdicionaImagensHQ> m_imagens; // shared: the class is only declared here
+    bool m_criandoHQ = false; // a new book's dialog is open
 };

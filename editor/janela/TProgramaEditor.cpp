@@ -78,7 +78,8 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
         m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get(), principal);
         interacao = m_interacaoPadrao.get();
         InstalaDialogosImagem(principal, [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
-        TJanelasComponente::AdicionaImagens() = [this](const QString& pasta) { m_interacao->AdicionaImagens(pasta); };
+        TJanelasComponente::AdicionaImagens() = [this](const QString& pasta) { m_interacaoPadrao->MostraJanelaImagens(pasta); };
+        TJanelasComponente::FilaImagens() = [this] { return m_interacaoPadrao->FilaImagens(); };
     }
     m_interacao = interacao;
     m_recentes = std::make_unique<THQsRecentesLista>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
@@ -146,6 +147,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
 TProgramaEditor::~TProgramaEditor()
 {
     TJanelasComponente::AdicionaImagens() = nullptr;
+    TJanelasComponente::FilaImagens() = nullptr;
     // Nothing may keep a component of the book that goes with the controller.
     if (m_propriedades)
         m_propriedades->LimpaObjetos();

@@ -11,6 +11,7 @@
 #include "model/componentes/TPagina.h"
 #include "model/livro/THQ.h"
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <algorithm>
 
@@ -188,6 +189,13 @@ void TfrmEditaHQ::showEvent(QShowEvent* evento)
     // The hooks may have been given after Configura.
     AtualizaBotoes();
     TVinhetariumFormDialogoConfirmacao::showEvent(evento);
+    // The controls are placed by hand; the program's own title bar takes room the desktop's does not,
+    // so the window grows until the row of buttons is inside its panel.
+    if (layout())
+        layout()->activate();
+    const int falta = btPaginaPadrao->geometry().bottom() + 12 - pnPrincipal->height();
+    if (falta > 0)
+        resize(width(), height() + falta);
     edNome->setFocus();
 }
 
@@ -262,7 +270,9 @@ void TfrmEditaHQ::btPaginaPadraoClick()
     // The page dialog works on a copy, so a cancelled edit leaves the template as it was.
     TPagina molde;
     molde.CopiaDe(modelo, true);
-    if (EditaPagina(molde))
+    // A new book's pictures are still only queued; the page dialog offers them as background pictures.
+    const QStringList fila = m_imagens ? m_imagens->ListaArquivosFila() : QStringList();
+    if (EditaPagina(molde, fila))
         modelo->CopiaDe(&molde, true);
 }
 

@@ -42,7 +42,8 @@ public:
     // choice; by default the real picker), the page dialog on the template page and the print settings
     // dialog (both edit the argument in place and answer true on OK; unset: their buttons are off).
     std::function<bool(QString& pasta)> EscolhePasta;
-    std::function<bool(TPagina& pagina)> EditaPagina;
+    // The page dialog is offered `fila`, the pictures waiting in the add-pictures queue (full paths).
+    std::function<bool(TPagina& pagina, const QStringList& fila)> EditaPagina;
     std::function<bool(TRecOpcoesImpressao& opcoes)> ConfiguraImpressao;
 
     TVinhetariumLabeledEdit* edNome = nullptr;

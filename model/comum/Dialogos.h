@@ -45,6 +45,10 @@ struct TGanchosDialogo {
     // On true `arquivo` holds the chosen name and `pastaImagem` the outside folder it came from (empty
     // when it came from the book's folder).
     std::function<bool(const QString& pastaLivro, QString& arquivo, QString& pastaImagem)> SelecionaImagem;
+    // The same picker with `fila` listed too: full paths of pictures a book being created will copy into
+    // its folder once it exists. Unset: SelecionaImagem runs without them.
+    std::function<bool(const QString& pastaLivro, const QStringList& fila, QString& arquivo, QString& pastaImagem)>
+        SelecionaImagemFila;
     // The custom balloon editor, working on the drawing in place (it has no cancel).
     std::function<void(TListaElementos& desenho)> EditaBalaoPersonalizado;
     // Opens a file or address with the desktop's default program.

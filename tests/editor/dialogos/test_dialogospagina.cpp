@@ -383,6 +383,44 @@ TEST(EditaPagina, BotoesDeProporcaoSeguemAImagemDeFundo)
     EXPECT_TRUE(pagina.GetPastaPadrao().isEmpty());
 }
 
+// The template page of a book being created: the pictures are only queued, and the picker must be given
+// them (its folder does not exist yet); the chosen name is stored as a book picture.
+TEST(EditaPagina, TrocaOfereceAsImagensDaFilaAoSeletor)
+{
+    TfrmEditaPagina d;
+    d.Inicializa();
+    TPagina pagina;
+    pagina.SetPastaPadrao(QStringLiteral("/livros/Nova/Imagens"));
+    d.AdicionaImagensFila(QStringLiteral("/fotos/capa.jpg"));
+    d.AdicionaImagensFila(QStringLiteral("/fotos/fundo.bmp"));
+    d.CarregaPagina(pagina);
+    QStringList filaVista;
+    QString pastaVista;
+    int semFila = 0;
+    TGanchoTemporario simples(GanchosDialogo().SelecionaImagem,
+        std::function<bool(const QString&, QString&, QString&)>([&](const QString&, QString&, QString&) {
+            ++semFila;
+            return false;
+        }));
+    TGanchoTemporario comFila(GanchosDialogo().SelecionaImagemFila,
+        std::function<bool(const QString&, const QStringList&, QString&, QString&)>(
+            [&](const QString& pastaLivro, const QStringList& fila, QString& arquivo, QString& pasta) {
+                pastaVista = pastaLivro;
+                filaVista = fila;
+                arquivo = QStringLiteral("fundo.bmp");
+                pasta.clear();
+                return true;
+            }));
+    d.btTrocar->click();
+    EXPECT_EQ(semFila, 0);
+    EXPECT_EQ(pastaVista, QStringLiteral("/livros/Nova/Imagens"));
+    EXPECT_EQ(filaVista, (QStringList {QStringLiteral("/fotos/capa.jpg"), QStringLiteral("/fotos/fundo.bmp")}));
+    d.GravaPagina(pagina);
+    EXPECT_EQ(pagina.GetImagemFundo(), QStringLiteral("fundo.bmp"));
+    EXPECT_TRUE(pagina.GetPastaImagemFundo().isEmpty());
+    EXPECT_EQ(pagina.GetPastaPadrao(), QStringLiteral("/livros/Nova/Imagens"));
+}
+
 TEST(EditaPagina, TamanhoRealA4EOrientacao)
 {
     TfrmEditaPagina d;

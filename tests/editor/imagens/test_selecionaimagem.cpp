@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -258,5 +259,92 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanhoScroller,
     testing::Values(CasoScroller {"Padrao", 249, true}, CasoScroller {"Negativo", -400, false},
         CasoScroller {"Enorme", 100000, false}, CasoScroller {"Zero", 0, false}),
     [](const auto& info) { return std::string(info.param.Nome); });
+
+} // namespace
+
+namespace {
+
+// Pictures queued for a book still being created: listed beside the folder's own files, a name already
+// in the folder listed once (the folder's file), chosen like any other entry.
+struct CasoFila {
+    const char* nome;
+    QStringList pasta;       // files in the book's folder (none: the folder does not exist yet)
+    QStringList fila;        // full paths waiting to be copied
+    QStringList esperado;    // the list, in order
+    const char* escolha;     // the entry chosen
+    const char* pastaEntrada; // where the chosen entry's file lies now ("fila", "livro")
+};
+
+class FilaSeletor : public ::testing::TestWithParam<CasoFila> { };
+
+TEST_P(FilaSeletor, ListaAsImagensDaFila)
+{
+    const CasoFila& c = GetParam();
+    TPastaImagens livro;
+    TPastaImagens fora;
+    QString pastaLivro = livro.Dir.filePath(QStringLiteral("Imagens")) + QLatin1Char('/');
+    if (!c.pasta.isEmpty()) {
+        ASSERT_TRUE(QDir(livro.Dir.path()).mkpath(QStringLiteral("Imagens")));
+        for (const QString& nome : c.pasta) {
+            QImage i(4, 3, QImage::Format_RGB32);
+            i.fill(Qt::green);
+            ASSERT_TRUE(i.save(pastaLivro + nome, "BMP"));
+        }
+    }
+    QStringList caminhos;
+    for (const QString& nome : c.fila) {
+        fora.Figura(nome);
+        caminhos << fora.Pasta() + nome;
+    }
+    auto s = CriaSeletor();
+    s->CarregaPasta(pastaLivro);
+    s->AdicionaArquivosFila(caminhos);
+    EXPECT_EQ(Itens(*s->lsArquivos), c.esperado);
+    s->SelecionaArquivo(QString::fromUtf8(c.escolha));
+    ASSERT_TRUE(s->btOk->isEnabled());
+    EXPECT_EQ(s->ArquivoSelecionado(), QString::fromUtf8(c.escolha));
+    // The preview reads the file where it is now: the queued picture from its own folder.
+    const QString onde = QString::fromUtf8(c.pastaEntrada) == QStringLiteral("fila") ? fora.Pasta() : pastaLivro;
+    EXPECT_TRUE(QFileInfo::exists(onde + QString::fromUtf8(c.escolha)));
+    // A queued picture is a picture of the book: the name alone, no outside folder.
+    s->btOk->click();
+    EXPECT_TRUE(s->Selecionou());
+    EXPECT_EQ(s->ArquivoSelecionado(), QString::fromUtf8(c.escolha));
+    EXPECT_TRUE(s->PastaExterna().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FilaSeletor,
+    ::testing::Values(
+        CasoFila {"LivroNovoSoFila", {}, {"capa.jpg", "Fundo.BMP"}, {"capa.jpg", "Fundo.BMP"}, "Fundo.BMP", "fila"},
+        CasoFila {"FilaEPasta", {"b.bmp"}, {"a.jpg", "c.jpeg"}, {"a.jpg", "b.bmp", "c.jpeg"}, "a.jpg", "fila"},
+        CasoFila {"NomeRepetidoListaUmaVez", {"b.bmp"}, {"b.bmp", "c.jpg"}, {"b.bmp", "c.jpg"}, "b.bmp", "livro"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// "&Adicionar Imagens" on a book being created: the folder is still missing, so only the queue lists
+// anything; what was queued before stays, what the window queued now appears, the choice stays.
+TEST(SelecionaImagem, AdicionarImagensDeLivroNovoMantemAFila)
+{
+    TPastaImagens fora;
+    fora.Figura(QStringLiteral("a.bmp"));
+    fora.Figura(QStringLiteral("b.bmp"));
+    const QString pastaLivro = fora.Dir.filePath(QStringLiteral("nao-existe/Imagens/"));
+    auto s = CriaSeletor();
+    s->CarregaPasta(pastaLivro);
+    s->AdicionaArquivosFila({fora.Pasta() + QStringLiteral("a.bmp")});
+    s->SelecionaArquivo(QStringLiteral("a.bmp"));
+    int aberturas = 0;
+    s->AoAdicionarImagens = [&](const QString&) { ++aberturas; };
+    s->btAdicionarImagens->click();
+    EXPECT_EQ(aberturas, 1);
+    // Without a queue source, the pictures given before are listed again.
+    EXPECT_EQ(Itens(*s->lsArquivos), QStringList {QStringLiteral("a.bmp")});
+    EXPECT_EQ(s->ArquivoSelecionado(), QStringLiteral("a.bmp"));
+    s->AoListarFila = [&] {
+        return QStringList {fora.Pasta() + QStringLiteral("a.bmp"), fora.Pasta() + QStringLiteral("b.bmp")};
+    };
+    s->btAdicionarImagens->click();
+    EXPECT_EQ(Itens(*s->lsArquivos), (QStringList {QStringLiteral("a.bmp"), QStringLiteral("b.bmp")}));
+    EXPECT_EQ(s->ArquivoSelecionado(), QStringLiteral("a.bmp"));
+}
 
 } // namespace

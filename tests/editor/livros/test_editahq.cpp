@@ -1,6 +1,8 @@
 #include "FilaImagensFalsa.h"
 #include "editor/livros/TfrmEditaHQ.h"
+#include "kit/aparencia/Aparencia.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
+#include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/Pastas.h"
 #include "model/comum/Textos.h"
@@ -223,7 +225,7 @@ TEST(DialogoLivro, PaginaPadraoEditadaNumaCopia)
     QTest::mouseClick(dialogo.btTrocar, Qt::LeftButton);
     bool confirma = false;
     QString pastaVista;
-    dialogo.EditaPagina = [&](TPagina& pagina) {
+    dialogo.EditaPagina = [&](TPagina& pagina, const QStringList&) {
         pastaVista = pagina.GetPastaPadrao();
         pagina.SetMargemSuperior(45);
         return confirma;
@@ -234,6 +236,30 @@ TEST(DialogoLivro, PaginaPadraoEditadaNumaCopia)
     confirma = true;
     dialogo.btPaginaPadraoClick();
     EXPECT_EQ(dialogo.Copia().GetModelo()->GetMargemSuperior(), 45);
+}
+
+// A new book's pictures are only queued; the template page's dialog is offered them, so its picker can
+// list them before the book's folder exists.
+TEST(DialogoLivro, PaginaPadraoRecebeAsImagensDaFila)
+{
+    TFilaImagensFalsa fila;
+    TfrmEditaHQ dialogo(&fila);
+    dialogo.Configura(true, Textos::PastaImagens, Alternativas);
+    // Queued after the dialog was prepared (preparing a new book empties the queue).
+    fila.Fila << QStringLiteral("/fotos/capa.jpg") << QStringLiteral("/fotos/fundo.bmp");
+    QStringList oferecidas;
+    int chamadas = 0;
+    dialogo.EditaPagina = [&](TPagina&, const QStringList& f) {
+        ++chamadas;
+        oferecidas = f;
+        return false;
+    };
+    dialogo.btPaginaPadraoClick();
+    ASSERT_EQ(chamadas, 1);
+    EXPECT_EQ(oferecidas, fila.Fila);
+    fila.Fila.clear();
+    dialogo.btPaginaPadraoClick();
+    EXPECT_TRUE(oferecidas.isEmpty());
 }
 
 // OK of a new book runs the queue into the chosen folder; a queue that fails or is aborted keeps the
@@ -298,6 +324,30 @@ TEST(DialogoLivro, AdicionarImagensDeLivroNovoUsaAPastaEscolhida)
     EXPECT_EQ(fila.Execucoes, 1);
     EXPECT_EQ(fila.Pastas.back(), raiz + QStringLiteral("/images"));
 }
+
+// Both looks: the program's own title bar must not push the row of buttons out of the panel.
+class LookDialogoLivro : public ::testing::TestWithParam<int> { };
+
+TEST_P(LookDialogoLivro, BotoesCabemNoPainel)
+{
+    const int antes = TipoFormulario;
+    TipoFormulario = GetParam();
+    {
+        TfrmEditaHQ dialogo;
+        dialogo.Configura(true, Textos::PastaImagens, Alternativas);
+        dialogo.Inicializa();
+        dialogo.show();
+        QCoreApplication::processEvents();
+        for (QPushButton* b : {dialogo.btPaginaPadrao, dialogo.btAdicionarImagens, dialogo.btConfiguraImpressao}) {
+            ASSERT_EQ(b->parentWidget(), static_cast<QWidget*>(dialogo.pnPrincipal));
+            EXPECT_LE(b->geometry().bottom(), dialogo.pnPrincipal->height() - 4) << b->objectName().toStdString();
+        }
+        dialogo.reject();
+    }
+    TipoFormulario = antes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LookDialogoLivro, ::testing::Values(0, 1));
 
 TEST(DialogoLivro, SemJanelaDeImagensOBotaoFicaDesligado)
 {

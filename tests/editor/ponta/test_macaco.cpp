@@ -1,4 +1,5 @@
 #include "ProgramaPonta.h"
+#include "DialogosAleatorios.h"
 #include "editor/desenhista/EditorBalao.h"
 #include "editor/desenhista/TfrmPoligonos.h"
 #include "editor/dialogos/IJanelasComponente.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -108,6 +111,20 @@ struct TInteracaoAleatoria : TInteracaoUsuario {
     }
     void MostraSobre() override { ++Perguntas; }
     void MostraOcorrencias(const QString&, const QString&, const QStringList&) override { ++Perguntas; }
+    // The controller's dialogs, opened for real and worked at random (none: cancelled).
+    TDialogosAleatorios* Dialogos = nullptr;
+    bool EditaPagina(TPagina& pagina) override { return Aleatoria && Dialogos && Dialogos->EditaPagina(pagina); }
+    bool RedimensionaPagina(TDadosRedimensiona& dados) override
+    {
+        return Aleatoria && Dialogos && Dialogos->RedimensionaPagina(dados);
+    }
+    bool EscolheLeiaute(const TPagina& pagina, const TLeiautePagina* ultimo,
+        std::unique_ptr<TLeiautePagina>& escolhido) override
+    {
+        return Aleatoria && Dialogos && Dialogos->EscolheLeiaute(pagina, ultimo, escolhido);
+    }
+    bool EditaHQ(THQ& hq, bool nova) override { return Aleatoria && Dialogos && Dialogos->EditaHQ(hq, nova); }
+    bool EditaOpcoes(int& tipo, bool& facil) override { return Aleatoria && Dialogos && Dialogos->EditaOpcoes(tipo, facil); }
 };
 
 struct TEscolhaFormatoAleatoria : IEscolhaFormato {
@@ -408,6 +425,15 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     TGanchosAleatorios ganchos(sorteio);
     TInteracaoAleatoria interacao(sorteio);
     interacao.Livro = pasta.Livro();
+    TDialogosAleatorios dialogos(sorteio);
+    dialogos.PastaLivros = pasta.Pasta.filePath(QStringLiteral("livros"));
+    ASSERT_TRUE(QDir().mkpath(dialogos.PastaLivros));
+    {
+        // A file where a new book's folder would have to be made.
+        QFile arquivo(dialogos.PastaLivros + QStringLiteral("/arquivo.txt"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    }
+    interacao.Dialogos = &dialogos;
     TEscolhaFormatoAleatoria formato(sorteio);
     TVigiaModal vigia;
     QElapsedTimer relogio;
@@ -649,6 +675,7 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     QCoreApplication::processEvents();
     EXPECT_TRUE(vigia.Modais.isEmpty()) << vigia.Modais.join(u'|').toStdString();
     EXPECT_GT(janelas.Dialogos, 0);
+    EXPECT_GT(dialogos.Abertos, 0);
 
     // The book still saves and loads: the same pages with as many components.
     if (!programa.Controlador().HQ())
@@ -670,9 +697,9 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     EXPECT_TRUE(principal.close());
     EXPECT_GT(meioDigitados, 0);
     std::printf("[macaco] eventos=%d semente=%u comandos=%d perguntas=%d reaberturas=%d recomecos=%d paginas=%d "
-                "editorbalao=%d meiodigitados=%d tempo=%lld ms\n",
+                "editorbalao=%d meiodigitados=%d dialogos=%d/%d tempo=%lld ms\n",
         eventos, semente, comandos, interacao.Perguntas, reaberturas, recomecos, paginas, ExecucoesEditorBalao,
-        meioDigitados, relogio.elapsed());
+        meioDigitados, dialogos.Confirmados, dialogos.Abertos, relogio.elapsed());
 }
 
 } // namespace
