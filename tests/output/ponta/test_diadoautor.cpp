@@ -5,7 +5,7 @@
 // script; every other window is the real one, worked through its controls while it runs modally.
 // It lives with the output tests because the viewer is part of the day.
 #include "editor/ponta/ProgramaPonta.h"
-#include "editor/controlador/TInteracaoPadrao.h"
+#include "editor/janela/TInteracaoPadrao.h"
 #include "editor/dialogos/IJanelasComponente.h"
 #include "editor/dialogos/TInstalaDialogosImagem.h"
 #include "editor/dialogos/TJanelasComponente.h"
