@@ -467,6 +467,11 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
                 ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
             }
         }
+        // A random dialog is made the active window while it is open; offscreen there is no window manager
+        // to hand the activation back to the main window when it closes, as a desktop does, and without it
+        // the main window's shortcuts (Ctrl+Z among them) never fire.
+        if (!QApplication::activeWindow() && principal.isVisible())
+            QApplication::setActiveWindow(&principal);
         TfrmPagina& janela = programa.Pagina();
         TAreaEdicao* area = janela.GetAreaEdicao();
         // Anywhere on the area, or where the user mostly aims: on a component, on a handle of the selection.
