@@ -596,9 +596,10 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
                 QTest::keyClick(&janela, Qt::Key_Delete);
             }
             const auto semDigitado = [&](const char* quando) {
-                if (TComponentePagina* c = alca.Resolve(*programa.Controlador().HQ()))
+                if (TComponentePagina* c = alca.Resolve(*programa.Controlador().HQ())) {
                     EXPECT_NE(TextoDoItem(*c, titulo).value_or(QString()), digitado)
                         << quando << ": " << titulo.toStdString() << " evento " << n;
+                }
             };
             semDigitado("depois do gesto");
             THQ* depois = programa.Controlador().HQ();
@@ -683,8 +684,9 @@ TEST(Macaco, EntradasAleatoriasNaoDerrubamOProgramaEOLivroAindaSalvaECarrega)
     EXPECT_GT(dialogos.Abertos, 0);
 
     // The book still saves and loads: the same pages with as many components.
-    if (!programa.Controlador().HQ())
+    if (!programa.Controlador().HQ()) {
         ASSERT_TRUE(programa.Controlador().AbreArquivoHQ(pasta.Livro()));
+    }
     THQ* hq = programa.Controlador().HQ();
     ASSERT_NE(hq, nullptr);
     QTemporaryDir destino;
