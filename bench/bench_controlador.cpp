@@ -1,7 +1,7 @@
 // Opening the 200-page book of bench_hq through the controller until its first page is shown (rendered
 // by a stand-in for the page surface), and saving it through the controller, next to the model's own
 // load and save of the same file: what the controller adds (folders, undo slot, actions, caption).
-#include "bench/InteracaoMuda.h"
+#include "bench/JanelasMudas.h"
 #include "bench/LivroGrande.h"
 #include "bench/SuporteBench.h"
 #include "editor/controlador/TControlador.h"
@@ -25,63 +25,13 @@ constexpr int Paginas = PaginasLivroGrande;
 constexpr int ComponentesPorPagina = ComponentesPorPaginaLivroGrande;
 
 // The windows, doing nothing but what showing a page costs: the page's rendering.
-struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoMuda {
-    TPagina* Pagina = nullptr;
-    long double Zoom = 1.0L;
-
-    void HabilitaAcao(TAcao, bool) override { }
-    void MarcaAcao(TAcao, bool) override { }
-    void DefineTitulo(const QString&) override { }
-    void DefineMensagem(const QString&, const QImage*, std::function<void()>) override { }
-    void DefinePosicao(const QString&) override { }
-    void ExibeBarraEstatus(bool) override { }
-    bool TemControleAtivo() const override { return false; }
-
+struct Janelas : TJanelasMudas {
     void CarregaPagina(TPagina* p) override
     {
-        Pagina = p;
+        TJanelasMudas::CarregaPagina(p);
         std::unique_ptr<TBitmap> imagem = p->ObtemBitmap(true, false);
         benchmark::DoNotOptimize(imagem.get());
     }
-    void DescarregaPagina() override
-    {
-        if (Pagina)
-            Pagina->Invalida();
-        Pagina = nullptr;
-    }
-    TPagina* PaginaMostrada() const override { return Pagina; }
-    void Exibe(bool) override { }
-    void Foca() override { }
-    void SetUsaRegua(bool) override { }
-    void SetUsaGrade(bool) override { }
-    void SetValorGrade(int) override { }
-    void SetZoom(long double z) override { Zoom = z; }
-    long double GetZoom() const override { return Zoom; }
-    void Atualiza() override { }
-    void Redesenha() override { }
-    TComponentePagina* ComponenteSelecionado() const override { return nullptr; }
-    void SelecionaComponente(TComponentePagina*) override { }
-    void EsqueceSelecao() override { }
-    void SetFerramenta(TFerramentaSelecionada) override { }
-    void InsereComponente() override { }
-    void AtualizaInspetor() override { }
-    void LimpaInspetor() override { }
-    void RegistraNoInspetor(TComponentePagina*) override { }
-    void TeclaPressionada(int, Qt::KeyboardModifiers) override { }
-    void TeclaSolta(int, Qt::KeyboardModifiers) override { }
-
-    void PressionaCursor() override { }
-    bool ConsomeDuploClique() override { return false; }
-    void MostraZoom(int) override { }
-    void HabilitaZoom(bool) override { }
-    int ProximoZoom(int p, bool) override { return p; }
-    TColor GetCorBorda() const override { return 0; }
-    void SetCorBorda(TColor) override { }
-    TColor GetCorPreenchimento() const override { return 0; }
-    void SetCorPreenchimento(TColor) override { }
-    int GetEspessuraBorda() const override { return 1; }
-    void SetEspessuraBorda(int) override { }
-    void AtualizaValoresInspetor() override { }
 };
 
 

@@ -1,7 +1,7 @@
 // The book viewer on the 200-page bench book: opening it until the first page is shown, drawing every
 // thumbnail in the background (the longest stretch the event loop is kept from input, and the time until
 // all are drawn), a zoom change at 600 % on an A4 300-DPI page, and the viewer's peak memory.
-#include "bench/InteracaoMuda.h"
+#include "bench/JanelasMudas.h"
 #include "bench/LivroGrande.h"
 #include "bench/PaginaA4.h"
 #include "editor/controlador/TControlador.h"
@@ -26,49 +26,7 @@
 namespace {
 
 // The editor's windows, doing nothing: the viewer only asks the controller for the settings file.
-struct Janelas : TInterfacePrincipal, TInterfacePagina, TJanelasFerramenta, TInteracaoMuda {
-    void HabilitaAcao(TAcao, bool) override { }
-    void MarcaAcao(TAcao, bool) override { }
-    void DefineTitulo(const QString&) override { }
-    void DefineMensagem(const QString&, const QImage*, std::function<void()>) override { }
-    void DefinePosicao(const QString&) override { }
-    void ExibeBarraEstatus(bool) override { }
-    bool TemControleAtivo() const override { return false; }
-    void CarregaPagina(TPagina*) override { }
-    void DescarregaPagina() override { }
-    TPagina* PaginaMostrada() const override { return nullptr; }
-    void Exibe(bool) override { }
-    void Foca() override { }
-    void SetUsaRegua(bool) override { }
-    void SetUsaGrade(bool) override { }
-    void SetValorGrade(int) override { }
-    void SetZoom(long double) override { }
-    long double GetZoom() const override { return 1.0L; }
-    void Atualiza() override { }
-    void Redesenha() override { }
-    TComponentePagina* ComponenteSelecionado() const override { return nullptr; }
-    void SelecionaComponente(TComponentePagina*) override { }
-    void EsqueceSelecao() override { }
-    void SetFerramenta(TFerramentaSelecionada) override { }
-    void InsereComponente() override { }
-    void AtualizaInspetor() override { }
-    void LimpaInspetor() override { }
-    void RegistraNoInspetor(TComponentePagina*) override { }
-    void TeclaPressionada(int, Qt::KeyboardModifiers) override { }
-    void TeclaSolta(int, Qt::KeyboardModifiers) override { }
-    void PressionaCursor() override { }
-    bool ConsomeDuploClique() override { return false; }
-    void MostraZoom(int) override { }
-    void HabilitaZoom(bool) override { }
-    int ProximoZoom(int p, bool) override { return p; }
-    TColor GetCorBorda() const override { return 0; }
-    void SetCorBorda(TColor) override { }
-    TColor GetCorPreenchimento() const override { return 0; }
-    void SetCorPreenchimento(TColor) override { }
-    int GetEspessuraBorda() const override { return 1; }
-    void SetEspessuraBorda(int) override { }
-    void AtualizaValoresInspetor() override { }
-};
+using Janelas = TJanelasMudas;
 
 struct Ambiente {
     QTemporaryDir Pasta;
