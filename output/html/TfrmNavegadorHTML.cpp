@@ -183,9 +183,16 @@ void TfrmNavegadorHTML::LinkClicado(const QUrl& endereco)
     const QUrl alvo = EnderecoArquivo(m_documento).resolved(endereco);
     if (alvo.isLocalFile()) {
         const QString arquivo = alvo.toLocalFile();
-        const QString nome = arquivo.toLower();
-        if ((nome.endsWith(QLatin1String(".html")) || nome.endsWith(QLatin1String(".htm"))) && Carrega(arquivo))
+        if (arquivo == QFileInfo(m_documento).absoluteFilePath() && alvo.hasFragment()) {
+            Navegador->scrollToAnchor(alvo.fragment());
             return;
+        }
+        const QString nome = arquivo.toLower();
+        if (nome.endsWith(QLatin1String(".html")) || nome.endsWith(QLatin1String(".htm"))) {
+            if (!Carrega(arquivo))
+                MostraMensagem(QStringLiteral("Houve um erro ao carregar o arquivo HTML."));
+            return;
+        }
     }
     m_navegador->Abre(alvo);
 }

@@ -178,6 +178,17 @@ struct VisualizadorComoNavegador : ::testing::Test {
         QApplication::processEvents();
         return janela.Navegador->viewport()->grab().toImage();
     }
+    // A click on the middle of the link's text, where the user clicks.
+    void ClicaNoLink(const QString& texto)
+    {
+        Tela();
+        const QTextBlock bloco = BlocoCom(texto);
+        ASSERT_TRUE(bloco.isValid());
+        QTextCursor cursor(bloco);
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, int(bloco.text().indexOf(texto) + texto.size() / 2));
+        QTest::mouseClick(janela.Navegador->viewport(), Qt::LeftButton, {}, janela.Navegador->cursorRect(cursor).center());
+        QApplication::processEvents();
+    }
     QTextBlock BlocoCom(const QString& texto) const
     {
         for (QTextBlock b = janela.Navegador->document()->begin(); b.isValid(); b = b.next())
@@ -287,19 +298,27 @@ TEST_F(VisualizadorComoNavegador, LinkAbreAProximaPaginaNaJanela)
         "<html><body bgcolor=black text=white><p><A HRef=\"n%C2%BA_%231.html\">Pr\xC3\xB3xima</A></p></body></html>");
     const QString segunda = Pagina("nº_#1.html", "<html><body><p>P\xC3\xA1gina um</p></body></html>");
     ASSERT_TRUE(janela.Prepara(primeira, QStringLiteral("Livro"), primeira));
-    Tela();
-    const QTextBlock bloco = BlocoCom(QStringLiteral("Próxima"));
-    ASSERT_TRUE(bloco.isValid());
-    QTextCursor cursor(bloco);
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
-    const QPoint ponto = janela.Navegador->cursorRect(cursor).center();
-    QTest::mouseClick(janela.Navegador->viewport(), Qt::LeftButton, {}, ponto);
-    QApplication::processEvents();
+    ClicaNoLink(QStringLiteral("Próxima"));
     EXPECT_EQ(janela.Documento(), segunda);
     EXPECT_EQ(janela.Navegador->toPlainText().trimmed(), QStringLiteral("Página um"));
     EXPECT_TRUE(navegador.Abertos.isEmpty());
     // The second page sets no text colour: the first one's white does not stay.
     EXPECT_NE(janela.Navegador->palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+// A link to a page that is not there says so and leaves the page shown; a link out of the book goes to the
+// desktop's browser.
+TEST_F(VisualizadorComoNavegador, LinkParaPaginaAusenteOuExterna)
+{
+    const QString primeira = Pagina("capa.html",
+        "<html><body><p><a href=\"sumiu.html\">Sumiu</a></p><p><a href=\"https://exemplo.invalid/x\">Fora</a></p></body></html>");
+    ASSERT_TRUE(janela.Prepara(primeira, QStringLiteral("Livro"), primeira));
+    ClicaNoLink(QStringLiteral("Sumiu"));
+    EXPECT_EQ(mensagens.Textos, QStringList({"Houve um erro ao carregar o arquivo HTML."}));
+    EXPECT_EQ(janela.Documento(), primeira);
+    ClicaNoLink(QStringLiteral("Fora"));
+    EXPECT_EQ(navegador.Abertos, QList<QUrl>({QUrl(QStringLiteral("https://exemplo.invalid/x"))}));
+    EXPECT_EQ(janela.Documento(), primeira);
 }
 
 // "Imprimir" (Ctrl+I) prints the page as shown, pictures included, through the print dialog; the
