@@ -1,6 +1,7 @@
 #include "model/comum/Caminhos.h"
 #include "platform/Arquivos.h"
 #include "platform/Ascii.h"
+#include <vector>
 
 namespace {
 
@@ -160,30 +161,62 @@ QString NomeArquivoHTML(const QString& titulo)
     return nome;
 }
 
-void SubstituiTexto(QStringList& linhas, const QString& antigo, const QString& novo)
+bool SubstituiTexto(
+    QStringList& linhas, const QString& antigo, const QString& novo, const std::function<bool()>& continua)
 {
     if (antigo.isEmpty())
-        return;
-    const qsizetype n = antigo.size();
-    auto casa = [&](const QString& linha, qsizetype p) {
-        if (p + n > linha.size())
-            return false;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (MaiusculaAscii(linha[p + i]) != MaiusculaAscii(antigo[i]))
-                return false;
-        }
         return true;
-    };
+    // The leftmost occurrences that do not overlap, found in one pass over each line (Knuth-Morris-Pratt
+    // on the text with a to z folded), and the line built anew: replacing in place moved the rest of the
+    // line at every occurrence, which took minutes on a long template line.
+    const qsizetype n = antigo.size();
+    const QString padrao = MaiusculasAscii(antigo);
+    std::vector<qsizetype> falha(size_t(n), 0);
+    for (qsizetype i = 1, k = 0; i < n; ++i) {
+        while (k > 0 && padrao[i] != padrao[k])
+            k = falha[size_t(k - 1)];
+        if (padrao[i] == padrao[k])
+            ++k;
+        falha[size_t(i)] = k;
+    }
+    constexpr qsizetype passo = 1 << 16;
+    qsizetype ateVerificar = passo;
     for (QString& linha : linhas) {
-        qsizetype p = 0;
-        while (p < linha.size()) {
-            if (casa(linha, p)) {
-                linha.replace(p, n, novo);
-                // Inserted text is never searched again.
-                p += novo.size();
-            } else {
-                ++p;
+        const qsizetype tamanho = linha.size();
+        QString resultado;
+        qsizetype copiado = 0; // the line up to here is already in resultado
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < tamanho; ++i) {
+            if (--ateVerificar == 0) {
+                ateVerificar = passo;
+                if (continua && !continua())
+                    return false;
+            }
+            const QChar c = MaiusculaAscii(linha[i]);
+            while (k > 0 && c != padrao[k])
+                k = falha[size_t(k - 1)];
+            if (c == padrao[k])
+                ++k;
+            if (k == n) {
+                // Inserted text is never searched again: the search starts afresh after the occurrence.
+                const qsizetype inicio = i + 1 - n;
+                if (resultado.isNull())
+                    resultado.reserve(tamanho);
+                resultado.append(QStringView(linha).mid(copiado, inicio - copiado));
+                resultado.append(novo);
+                copiado = i + 1;
+                k = 0;
             }
         }
+        if (!resultado.isNull()) {
+            resultado.append(QStringView(linha).mid(copiado));
+            linha = std::move(resultado);
+        }
     }
+    return true;
+}
+
+void SubstituiTexto(QStringList& linhas, const QString& antigo, const QString& novo)
+{
+    SubstituiTexto(linhas, antigo, novo, {});
 }

@@ -2,6 +2,7 @@
 #include "model/comum/Dialogos.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Building paths and file names. Names stored in books stay as written (they may be Windows paths);
 // the name part of a path is what follows the last '\', '/' or ':'. Only ProcuraPasta touches the disk,
@@ -33,3 +34,7 @@ QString NomeArquivoHTML(const QString& titulo);
 // Replaces in every line each occurrence of `antigo` (a to z compared without case) by `novo`; inserted
 // text is not searched again. An empty `antigo` changes nothing.
 void SubstituiTexto(QStringList& linhas, const QString& antigo, const QString& novo);
+// The same in time proportional to the text, asking `continua` every so many characters whether to go on;
+// false when it said no (the lines are then partly replaced).
+bool SubstituiTexto(
+    QStringList& linhas, const QString& antigo, const QString& novo, const std::function<bool()>& continua);

@@ -1,5 +1,5 @@
 #include "model/comum/ImagensArquivo.h"
-#include <QSaveFile>
+#include "model/comum/ArquivosSeguros.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Textos.h"
@@ -70,16 +70,11 @@ std::unique_ptr<TBitmap> CarregaImagem(const QString& arquivo)
 bool SalvaImagem(const QString& arquivo, const TBitmap& bitmap, int formato)
 {
     try {
-        const QString nome = ForcaExtensao(arquivo, ExtensaoFormato(formato));
-        if (formato == exBitmap)
-            bitmap.SaveToFile(nome);
-        else if (formato == exJPEG)
-            GravaJpeg(nome, JPEGDeBitmap(bitmap));
+        return GravaImagemCodificada(arquivo, CodificaImagem(bitmap, formato), formato);
     } catch (...) {
         // The export dialogs list the pictures that failed; nothing is shown here.
         return false;
     }
-    return true;
 }
 
 QByteArray CodificaImagem(const TBitmap& bitmap, int formato)
@@ -91,13 +86,14 @@ QByteArray CodificaImagem(const TBitmap& bitmap, int formato)
     return QByteArray();
 }
 
-bool GravaImagemCodificada(const QString& arquivo, const QByteArray& bytes, int formato)
+bool GravaImagemCodificada(const QString& arquivo, const QByteArray& bytes, int formato, QString* motivo)
 {
     if (formato != exBitmap && formato != exJPEG)
         return true; // as SalvaImagem: no format, nothing to write
-    const QString nome = ForcaExtensao(arquivo, ExtensaoFormato(formato));
-    QSaveFile f(nome);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && f.commit();
+    const TResultadoArquivo r = GravaArquivo(ForcaExtensao(arquivo, ExtensaoFormato(formato)), bytes);
+    if (motivo)
+        *motivo = r.Motivo;
+    return r.Sucesso;
 }
 
 std::unique_ptr<TBitmap> BitmapDeJPEG(const QImage& jpeg)

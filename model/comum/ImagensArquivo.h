@@ -24,13 +24,15 @@ QString ExtensaoFormato(int formato);
 // the platform error (EInOutError, Exception, EJPEG).
 std::unique_ptr<TBitmap> CarregaImagem(const QString& arquivo);
 // Writes the bitmap as format 0 (bitmap) or 1 (JPEG, quality 90), the format's extension forced onto
-// the name. Every failure gives false; nothing is raised.
+// the name. The file is whole on disk or the result is false (nothing is raised); a symbolic link under
+// the name is replaced by the file, never written through.
 bool SalvaImagem(const QString& arquivo, const TBitmap& bitmap, int formato);
 // SalvaImagem in two steps, so that the encoding may run on another thread than the writing: the bytes
 // of format 0 or 1 (empty for any other format; raises on failure), then those bytes written under the
-// name with the format's extension forced (false on any failure; nothing written for other formats).
+// name with the format's extension forced, as SalvaImagem writes them (false on any failure, with the
+// reason in `motivo`; nothing written for other formats).
 QByteArray CodificaImagem(const TBitmap& bitmap, int formato);
-bool GravaImagemCodificada(const QString& arquivo, const QByteArray& bytes, int formato);
+bool GravaImagemCodificada(const QString& arquivo, const QByteArray& bytes, int formato, QString* motivo = nullptr);
 // A decoded JPEG picture made into a new 24-bit bitmap, and a bitmap made into a picture to encode.
 std::unique_ptr<TBitmap> BitmapDeJPEG(const QImage& jpeg);
 QImage JPEGDeBitmap(const TBitmap& bitmap);

@@ -311,6 +311,8 @@ inline const QString SobreVersao = QStringLiteral("Versão %s - Março/2008");
 inline const QString SobreSugestao = QStringLiteral("Qualquer sugestão ou crítica, mande-nos um e-mail.");
 inline const QString SobreVisiteNos = QStringLiteral("Visite a página do Vinhetarium:");
 inline const QString SobreEndereco = QStringLiteral("https://vinhetarium.example.org");
+// The credit line at the foot of every exported page.
+inline const QString GeradoPeloVinhetarium = QStringLiteral("gerado pelo Vinhetarium");
 
 } // namespace Textos
 

@@ -5,6 +5,7 @@
 #include "output/exportacao/NomesExportacao.h"
 #include "output/exportacao/FilaRenderizacao.h"
 #include "model/comum/Ocorrencias.h"
+#include "output/exportacao/TextosExportacao.h"
 #include <QSet>
 #include <exception>
 
@@ -14,6 +15,23 @@ std::unique_ptr<TBitmap> RenderizaPagina(const TPagina& pagina, const TOpcoesIma
         return pagina.GeraBitmap(opcoes.Tamanho.Largura, opcoes.Tamanho.Altura, true, opcoes.Suaviza);
     return pagina.GeraBitmapEscala(true, opcoes.Suaviza, (long double)opcoes.Tamanho.PorcentagemLargura / 100.0L,
         (long double)opcoes.Tamanho.PorcentagemAltura / 100.0L);
+}
+
+void TResultadoExportacao::AdicionaFalha(const QString& caminho, const QString& motivo)
+{
+    Sucesso = false;
+    Falhas << caminho;
+    Motivos << motivo;
+}
+
+QStringList LinhasFalhas(const TResultadoExportacao& resultado)
+{
+    QStringList linhas;
+    for (qsizetype i = 0; i < resultado.Falhas.size(); ++i) {
+        const QString motivo = resultado.Motivos.value(i);
+        linhas << (motivo.isEmpty() ? resultado.Falhas[i] : resultado.Falhas[i] + QLatin1String(" (") + motivo + u')');
+    }
+    return linhas;
 }
 
 QString MensagemConvertendo(const TPagina& pagina)
@@ -27,7 +45,7 @@ TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const 
     TResultadoExportacao resultado;
     const QString extensao = ExtensaoFormato(opcoes.Formato);
     // Every page's file name first, in page order: the pages to render are known before any is rendered.
-    QStringList caminhos;
+    QStringList caminhos, recusas;
     std::vector<const TPagina*> aRenderizar;
     QSet<QString> escritos;
     for (TPagina* pagina : paginas) {
@@ -40,6 +58,7 @@ TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const 
         const bool grava = nome && !escritos.contains(caminho);
         if (grava)
             escritos.insert(caminho);
+        recusas << (!nome ? TextosExportacao::NomeRecusado : grava ? QString() : TextosExportacao::NomeRepetido);
         aRenderizar.push_back(grava ? pagina : nullptr);
     }
 
@@ -49,11 +68,13 @@ TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const 
             progresso->Mensagem(MensagemConvertendo(*paginas[i]));
         const TPaginaCodificada pagina = fila.Toma();
         ListaOcorrencias().append(pagina.Ocorrencias);
-        const bool gravado = pagina.Sucesso && GravaImagemCodificada(caminhos[int(i)], pagina.Bytes, opcoes.Formato);
-        if (!gravado) {
-            resultado.Sucesso = false;
-            resultado.Falhas << caminhos[int(i)];
-        }
+        QString motivo = recusas[int(i)];
+        if (motivo.isEmpty() && !pagina.Sucesso)
+            motivo = TextosExportacao::PaginaNaoDesenhada;
+        if (motivo.isEmpty())
+            GravaImagemCodificada(caminhos[int(i)], pagina.Bytes, opcoes.Formato, &motivo);
+        if (!motivo.isEmpty())
+            resultado.AdicionaFalha(caminhos[int(i)], motivo);
         if (progresso) {
             progresso->Avanca();
             if (progresso->Cancelado())

@@ -20,6 +20,9 @@ public:
     virtual void Avanca() = 0;
     // Read after each page: true stops the run there.
     virtual bool Cancelado() const = 0;
+    // Called again and again while one page takes long (a long template): lets the window take a press
+    // on Cancel, which the run reads at once and which then drops the page in hand.
+    virtual void Respira() {}
 };
 
 // The picture settings of the image and HTML exports.
@@ -33,12 +36,18 @@ struct TOpcoesImagem {
     int Trabalhadores = 0;
 };
 
-// The outcome of a run. It starts as a success and any page that failed makes it a failure.
+// The outcome of a run. It starts as a success and any file that failed makes it a failure.
 struct TResultadoExportacao {
     bool Sucesso = true;
     QStringList Falhas; // the full paths that could not be written, in page order
+    QStringList Motivos; // why, one for each of Falhas
     QString PrimeiraPagina; // HTML export: the first page written
+
+    void AdicionaFalha(const QString& caminho, const QString& motivo);
 };
+
+// The failures as the failure list shows them: each path followed by its reason in brackets.
+QStringList LinhasFalhas(const TResultadoExportacao& resultado);
 
 // The page rendered as the options ask (a copy of it: the page is untouched). Null when it gives no
 // picture.
@@ -49,8 +58,9 @@ QString MensagemConvertendo(const TPagina& pagina);
 
 // One picture file per page into `pasta`, in the list's order. A page whose name is refused, whose name
 // an earlier page of the run already took, whose rendering fails or whose file cannot be written is
-// listed and the run goes on; Cancel stops it after the page in hand. Existing files of the same names
-// are replaced. Pages are rendered ahead on worker threads; the files, the messages and the failures
+// listed with the reason and the run goes on; Cancel stops it after the page in hand. Existing files of
+// the same names are replaced, a symbolic link under such a name included (the link, never what it
+// points to). Pages are rendered ahead on worker threads; the files, the messages and the failures
 // still come in page order, and nothing is written after the page where Cancel stopped the run.
 TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const QString& nomeLivro,
     const TOpcoesImagem& opcoes, const QString& pasta, IProgressoExportacao* progresso);

@@ -9,7 +9,12 @@ namespace {
 
 std::optional<QString> NomeExpandido(const QString& padrao, const TPagina& pagina, const QString& nomeLivro)
 {
-    const QString nome = ParteNomeArquivo(TPagina::FormataNome(padrao, pagina.GetNumero(), &pagina, nomeLivro));
+    QString nome = ParteNomeArquivo(TPagina::FormataNome(padrao, pagina.GetNumero(), &pagina, nomeLivro));
+    // A NUL would end the name where the system reads it (a crafted book's page "a\0b" wrote "a" without
+    // its extension); no other control character belongs in a file name either.
+    for (QChar& c : nome)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u'_';
     if (!NomeArquivoAceito(nome))
         return std::nullopt;
     return nome;

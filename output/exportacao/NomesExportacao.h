@@ -25,8 +25,8 @@ QString ParteNomeArquivo(const QString& nome);
 bool NomeArquivoAceito(const QString& nome);
 
 // The picture file of a page in the image export: the pattern's macros expanded (%P page, %N number,
-// %H book, letter case ignored), cut to its name part, the format's extension forced. Empty when the
-// name is refused.
+// %H book, letter case ignored), cut to its name part, control characters made '_', the format's
+// extension forced. Empty when the name is refused.
 std::optional<QString> NomeImagemExportada(
     const QString& padrao, const TPagina& pagina, const QString& nomeLivro, int formato);
 

@@ -15,8 +15,7 @@ TResultadoExportacao ExportaComProgresso(QWidget* dono, int paginas, const QStri
         try {
             resultado = exporta(progresso);
         } catch (const std::exception& e) {
-            resultado.Sucesso = false;
-            resultado.Falhas << QString::fromLocal8Bit(e.what());
+            resultado.AdicionaFalha(QString::fromLocal8Bit(e.what()), QString());
         }
         if (resultado.Sucesso)
             janela.Completa();

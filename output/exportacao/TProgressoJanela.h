@@ -1,6 +1,7 @@
 #pragma once
 #include "kit/dialogos/TfrmProgresso.h"
 #include "output/exportacao/ExportacaoImagens.h"
+#include <QElapsedTimer>
 #include <functional>
 
 // The export runs' progress through the program's progress window.
@@ -10,9 +11,18 @@ public:
     void Mensagem(const QString& texto) override { m_janela.AtualizaMensagem(texto); }
     void Avanca() override { m_janela.Incrementa(1); }
     bool Cancelado() const override { return m_janela.Cancelado; }
+    // Events run at most every 50 ms: often enough for Cancel and repainting, rarely enough to cost nothing.
+    void Respira() override
+    {
+        if (m_relogio.isValid() && m_relogio.elapsed() < 50)
+            return;
+        m_relogio.start();
+        m_janela.Incrementa(0);
+    }
 
 private:
     TfrmProgresso& m_janela;
+    QElapsedTimer m_relogio;
 };
 
 // Runs `exporta` behind a progress window owned by `dono` (total gauge, message line, Cancel), which

@@ -38,4 +38,12 @@ inline const QString ProgressoHTML = QStringLiteral("Convertendo em HTML, aguard
 inline const QString FalhaImagem = QStringLiteral("Falha ao converter em imagem");
 inline const QString FalhaHTML = QStringLiteral("Falha ao converter a página.");
 inline const QString ArquivosNaoConvertidos = QStringLiteral("Os seguintes arquivos não puderam ser convertidos");
+
+// Why a file of an export was not written.
+inline const QString NomeRecusado = QStringLiteral("o nome não serve para um arquivo");
+inline const QString NomeRepetido = QStringLiteral("outra página desta exportação já tem esse nome");
+inline const QString PaginaNaoDesenhada = QStringLiteral("a página não pôde ser desenhada");
+inline const QString LeiauteNaoAceito = QStringLiteral("o leiaute %1 não é um arquivo HTML ou texto (.html, .htm, .txt)");
+inline const QString LeiauteIlegivel = QStringLiteral("o leiaute %1 não pôde ser lido: %2");
+inline const QString ImagemBotaoIlegivel = QStringLiteral("a imagem do botão %1 não pôde ser copiada: %2");
 } // namespace TextosExportacao

@@ -79,6 +79,6 @@ bool TfrmConverterEmImagem::Converte()
     const TResultadoExportacao r = ExportaComProgresso(this, int(paginas.size()), T::ProgressoImagem,
         [&](IProgressoExportacao& progresso) { return ExportaImagens(paginas, nomeLivro, opcoes, m_pasta, &progresso); });
     if (!r.Falhas.isEmpty() && MostraFalhas)
-        MostraFalhas(T::FalhaImagem, T::ArquivosNaoConvertidos, r.Falhas);
+        MostraFalhas(T::FalhaImagem, T::ArquivosNaoConvertidos, LinhasFalhas(r));
     return r.Sucesso;
 }

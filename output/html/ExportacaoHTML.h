@@ -1,7 +1,11 @@
 #pragma once
+#include "model/comum/ArquivosSeguros.h"
 #include "model/livro/TRegHqHTML.h"
 #include "output/exportacao/ExportacaoImagens.h"
+#include "output/html/CodificacaoHTML.h"
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class THQ;
@@ -10,7 +14,9 @@ class TPagina;
 // One picture and one HTML page per page of the export list, linked to one another in the list's
 // order. A page is a failure when its picture or its HTML page is not written: a refused name, a name an
 // earlier page of the run already took, a rendering or write error, a template that is missing, is not
-// a text file or cannot be read. Cancel stops the run after the page in hand.
+// a text file or cannot be read. A button picture that exists and cannot be copied is a failure too.
+// Every failure carries its reason. Cancel stops the run after the page in hand, or within a page that
+// takes long (a long template), which then is not written. No file is written through a symbolic link.
 TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes,
     const TRegHqHTML& cfg, const QString& pasta, IProgressoExportacao* progresso);
 
@@ -18,10 +24,24 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
 // make the export read any other local file into a page.
 bool ModeloAceito(const QString& caminho);
 
-// Copies a button picture beside the pages unless a file of that name is already there; only picture
-// files are copied. Missing sources are skipped without a word.
-void CopiaImagemBotao(const QString& origem, const QString& pasta);
+// A template as read: its lines and the encoding its pages are written in.
+struct TModeloHTML {
+    QStringList Linhas;
+    TCodificacaoHTML Codificacao = TCodificacaoHTML::Windows1252;
+    bool Declarada = false; // the template says which encoding it is in
+};
+// The template when it is an accepted, regular file that can be read (a FIFO, device or folder is refused
+// without opening it); otherwise nothing, with the reason in `motivo`.
+std::optional<TModeloHTML> LeModeloHTML(const QString& caminho, QString& motivo);
 
-// The lines written to a file as Windows-1252 with CR LF, through a temporary file, so a failed write
-// leaves no half page. False on any failure.
+// Copies a button picture beside the pages unless something of that name is already there (a file, a
+// link, a folder: left untouched); only picture files are copied. A missing source is skipped without a
+// word. Empty when copied or skipped; otherwise why the copy failed.
+QString CopiaImagemBotao(const QString& origem, const QString& pasta);
+
+// The lines written to a file as Windows-1252 with CR LF, whole or not at all. False on any failure.
 bool GravaLinhas(const QString& caminho, const QStringList& linhas);
+// The lines written in the encoding, whole or not at all; `continua` is asked between pieces of a long
+// page whether to go on (no: nothing is written, the reason says so).
+TResultadoArquivo GravaLinhasHTML(const QString& caminho, const QStringList& linhas, TCodificacaoHTML codificacao,
+    const std::function<bool()>& continua = {});

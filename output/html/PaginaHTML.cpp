@@ -4,6 +4,7 @@
 #include "model/comum/Textos.h"
 #include "model/componentes/TPagina.h"
 #include "output/exportacao/NomesExportacao.h"
+#include "output/html/CodificacaoHTML.h"
 #include "platform/Cores.h"
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 QString Aspas(const QString& texto)
 {
     return u'"' + texto + u'"';
+}
+
+// A file name as an attribute value: an address, escaped for the attribute.
+QString Endereco(const QString& nome)
+{
+    return Aspas(EscapaHTML(EnderecoNomeArquivo(nome)));
 }
 
 bool TemAnterior(const TContextoPaginaHTML& ctx)
@@ -98,11 +105,11 @@ void EscreveBarraNavegacao(QStringList& linhas, const TRegHqHTML& cfg, const TCo
            << QStringLiteral("<td width=\"33%\"> <h1>");
     if (TemAnterior(ctx)) {
         linhas << AbreFonte(cfg);
-        linhas << QLatin1String("<A HRef=") + Aspas(EscapaHTML(ctx.ArquivosHTML[size_t(ctx.Indice - 1)])) + QLatin1String("> ");
+        linhas << QLatin1String("<A HRef=") + Endereco(ctx.ArquivosHTML[size_t(ctx.Indice - 1)]) + QLatin1String("> ");
         linhas << EscapaHTML(cfg.LegendaPaginaAnterior);
         const QString imagem = NomeImagemBotao(cfg.ImagemPaginaAnterior);
         if (cfg.UsarImagem && !imagem.isEmpty())
-            linhas << QLatin1String("<Img Src=") + Aspas(EscapaHTML(imagem)) + QLatin1String(" align=\"center\">");
+            linhas << QLatin1String("<Img Src=") + Endereco(imagem) + QLatin1String(" align=\"center\">");
         linhas << QStringLiteral("</A>") << FechaFonte(cfg);
     }
     linhas << QStringLiteral("</h1> </td>") << QStringLiteral("<td width=\"33%\"> <h1 align=center>");
@@ -114,7 +121,7 @@ void EscreveBarraNavegacao(QStringList& linhas, const TRegHqHTML& cfg, const TCo
             if (i == ctx.Indice)
                 indice += numero + u' ';
             else
-                indice += QLatin1String("<A HRef=") + Aspas(EscapaHTML(ctx.ArquivosHTML[size_t(i)])) + QLatin1String("> ")
+                indice += QLatin1String("<A HRef=") + Endereco(ctx.ArquivosHTML[size_t(i)]) + QLatin1String("> ")
                     + numero + QLatin1String(" </A>");
         }
         linhas << indice << FechaFonte(cfg);
@@ -122,20 +129,22 @@ void EscreveBarraNavegacao(QStringList& linhas, const TRegHqHTML& cfg, const TCo
     linhas << QStringLiteral("</h1> </td>") << QStringLiteral("<td width=\"33%\">");
     if (TemProxima(ctx)) {
         linhas << QStringLiteral("<h1 align=right>") << AbreFonte(cfg);
-        linhas << QLatin1String("<A HRef=") + Aspas(EscapaHTML(ctx.ArquivosHTML[size_t(ctx.Indice + 1)]))
+        linhas << QLatin1String("<A HRef=") + Endereco(ctx.ArquivosHTML[size_t(ctx.Indice + 1)])
                 + QLatin1String(" align=\"center\"> ");
         const QString imagem = NomeImagemBotao(cfg.ImagemProximaPagina);
         if (cfg.UsarImagem && !imagem.isEmpty())
-            linhas << QLatin1String("<Img Src=") + Aspas(EscapaHTML(imagem)) + u'>';
+            linhas << QLatin1String("<Img Src=") + Endereco(imagem) + u'>';
         linhas << EscapaHTML(cfg.LegendaProximaPagina);
         linhas << QStringLiteral("</A>") << FechaFonte(cfg) << QStringLiteral("</h1>");
     }
     linhas << QStringLiteral("</td>") << FechaFonte(cfg) << QStringLiteral("</tr> </table>");
 }
 
-QString EnderecoCredito()
+QString LinhaCredito()
 {
-    return Textos::SobreEndereco;
+    // The program has no web page of its own to link to: the credit names it, nothing more.
+    return QLatin1String("<P align=\"right\"><font size=\"2\">") + EscapaHTML(Textos::GeradoPeloVinhetarium)
+        + QLatin1String("<br><br></font></P>");
 }
 
 QStringList LinhasPaginaSimples(const TRegHqHTML& cfg, const TContextoPaginaHTML& ctx)
@@ -157,30 +166,32 @@ QStringList LinhasPaginaSimples(const TRegHqHTML& cfg, const TContextoPaginaHTML
     if (cfg.UsarNavegacao)
         EscreveBarraNavegacao(linhas, cfg, ctx);
     linhas << QStringLiteral("<P>")
-           << QLatin1String("<center><img src=") + Aspas(EscapaHTML(ctx.Imagem)) + QLatin1String(" Width=")
+           << QLatin1String("<center><img src=") + Endereco(ctx.Imagem) + QLatin1String(" Width=")
             + Aspas(QString::number(ctx.Largura)) + QLatin1String(" Height=") + Aspas(QString::number(ctx.Altura))
             + QLatin1String("></center>")
            << QStringLiteral("</P>");
     if (cfg.UsarNavegacao)
         EscreveBarraNavegacao(linhas, cfg, ctx);
-    QString endereco = EnderecoCredito();
-    const qsizetype esquema = endereco.indexOf(QLatin1String("://"));
-    const QString visivel = esquema >= 0 ? endereco.mid(esquema + 3) : endereco;
-    linhas << QLatin1String("<P align=\"right\"><font size=\"2\">gerado pelo Vinhetarium - <a href=")
-            + Aspas(EscapaHTML(endereco)) + u'>' + EscapaHTML(visivel) + QLatin1String("</a><br><br></font></P>");
+    linhas << LinhaCredito();
     linhas << QStringLiteral("</Body>") << QStringLiteral("</HTML>");
     return linhas;
 }
 
 QStringList LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTML& cfg, const TContextoPaginaHTML& ctx)
 {
+    return *LinhasPaginaPersonalizada(modelo, cfg, ctx, {});
+}
+
+std::optional<QStringList> LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTML& cfg,
+    const TContextoPaginaHTML& ctx, const std::function<bool()>& continua)
+{
     const bool anterior = TemAnterior(ctx);
     const bool proxima = TemProxima(ctx);
     const QString abreAnterior = anterior
-        ? QLatin1String("<A HRef=") + Aspas(EscapaHTML(ctx.ArquivosHTML[size_t(ctx.Indice - 1)])) + QLatin1String("> ")
+        ? QLatin1String("<A HRef=") + Endereco(ctx.ArquivosHTML[size_t(ctx.Indice - 1)]) + QLatin1String("> ")
         : QString();
     const QString abreProxima = proxima
-        ? QLatin1String("<A HRef=") + Aspas(EscapaHTML(ctx.ArquivosHTML[size_t(ctx.Indice + 1)])) + QLatin1String("> ")
+        ? QLatin1String("<A HRef=") + Endereco(ctx.ArquivosHTML[size_t(ctx.Indice + 1)]) + QLatin1String("> ")
         : QString();
     const QString fim = QStringLiteral("</a>");
     const struct {
@@ -190,7 +201,8 @@ QStringList LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTM
         {cfg.TagTitulo, EscapaHTML(ctx.NomeLivro)},
         {cfg.TagAutor, EscapaHTML(ctx.Autor)},
         {cfg.TagAno, ctx.Ano == 0 ? QString() : QString::number(ctx.Ano)},
-        {cfg.TagImagem, EscapaHTML(ctx.Imagem)},
+        // The picture's name is what the template puts in a src.
+        {cfg.TagImagem, EscapaHTML(EnderecoNomeArquivo(ctx.Imagem))},
         {cfg.TagPagina, ctx.Pagina ? EscapaHTML(ctx.Pagina->GetNomeFormatado()) : QString()},
         {cfg.TagNumeroPagina, ctx.Pagina ? QString::number(ctx.Pagina->GetNumero()) : QString()},
         {cfg.TagTotalPagina, QString::number(ctx.TotalPaginas)},
@@ -201,6 +213,7 @@ QStringList LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTM
     };
     QStringList linhas = modelo;
     for (const auto& troca : trocas)
-        SubstituiTexto(linhas, troca.tag, troca.valor);
+        if (!SubstituiTexto(linhas, troca.tag, troca.valor, continua))
+            return std::nullopt;
     return linhas;
 }

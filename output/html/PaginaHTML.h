@@ -2,13 +2,17 @@
 #include "model/livro/TRegHqHTML.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TPagina;
 
 // The text of one exported HTML page: the built-in layout (title, colours, navigation table above and
 // below the picture, credit line) or the author's template with its tags replaced. Pure text assembly;
-// the export run writes the lines (Windows-1252, CR LF) and copies the button pictures.
+// the export run writes the lines (CR LF; the built-in page in Windows-1252, a template's page in the
+// template's encoding) and copies the button pictures. The file names in links and pictures are written
+// as addresses (EnderecoNomeArquivo), so a name holding '#', '%' or accents still leads to its file.
 
 // What a page's text depends on beyond the settings.
 struct TContextoPaginaHTML {
@@ -41,6 +45,10 @@ QStringList LinhasPaginaSimples(const TRegHqHTML& cfg, const TContextoPaginaHTML
 // The template's lines with its eleven tags replaced, in their fixed order (a later tag is looked for in
 // what an earlier one inserted).
 QStringList LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTML& cfg, const TContextoPaginaHTML& ctx);
+// The same in time proportional to the template, asking `continua` now and then whether to go on; nothing
+// when it said no.
+std::optional<QStringList> LinhasPaginaPersonalizada(const QStringList& modelo, const TRegHqHTML& cfg,
+    const TContextoPaginaHTML& ctx, const std::function<bool()>& continua);
 
-// The address of the credit line at the foot of every built-in page.
-QString EnderecoCredito();
+// The credit line at the foot of every built-in page.
+QString LinhaCredito();

@@ -420,7 +420,7 @@ bool TfrmConverterEmHTML::Converte()
         [&](IProgressoExportacao& progresso) { return ExportaHTML(*m_hq, paginas, opcoes, cfg, m_pasta, &progresso); });
     m_primeiraPagina = r.PrimeiraPagina;
     if (!r.Falhas.isEmpty() && MostraFalhas)
-        MostraFalhas(T::FalhaHTML, T::ArquivosNaoConvertidos, r.Falhas);
+        MostraFalhas(T::FalhaHTML, T::ArquivosNaoConvertidos, LinhasFalhas(r));
     return r.Sucesso;
 }
 

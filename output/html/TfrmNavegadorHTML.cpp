@@ -1,24 +1,56 @@
 #include "output/html/TfrmNavegadorHTML.h"
 #include "model/comum/Mensagens.h"
-#include "output/html/Windows1252.h"
+#include "output/html/PaginaVisualizada.h"
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QSaveFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <memory>
 
 namespace {
 
 class TNavegadorSistema : public IAbreNavegador {
 public:
     void Abre(const QUrl& endereco) override { QDesktopServices::openUrl(endereco); }
+};
+
+class TImpressoraDocumentos : public IImprimeDocumento {
+public:
+    bool Imprime(QWidget* dono, const QTextDocument& documento, const QString& titulo) override
+    {
+        if (!m_impressora) {
+            m_impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            // A printer goes away while the platform's print support is still there.
+            qAddPostRoutine([] { Instancia().m_impressora.reset(); });
+        }
+        QPrintDialog dialogo(m_impressora.get(), dono);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        if (dialogo.exec() != QDialog::Accepted)
+            return false;
+        m_impressora->setDocName(titulo);
+        documento.print(m_impressora.get());
+        return true;
+    }
+    static TImpressoraDocumentos& Instancia()
+    {
+        static TImpressoraDocumentos impressora;
+        return impressora;
+    }
+
+private:
+    std::unique_ptr<QPrinter> m_impressora;
 };
 
 bool EscolheArquivoGravacao(QWidget* dono, QString& arquivo)
@@ -43,28 +75,25 @@ QUrl EnderecoArquivo(const QString& caminho)
     return QUrl::fromLocalFile(QFileInfo(caminho).absoluteFilePath());
 }
 
-bool GravaCopiaDocumento(const QString& documento, const QString& alvo)
+IImprimeDocumento& ImpressoraDocumentos()
+{
+    return TImpressoraDocumentos::Instancia();
+}
+
+TResultadoArquivo GravaCopiaDocumento(const QString& documento, const QString& alvo)
 {
     const QString origem = QFileInfo(documento).canonicalFilePath();
     if (origem.isEmpty() || alvo.isEmpty())
-        return false;
+        return {false, MotivoErro(ENOENT)};
     if (QFileInfo(alvo).canonicalFilePath() == origem)
-        return true; // the document itself: it stays as it is
-    QFile entrada(origem);
-    if (!entrada.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = entrada.readAll();
-    if (entrada.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile saida(alvo);
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size())
-        return false;
-    return saida.commit();
+        return {true, QString()}; // the document itself: it stays as it is
+    return CopiaArquivoRegular(origem, alvo, TArquivoNovo::Substitui);
 }
 
-TfrmNavegadorHTML::TfrmNavegadorHTML(QWidget* dono, IAbreNavegador* navegador)
+TfrmNavegadorHTML::TfrmNavegadorHTML(QWidget* dono, IAbreNavegador* navegador, IImprimeDocumento* impressora)
     : QDialog(dono)
     , m_navegador(navegador ? navegador : &NavegadorSistema())
+    , m_impressora(impressora ? impressora : &ImpressoraDocumentos())
 {
     setObjectName(QStringLiteral("frmNavegadorHTML"));
     resize(800, 570);
@@ -80,7 +109,9 @@ TfrmNavegadorHTML::TfrmNavegadorHTML(QWidget* dono, IAbreNavegador* navegador)
     layout->addWidget(pnCabecalho);
     Navegador = new QTextBrowser(this);
     Navegador->setObjectName(QStringLiteral("Navegador"));
-    Navegador->setOpenLinks(true);
+    // Links are followed here, so the next page is read as this one was.
+    Navegador->setOpenLinks(false);
+    connect(Navegador, &QTextBrowser::anchorClicked, this, &TfrmNavegadorHTML::LinkClicado);
     layout->addWidget(Navegador, 1);
 
     auto acao = [this, cabecalho](const char* nome, const char* botao, const QString& dica, const QKeySequence& atalho,
@@ -119,20 +150,51 @@ TfrmNavegadorHTML::TfrmNavegadorHTML(QWidget* dono, IAbreNavegador* navegador)
 
 bool TfrmNavegadorHTML::Prepara(const QString& documento, const QString& titulo, const QString& alvo)
 {
-    QFile arquivo(documento);
-    if (!QFileInfo(documento).isFile() || !arquivo.open(QIODevice::ReadOnly)) {
+    if (!Carrega(documento)) {
         MostraMensagem(QStringLiteral("Houve um erro ao carregar o arquivo HTML."));
         return false;
     }
-    m_documento = documento;
     m_alvo = alvo;
-    // The pages are Windows-1252: read here, not guessed by the control.
-    Navegador->setSearchPaths({QFileInfo(documento).absolutePath()});
-    Navegador->document()->setBaseUrl(EnderecoArquivo(documento));
-    Navegador->setHtml(DecodificaWindows1252(arquivo.readAll()));
     setWindowTitle(QStringLiteral("Visualizador de Documento HTML - ") + titulo);
     Navegador->setFocus();
     return true;
+}
+
+bool TfrmNavegadorHTML::Carrega(const QString& documento)
+{
+    QByteArray bytes;
+    if (!LeArquivoRegular(documento, bytes))
+        return false;
+    m_documento = documento;
+    const TPaginaVisualizada pagina = PreparaPaginaVisualizada(bytes);
+    // The control draws text without a colour of its own in the palette's text colour.
+    QPalette paleta = QApplication::palette(Navegador);
+    if (pagina.CorTexto.isValid())
+        paleta.setColor(QPalette::Text, pagina.CorTexto);
+    Navegador->setPalette(paleta);
+    Navegador->setSearchPaths({QFileInfo(documento).absolutePath()});
+    Navegador->document()->setBaseUrl(EnderecoArquivo(documento));
+    Navegador->setHtml(pagina.Html);
+    return true;
+}
+
+void TfrmNavegadorHTML::LinkClicado(const QUrl& endereco)
+{
+    const QUrl alvo = EnderecoArquivo(m_documento).resolved(endereco);
+    if (alvo.isLocalFile()) {
+        const QString arquivo = alvo.toLocalFile();
+        if (arquivo == QFileInfo(m_documento).absoluteFilePath() && alvo.hasFragment()) {
+            Navegador->scrollToAnchor(alvo.fragment());
+            return;
+        }
+        const QString nome = arquivo.toLower();
+        if (nome.endsWith(QLatin1String(".html")) || nome.endsWith(QLatin1String(".htm"))) {
+            if (!Carrega(arquivo))
+                MostraMensagem(QStringLiteral("Houve um erro ao carregar o arquivo HTML."));
+            return;
+        }
+    }
+    m_navegador->Abre(alvo);
 }
 
 void TfrmNavegadorHTML::Mostra(const QString& documento, const QString& titulo, const QString& alvo)
@@ -143,20 +205,27 @@ void TfrmNavegadorHTML::Mostra(const QString& documento, const QString& titulo, 
 
 void TfrmNavegadorHTML::acIrParaNavegadorExecute()
 {
-    if (!m_alvo.isEmpty())
-        GravaCopiaDocumento(m_documento, m_alvo);
+    if (!m_alvo.isEmpty()) {
+        const TResultadoArquivo r = GravaCopiaDocumento(m_documento, m_alvo);
+        if (!r) {
+            MostraMensagem(QStringLiteral("Não foi possível gravar %1: %2.").arg(m_alvo, r.Motivo));
+            return;
+        }
+    }
     m_navegador->Abre(EnderecoArquivo(m_alvo.isEmpty() ? m_documento : m_alvo));
 }
 
 void TfrmNavegadorHTML::acImprimirExecute()
 {
-    // The desktop has no print verb of its own here: the browser it opens prints.
-    m_navegador->Abre(EnderecoArquivo(m_documento));
+    m_impressora->Imprime(this, *Navegador->document(), windowTitle());
 }
 
 void TfrmNavegadorHTML::acGravarExecute()
 {
     QString arquivo = m_alvo;
-    if (EscolheArquivo && EscolheArquivo(arquivo))
-        GravaCopiaDocumento(m_documento, arquivo);
+    if (!EscolheArquivo || !EscolheArquivo(arquivo))
+        return;
+    const TResultadoArquivo r = GravaCopiaDocumento(m_documento, arquivo);
+    if (!r)
+        MostraMensagem(QStringLiteral("Não foi possível gravar %1: %2.").arg(arquivo, r.Motivo));
 }

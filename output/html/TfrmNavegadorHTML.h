@@ -1,4 +1,5 @@
 #pragma once
+#include "model/comum/ArquivosSeguros.h"
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -6,10 +7,11 @@
 
 class QAction;
 class QTextBrowser;
+class QTextDocument;
 class QToolButton;
 class QWidget;
 
-// Hands an address to the desktop's browser (or, with "print", to its print service); tests replace it.
+// Hands an address to the desktop's browser; tests replace it.
 class IAbreNavegador {
 public:
     virtual ~IAbreNavegador() = default;
@@ -18,21 +20,35 @@ public:
 // The desktop's own handler (QDesktopServices).
 IAbreNavegador& NavegadorSistema();
 
+// Prints a document as the viewer shows it: the print dialog, then the printer; tests replace it.
+class IImprimeDocumento {
+public:
+    virtual ~IImprimeDocumento() = default;
+    // True when it was printed (false: the user cancelled the dialog).
+    virtual bool Imprime(QWidget* dono, const QTextDocument& documento, const QString& titulo) = 0;
+};
+// The desktop's print dialog and one printer for the whole run, so the printer chosen stays chosen.
+IImprimeDocumento& ImpressoraDocumentos();
+
 // The address of a local file for a browser.
 QUrl EnderecoArquivo(const QString& caminho);
 
 // Copies the document to the target. Nothing happens when both name the same file (compared as the
 // canonical paths, so a link to the document counts as the document). Otherwise the copy is written
-// to a temporary file beside the target and renamed over it, so the target is never lost half-way.
-// False when nothing could be copied.
-bool GravaCopiaDocumento(const QString& documento, const QString& alvo);
+// whole to a new file beside the target and renamed over it, so the target is never lost half-way and a
+// link at the target is replaced, not written through. Fails, with the reason, when nothing could be
+// copied or the document is not a regular file.
+TResultadoArquivo GravaCopiaDocumento(const QString& documento, const QString& alvo);
 
-// A local HTML file shown inside the program, modally, with the actions: open it in the desktop's
-// browser, print it, save a copy. A plain window (no own title bar), its texts fixed.
+// A local HTML file shown inside the program, modally, as a browser shows it (its encoding, the body's
+// text colour, its blocks; see PreparaPaginaVisualizada), with the actions: open it in the desktop's
+// browser, print it, save a copy. A link to another local page opens that page here the same way. A
+// plain window (no own title bar), its texts fixed.
 class TfrmNavegadorHTML : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmNavegadorHTML(QWidget* dono = nullptr, IAbreNavegador* navegador = nullptr);
+    explicit TfrmNavegadorHTML(QWidget* dono = nullptr, IAbreNavegador* navegador = nullptr,
+        IImprimeDocumento* impressora = nullptr);
 
     QWidget* pnCabecalho = nullptr;
     QTextBrowser* Navegador = nullptr;
@@ -49,8 +65,10 @@ public:
     std::function<bool(QString& arquivo)> EscolheArquivo;
 
     // Everything Mostra does before running the window; false (after the message) when the document
-    // does not exist.
+    // does not exist or is not a regular file.
     bool Prepara(const QString& documento, const QString& titulo, const QString& alvo);
+    // Shows another local page in the window (a link followed); false when it cannot be read.
+    bool Carrega(const QString& documento);
     void Mostra(const QString& documento, const QString& titulo, const QString& alvo);
 
     void acIrParaNavegadorExecute();
@@ -60,7 +78,10 @@ public:
     const QString& Documento() const { return m_documento; }
 
 private:
+    void LinkClicado(const QUrl& endereco);
+
     IAbreNavegador* m_navegador;
+    IImprimeDocumento* m_impressora;
     QString m_documento;
     QString m_alvo;
 };

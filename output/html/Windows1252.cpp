@@ -23,7 +23,11 @@ QByteArray CodificaWindows1252(const QString& texto)
 {
     QByteArray bytes;
     bytes.reserve(texto.size());
-    for (char32_t c : texto.toUcs4()) {
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = texto[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && texto[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), texto[++i].unicode());
         const int b = ByteDe(c);
         if (b >= 0)
             bytes.append(char(b));

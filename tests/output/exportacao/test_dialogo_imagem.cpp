@@ -189,7 +189,8 @@ TEST_F(DialogoImagem, FalhasListadasEDialogoAberto)
     ASSERT_TRUE(Abre());
     c().cbFormato->setCurrentIndex(0);
     dialogo.btOk->click();
-    EXPECT_EQ(falhas, QStringList({"Falha ao converter em imagem", pasta.filePath(QStringLiteral("Capa.bmp"))}));
+    EXPECT_EQ(falhas, QStringList({"Falha ao converter em imagem",
+                          pasta.filePath(QStringLiteral("Capa.bmp")) + " (outra página desta exportação já tem esse nome)"}));
     EXPECT_FALSE(dialogo.Sucesso());
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(c().ExtensaoEscolhida(), exBitmap);

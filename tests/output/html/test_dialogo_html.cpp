@@ -130,8 +130,10 @@ TEST_F(DialogoHTML, ModeloAusenteEFalha)
     c().edPaginaInicial->SetValor(2);
     c().edPaginaFim->SetValor(3);
     dialogo.btOk->click();
-    EXPECT_EQ(falhas, QStringList({"Falha ao converter a página.", pasta.filePath(QStringLiteral("dois.html")),
-                          pasta.filePath(QStringLiteral("tres.html"))}));
+    const QString motivo = QStringLiteral(" (o leiaute %1 não pôde ser lido: o arquivo ou a pasta não existe)")
+                               .arg(pasta.filePath(QStringLiteral("nao_existe.html")));
+    EXPECT_EQ(falhas, QStringList({"Falha ao converter a página.", pasta.filePath(QStringLiteral("dois.html")) + motivo,
+                          pasta.filePath(QStringLiteral("tres.html")) + motivo}));
     EXPECT_TRUE(visualizados.isEmpty());
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_FALSE(dialogo.Conclui());

@@ -5,21 +5,26 @@
 #include "output/html/ExportacaoHTML.h"
 #include "platform/Bitmap.h"
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A small book exported to HTML with every part of the built-in layout: accented names, the index,
-// both captions and both button pictures. The browser check of the continuous integration exports it
-// into the folder named by VH_PASTA_EXEMPLO_HTML and opens every page in a real browser; here it runs
-// into a temporary folder and checks that every link and picture names a file that was written.
-TEST(ExemploNavegador, LivroCompletoComLinksEImagens)
+// Three books exported to HTML with names that test a browser ('#', '%', '&', accents, a dash): one in
+// the built-in layout (index, both captions, both button pictures), one through a Windows-1252 template
+// and one through a UTF-8 template. Each page has a size of its own, so a picture shown on the wrong page
+// is told apart. The browser check of the continuous integration (tools/verifica_html.sh) exports them
+// into the folder named by VH_PASTA_EXEMPLO_HTML, with a description of each book in livros.json, and
+// opens every page in a real browser; here they go to a temporary folder and only the runs are checked.
+TEST(ExemploNavegador, TresLivrosComNomesDificeis)
 {
     QTemporaryDir temporaria;
     const QByteArray pedida = qgetenv("VH_PASTA_EXEMPLO_HTML");
-    const QString pasta = pedida.isEmpty() ? temporaria.path() : QString::fromLocal8Bit(pedida);
-    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString raiz = pedida.isEmpty() ? temporaria.path() : QString::fromLocal8Bit(pedida);
+    ASSERT_TRUE(QDir().mkpath(raiz));
     QTemporaryDir botoes;
     TBitmap botao;
     botao.SetSize(16, 16);
@@ -28,30 +33,58 @@ TEST(ExemploNavegador, LivroCompletoComLinksEImagens)
     ASSERT_TRUE(SalvaImagem(volta, botao, exBitmap));
     ASSERT_TRUE(SalvaImagem(segue, botao, exJPEG));
 
-    auto hq = LivroExportacao(QStringLiteral("Aventuras de Zé & Cia"), {"Capa", "Coração", "Fim"});
-    hq->SetAutor(QStringLiteral("Ana"));
-    for (int n = 1; n <= hq->QuantidadePaginas(); ++n) {
-        TBalao* b = hq->GetPagina(n)->AdicionaBalao();
-        b->SetLargura(30);
-        b->SetAltura(20);
+    const char* nomes[] = {"Capa", "Nº #1", "Cap %41", "Coração & Alma", "Fim – Épico"};
+    const struct {
+        const char* pasta;
+        int leiaute;
+        const char* modelo;
+        const char* anterior;
+        const char* proxima;
+    } livros[] = {{"simples", 0, nullptr, "Voltar", "Próxima"},
+        {"modelo_1252", 1, "navegador_1252.html", "Anterior", "Próxima"},
+        {"modelo_utf8", 1, "navegador_utf8.html", "Anterior", "Próxima"}};
+    QJsonArray descricao;
+    for (const auto& l : livros) {
+        auto hq = LivroExportacao(QStringLiteral("Saga da Ação & Cia"), {});
+        hq->SetAutor(QStringLiteral("Zé Ninguém"));
+        QJsonArray paginas;
+        for (int i = 0; i < 5; ++i) {
+            TPagina* pagina = hq->NovaPagina();
+            pagina->SetNome(QString::fromUtf8(nomes[i]));
+            pagina->SetLargura(40 + 4 * i);
+            pagina->SetAltura(30 + 3 * i);
+            TBalao* b = pagina->AdicionaBalao();
+            b->SetLargura(20);
+            b->SetAltura(12);
+            paginas.append(QJsonObject {{"nome", pagina->GetNomeFormatado()}, {"largura", 2 * (40 + 4 * i)},
+                {"altura", 2 * (30 + 3 * i)}});
+        }
+        TRegHqHTML cfg;
+        InicializaRegHqHTML(cfg);
+        cfg.TipoLayout = l.leiaute;
+        if (l.modelo)
+            cfg.LocalizacaoLayout = QStringLiteral(VH_TEST_DATA "/html/") + QLatin1String(l.modelo);
+        cfg.UsarImagem = true;
+        cfg.ImagemPaginaAnterior = volta;
+        cfg.ImagemProximaPagina = segue;
+        cfg.CorFundo = 0x332211;
+        TOpcoesImagem opcoes;
+        opcoes.Padrao = QStringLiteral("%p");
+        opcoes.Tamanho.PorcentagemLargura = 200;
+        opcoes.Tamanho.PorcentagemAltura = 200;
+        const QString pasta = QDir(raiz).filePath(QLatin1String(l.pasta));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const TResultadoExportacao r
+            = ExportaHTML(*hq, PaginasExportadas(*hq, epTodas, 0, 0, {}), opcoes, cfg, pasta, nullptr);
+        ASSERT_TRUE(r.Sucesso) << LinhasFalhas(r).join(' ').toStdString();
+        EXPECT_EQ(ArquivosDaPasta(pasta).filter(QStringLiteral(".html")).size(), 5);
+        descricao.append(QJsonObject {{"pasta", QLatin1String(l.pasta)}, {"livro", hq->GetNome()},
+            {"autor", hq->GetAutor()}, {"anterior", QString::fromUtf8(l.anterior)},
+            {"proxima", QString::fromUtf8(l.proxima)}, {"paginas", paginas}});
     }
-    TRegHqHTML cfg;
-    InicializaRegHqHTML(cfg);
-    cfg.UsarImagem = true;
-    cfg.ImagemPaginaAnterior = volta;
-    cfg.ImagemProximaPagina = segue;
-    cfg.CorFundo = 0x332211;
-    TOpcoesImagem opcoes;
-    opcoes.Padrao = QStringLiteral("%p");
-    opcoes.Tamanho.PorcentagemLargura = 400;
-    opcoes.Tamanho.PorcentagemAltura = 400;
-    const TResultadoExportacao r = ExportaHTML(*hq, PaginasExportadas(*hq, epTodas, 0, 0, {}), opcoes, cfg, pasta, nullptr);
-    ASSERT_TRUE(r.Sucesso) << r.Falhas.join(' ').toStdString();
-    EXPECT_EQ(ArquivosDaPasta(pasta),
-        QStringList({"capa.html", "capa.jpg", "coracao.html", "coracao.jpg", "fim.html", "fim.jpg", "segue.jpg", "volta.bmp"}));
-    const QString meio = QString::fromLatin1(LeArquivo(QDir(pasta).filePath(QStringLiteral("coracao.html"))));
-    for (const char* alvo : {"capa.html", "fim.html", "coracao.jpg", "volta.bmp", "segue.jpg"})
-        EXPECT_TRUE(meio.contains(QLatin1Char('"') + QLatin1String(alvo) + QLatin1Char('"'))) << alvo;
+    QFile arquivo(QDir(raiz).filePath(QStringLiteral("livros.json")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QJsonDocument(descricao).toJson());
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Files the program writes for the user (exported pictures and pages, copies) and files it reads at the
+// user's choice (templates, button pictures). A written file is whole on disk or reported as failed,
+// with the reason; it is never written through a symbolic link, so a link planted under its name cannot
+// carry the bytes out of the chosen folder. A file read must be a regular file: a FIFO, a device or a
+// folder is refused without opening it, so none of them can hang the program.
+
+// The reason for a failed system call, in the user's words ("não há espaço no disco", ...).
+QString MotivoErro(int erro);
+
+// What became of one file.
+struct TResultadoArquivo {
+    bool Sucesso = false;
+    QString Motivo; // empty on success
+    explicit operator bool() const { return Sucesso; }
+};
+
+// A new file under a name, written in pieces: the bytes go to a fresh temporary file in the target's
+// folder (created exclusively, so never through a link), are flushed to the disk, and only then is the
+// temporary file renamed to the name. Replacing, an existing file, link or FIFO at the name is replaced
+// (the link itself, not what it points to); a folder in the way is a failure. Without replacing, anything
+// at the name makes it fail with Existia() set. An unconcluded file leaves nothing behind.
+class TArquivoNovo {
+public:
+    enum TModo { Substitui, NaoSubstitui };
+    explicit TArquivoNovo(const QString& caminho, TModo modo = Substitui);
+    ~TArquivoNovo();
+    TArquivoNovo(const TArquivoNovo&) = delete;
+    TArquivoNovo& operator=(const TArquivoNovo&) = delete;
+
+    // False once anything failed; later writes do nothing.
+    bool Escreve(const char* dados, qint64 tamanho);
+    bool Escreve(const QByteArray& dados) { return Escreve(dados.constData(), dados.size()); }
+    // Flushes, closes and puts the file under its name; false (and nothing under the name changed) on
+    // any failure.
+    bool Conclui();
+    // Drops what was written.
+    void Descarta();
+
+    bool Valido() const { return m_motivo.isEmpty(); }
+    const QString& Motivo() const { return m_motivo; }
+    bool Existia() const { return m_existia; }
+
+private:
+    bool Falha(int erro);
+
+    QByteArray m_destino;
+    QByteArray m_temporario;
+    TModo m_modo;
+    int m_fd = -1;
+    bool m_existia = false;
+    QString m_motivo;
+};
+
+// The bytes written as the file, as TArquivoNovo does.
+TResultadoArquivo GravaArquivo(const QString& caminho, const QByteArray& bytes, TArquivoNovo::TModo modo = TArquivoNovo::Substitui);
+
+// True when the name holds a regular file (following links); false for a FIFO, device, folder or nothing.
+bool ArquivoRegular(const QString& caminho);
+// The whole content of a regular file (a link to one counts). Anything else is refused by its kind before
+// it is opened, and the file is opened without blocking, so one swapped for a FIFO meanwhile cannot hang.
+TResultadoArquivo LeArquivoRegular(const QString& caminho, QByteArray& bytes);
+// A regular file copied in pieces to a new file, as TArquivoNovo writes it. `existia` tells that the
+// copy failed only because something already had the name (without replacing).
+TResultadoArquivo CopiaArquivoRegular(const QString& origem, const QString& destino, TArquivoNovo::TModo modo,
+    bool* existia = nullptr);
