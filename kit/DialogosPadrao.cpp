@@ -2,6 +2,7 @@
 #include "kit/dialogos/TfrmConfirmacao.h"
 #include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
 #include "model/comum/Mensagens.h"
+#include "platform/Fontes.h"
 #include "platform/Win1252.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,9 +122,15 @@ bool ExecutaCor(TColor& cor)
 
 bool ExecutaFonte(TFont& fonte)
 {
-    bool aceito = false;
-    const QFont escolhida = QFontDialog::getFont(&aceito, FonteParaDialogo(fonte), JanelaAtiva());
-    if (!aceito)
+    QFontDialog dialogo(JanelaAtiva());
+    dialogo.setCurrentFont(FonteParaDialogo(fonte));
+    // What the dialog shows may differ from the text's font (a stand-in family for a Windows face, a
+    // near style or size): OK with that untouched leaves the font exactly as it was.
+    const QFont mostrada = dialogo.currentFont();
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    const QFont escolhida = dialogo.selectedFont();
+    if (escolhida == mostrada)
         return false;
     FonteDoDialogo(escolhida, fonte);
     return true;
@@ -210,16 +218,23 @@ std::unique_ptr<QDialog> CriaDialogoPergunta(const QString& rotulo, const QStrin
 
 QFont FonteParaDialogo(const TFont& fonte)
 {
-    return ParaQFont(fonte);
+    QFont f = ParaQFont(fonte);
+    // The dialog lists sizes in points: the text's own size, so OK with nothing touched gives it back.
+    if (fonte.Size() > 0)
+        f.setPointSize(fonte.Size());
+    return f;
 }
 
 void FonteDoDialogo(const QFont& escolhida, TFont& fonte)
 {
-    fonte.Name = escolhida.family();
-    if (escolhida.pointSize() > 0)
-        fonte.SetSize(escolhida.pointSize());
-    else if (escolhida.pixelSize() > 0)
+    // The family the text is drawn with stands for its face: "Arial" stays "Arial".
+    fonte.Name = NomeFonteEscolhida(fonte.Name, escolhida.family());
+    if (escolhida.pointSize() > 0) {
+        if (escolhida.pointSize() != fonte.Size())
+            fonte.SetSize(escolhida.pointSize());
+    } else if (escolhida.pixelSize() > 0) {
         fonte.Height = -escolhida.pixelSize();
+    }
     TFontStyles estilo = 0;
     if (escolhida.bold())
         estilo |= fsBold;

@@ -44,11 +44,13 @@ QString Instalada(const QString& nome)
         return it.value();
     QString achada;
     const QStringList familias = QFontDatabase::families();
-    for (const QString& f : familias)
-        if (f.compare(nome, Qt::CaseInsensitive) == 0) {
-            achada = f;
+    for (const QString& f : familias) {
+        const QString familia = FamiliaSemFundicao(f);
+        if (familia.compare(nome, Qt::CaseInsensitive) == 0) {
+            achada = familia;
             break;
         }
+    }
     conhecidas.insert(chave, achada);
     return achada;
 }
@@ -90,9 +92,11 @@ QStringList FontesDisponiveis()
     if (!TemBancoDeFontes())
         return {};
     QStringList lista;
-    for (const QString& f : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(f))
-            lista.append(f);
+    for (const QString& f : QFontDatabase::families()) {
+        const QString familia = FamiliaSemFundicao(f);
+        if (!QFontDatabase::isPrivateFamily(f) && !lista.contains(familia, Qt::CaseInsensitive))
+            lista.append(familia);
+    }
     // The Windows names count as installed with their stand-ins, so a book's "Arial" is found in the list.
     for (const Apelido& a : Apelidos) {
         const QString nome = QString::fromLatin1(a.windows);
@@ -102,6 +106,23 @@ QStringList FontesDisponiveis()
     std::sort(lista.begin(), lista.end(),
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return lista;
+}
+
+QString FamiliaSemFundicao(const QString& familia)
+{
+    // Qt writes a foundry as " [name]" after the family, and only then.
+    if (!familia.endsWith(u']'))
+        return familia;
+    const qsizetype abre = familia.lastIndexOf(QLatin1String(" ["));
+    return abre > 0 ? familia.left(abre) : familia;
+}
+
+QString NomeFonteEscolhida(const QString& atual, const QString& escolhida)
+{
+    const QString familia = FamiliaSemFundicao(escolhida);
+    if (familia.compare(FamiliaInstalada(atual), Qt::CaseInsensitive) == 0)
+        return atual;
+    return familia;
 }
 
 // ---------------------------------------------------------------------------------------------------

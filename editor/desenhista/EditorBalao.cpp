@@ -23,9 +23,11 @@ bool EditaBalaoNoEditor(TListaElementos& desenho, const std::function<int(TfrmPo
         editor.Inicializa();
         editor.Desenho().CopiaDe(copia);
         editor.Nucleo().Redesenha();
-        const int resultado = executa ? executa(editor) : editor.exec();
-        if (resultado != mrOk)
-            return false;
+        // The editor has no cancel: "&Fecha" and the close box both keep what was drawn.
+        if (executa)
+            executa(editor);
+        else
+            editor.exec();
         copia.CopiaDe(editor.Desenho());
         return true;
     });

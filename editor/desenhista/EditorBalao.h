@@ -10,8 +10,8 @@ class TfrmPoligonos;
 // the drawing's (its name and grid settings stay). True when confirmed.
 bool EditaCopiaDesenho(TListaElementos& desenho, const std::function<bool(TListaElementos&)>& edita);
 
-// The editor window on a copy of the drawing, written back when the author closes it with "&Fecha".
-// `executa` runs the prepared window and gives its modal result (exec() when empty).
+// The editor window on a copy of the drawing, written back when the window closes, by "&Fecha" or by
+// the close box alike. `executa` runs the prepared window (exec() when empty).
 bool EditaBalaoNoEditor(TListaElementos& desenho, const std::function<int(TfrmPoligonos&)>& executa = {});
 
 // Installs the editor as the model's custom balloon hook (the outline's "Editar..." and the balloon

@@ -1,15 +1,16 @@
 #include "editor/dialogos/TfrmConfiguraTexto.h"
 #include "editor/dialogos/TAmostraCor.h"
 #include "editor/dialogos/TextosComponentes.h"
+#include "kit/edicao/TLabeledFloatSpinEdit.h"
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/componentes/TTexto.h"
 #include "model/comum/Textos.h"
+#include "platform/Fontes.h"
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,14 +78,16 @@ TfrmConfiguraTexto::TfrmConfiguraTexto(QWidget* dono)
     btNegrito = CriaBotaoFerramenta(tsTexto, "btNegrito", BibliotecaImagens().ImagemNegrito(), 188, 120);
     btItalico = CriaBotaoFerramenta(tsTexto, "btItalico", BibliotecaImagens().ImagemItalico(), 214, 120);
     btSublinhado = CriaBotaoFerramenta(tsTexto, "btSublinhado", BibliotecaImagens().ImagemSublinhado(), 240, 120);
+    // Each button's id is the text's own alignment code, which puts the centre last (0 left or top,
+    // 1 right or bottom, 2 centred), not the buttons' order on screen.
     grupoHorizontal = new QButtonGroup(this);
-    grupoHorizontal->addButton(btAlinharHorizontalEsquerda, 0);
-    grupoHorizontal->addButton(btAlinharHorizontalCentralizado, 1);
-    grupoHorizontal->addButton(btAlinharHorizontalDireita, 2);
+    grupoHorizontal->addButton(btAlinharHorizontalEsquerda, TTexto::AlinhaEsquerda);
+    grupoHorizontal->addButton(btAlinharHorizontalCentralizado, TTexto::AlinhaCentro);
+    grupoHorizontal->addButton(btAlinharHorizontalDireita, TTexto::AlinhaDireita);
     grupoVertical = new QButtonGroup(this);
-    grupoVertical->addButton(btAlinharVerticalAcima, 0);
-    grupoVertical->addButton(btAlinharVerticalCentro, 1);
-    grupoVertical->addButton(btAlinharVerticalAbaixo, 2);
+    grupoVertical->addButton(btAlinharVerticalAcima, TTexto::AlinhaTopo);
+    grupoVertical->addButton(btAlinharVerticalCentro, TTexto::AlinhaMeio);
+    grupoVertical->addButton(btAlinharVerticalAbaixo, TTexto::AlinhaBaixo);
 
     lbNomeFonte = new QLabel(tsTexto);
     lbNomeFonte->setGeometry(12, 152, 180, 16);
@@ -128,7 +131,7 @@ TfrmConfiguraTexto::TfrmConfiguraTexto(QWidget* dono)
     connect(cbNomeFonte, &QComboBox::activated, this, [this] { ControleAlterado(); });
     connect(cbTamanhoFonte, &QComboBox::activated, this, [this] { ControleAlterado(); });
     connect(cbTamanhoFonte->lineEdit(), &QLineEdit::editingFinished, this, [this] { ControleAlterado(); });
-    connect(chTamanhoAutomatico, &QCheckBox::clicked, this, [this] { ControleAlterado(); });
+    connect(chTamanhoAutomatico, &QCheckBox::clicked, this, [this] { chTamanhoAutomaticoClick(); });
     connect(acCorFonte, &QAction::triggered, this, [this] { acCorFonteExecute(); });
     connect(shCorFonte, &TAmostraCor::Pressionada, this, [this] { acCorFonteExecute(); });
     for (QWidget* e :
@@ -140,7 +143,8 @@ void TfrmConfiguraTexto::FormCreate()
 {
     TfrmConfiguraComponente::FormCreate();
     gbCor->hide();
-    cbNomeFonte->addItems(QFontDatabase::families());
+    cbNomeFonte->addItems(FontesDisponiveis());
+    m_fontesInstaladas = cbNomeFonte->count();
     cbTamanhoFonte->addItems({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("9"),
         QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
         QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("26"),
@@ -193,6 +197,21 @@ void TfrmConfiguraTexto::ControleAlterado()
     AtualizaPrevia();
 }
 
+void TfrmConfiguraTexto::chTamanhoAutomaticoClick()
+{
+    if (!m_controlesVivos || m_carregando)
+        return;
+    ControlesParaMolde();
+    if (UsaTamanhoAutomatico() && !chTamanhoAutomatico->isChecked()) {
+        // Cleared: the text keeps the size automatic sizing gives what the dialog holds now.
+        auto& texto = static_cast<TTexto&>(Molde());
+        texto.SetTamanhoAutomatico(true);
+        texto.SetTamanhoAutomatico(false);
+    }
+    MoldeParaControles();
+    AtualizaPrevia();
+}
+
 void TfrmConfiguraTexto::acCorFonteExecute()
 {
     EscolheCorAmostra(*shCorFonte);
@@ -216,8 +235,10 @@ void TfrmConfiguraTexto::ControlesParaMolde()
         estilo |= fsUnderline;
     // Strike-out has no button here; it is kept as the mould had it.
     SetEstiloFonte(estilo | (GetEstiloFonte() & fsStrikeOut));
-    if (!cbNomeFonte->currentText().isEmpty())
-        SetNomeFonte(cbNomeFonte->currentText());
+    // The box lists plain family names; the face as the author set it stays unless another one is chosen.
+    const QString fonte = cbNomeFonte->currentText();
+    if (!fonte.isEmpty() && fonte.compare(GetNomeFonte(), Qt::CaseInsensitive) != 0)
+        SetNomeFonte(fonte);
     // A size that is not a whole number of at least 1 is refused: the box shows the size kept.
     if (const std::optional<int> tamanho = LeTamanhoFonte(cbTamanhoFonte->currentText()))
         SetTamanhoFonte(*tamanho);
@@ -229,14 +250,28 @@ void TfrmConfiguraTexto::ControlesParaMolde()
     const QString texto = meTexto->toPlainText();
     SetTexto(texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n')));
     SetEspacamentoLinha(edLinhas->Valor());
-    if (UsaTamanhoAutomatico())
-        static_cast<TTexto&>(Molde()).SetTamanhoAutomatico(chTamanhoAutomatico->isChecked());
+    if (UsaTamanhoAutomatico()) {
+        auto& texto = static_cast<TTexto&>(Molde());
+        texto.SetTamanhoAutomatico(chTamanhoAutomatico->isChecked());
+        if (texto.GetTamanhoAutomatico()) {
+            // The size follows everything set above (the line spacing too), and the size edits show it.
+            texto.AjustaTamanho();
+            edLargura->SetValor(texto.GetLarguraUnidade());
+            edAltura->SetValor(texto.GetAlturaUnidade());
+        }
+    }
 }
 
 void TfrmConfiguraTexto::MoldeParaControles()
 {
     m_controlesVivos = false;
     try {
+        // Under automatic size the size edits show the size the text takes, not one left from before.
+        if (UsaTamanhoAutomatico()) {
+            auto& texto = static_cast<TTexto&>(Molde());
+            if (texto.GetTamanhoAutomatico())
+                texto.AjustaTamanho();
+        }
         TfrmConfiguraComponente::MoldeParaControles();
         if (QAbstractButton* b = grupoHorizontal->button(GetAlinhamentoHorizontal()))
             b->setChecked(true);
@@ -246,11 +281,7 @@ void TfrmConfiguraTexto::MoldeParaControles()
         btNegrito->setChecked(estilo & fsBold);
         btItalico->setChecked(estilo & fsItalic);
         btSublinhado->setChecked(estilo & fsUnderline);
-        const int indiceFonte = cbNomeFonte->findText(GetNomeFonte(), Qt::MatchFixedString);
-        if (indiceFonte >= 0)
-            cbNomeFonte->setCurrentIndex(indiceFonte);
-        else
-            cbNomeFonte->setEditText(GetNomeFonte());
+        MostraNomeFonte(GetNomeFonte());
         cbTamanhoFonte->setEditText(QString::number(GetTamanhoFonte()));
         edHorizontal->SetValor(GetEspacamentoHorizontal());
         edVertical->SetValor(GetEspacamentoVertical());
@@ -264,6 +295,20 @@ void TfrmConfiguraTexto::MoldeParaControles()
         throw;
     }
     m_controlesVivos = true;
+}
+
+void TfrmConfiguraTexto::MostraNomeFonte(const QString& nome)
+{
+    // A face not installed here (a book made elsewhere) is listed after the installed ones while its
+    // component is open, so the box shows it and OK keeps it.
+    while (cbNomeFonte->count() > m_fontesInstaladas)
+        cbNomeFonte->removeItem(cbNomeFonte->count() - 1);
+    int indice = cbNomeFonte->findText(nome, Qt::MatchFixedString);
+    if (indice < 0 && !nome.isEmpty()) {
+        cbNomeFonte->addItem(nome);
+        indice = cbNomeFonte->count() - 1;
+    }
+    cbNomeFonte->setCurrentIndex(indice);
 }
 
 // --- forwarders to the text ---

@@ -87,4 +87,8 @@ protected:
 
 private:
     void ControleAlterado();
+    void chTamanhoAutomaticoClick();
+    void MostraNomeFonte(const QString& nome);
+
+    int m_fontesInstaladas = 0; // the font box's entries before a face from a book is added
 };

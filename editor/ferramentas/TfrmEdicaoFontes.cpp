@@ -4,8 +4,8 @@
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Textos.h"
+#include "platform/Fontes.h"
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -43,7 +43,7 @@ void TfrmEdicaoFontes::CriaBotoes()
     cbNomeFonte->setObjectName(QStringLiteral("cbNomeFonte"));
     cbNomeFonte->setEditable(true);
     cbNomeFonte->lineEdit()->setMaxLength(255);
-    cbNomeFonte->addItems(QFontDatabase::families());
+    cbNomeFonte->addItems(FontesDisponiveis());
     cbNomeFonte->setCurrentText(QStringLiteral("Arial"));
     cbNomeFonte->setFixedSize(145, AlturaBotao());
     cbNomeFonte->setInsertPolicy(QComboBox::NoInsert);

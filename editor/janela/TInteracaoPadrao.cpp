@@ -1,4 +1,5 @@
 #include "editor/janela/TInteracaoPadrao.h"
+#include "editor/janela/TJanelasSaida.h"
 #include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
 #include "editor/dialogos/TfrmEditaPagina.h"
@@ -151,6 +152,10 @@ bool TInteracaoPadrao::EditaHQ(THQ& hq, bool nova)
     else
         dialogo.Configura(false, JuntaCaminho(hq.GetPasta(), Textos::PastaImagens), {Textos::PastaImagensIngles});
     dialogo.EditaPagina = [this](TPagina& pagina, const QStringList& fila) { return EditaPaginaComFila(pagina, fila); };
+    if (m_saida && m_saida->ConfiguraImpressao)
+        dialogo.ConfiguraImpressao = [this, &dialogo](TRecOpcoesImpressao& opcoes) {
+            return m_saida->ConfiguraImpressao(&dialogo, opcoes);
+        };
     if (!nova)
         dialogo.CarregaHQ(hq);
     if (!dialogo.Executa())

@@ -6,6 +6,7 @@ class QWidget;
 class TEscolhaHQ;
 class TfrmLeiautePagina;
 class TfrmAdicionaImagensHQ;
+struct TJanelasSaida;
 
 // The controller's questions answered by the program's real dialogs: the message and input hooks the
 // application installs (model/comum/Dialogos.h), the shared colour dialog, the grid dialog and, until
@@ -43,6 +44,9 @@ public:
     void MostraJanelaImagens(const QString& pastaImagens);
     // The pictures waiting in that window's queue while a new book's dialog is open; none otherwise.
     QStringList FilaImagens();
+    // The output layer's windows the book dialog opens (the print settings), as the program installed
+    // them; not owned.
+    void DefineJanelasSaida(const TJanelasSaida* saida) { m_saida = saida; }
 
 private:
     // The one add-pictures window of the run, made on first use: its queue outlives each book dialog.
@@ -54,4 +58,5 @@ private:
     std::shared_ptr<TfrmLeiautePagina> m_leiaute;
     std::shared_ptr<TfrmAdicionaImagensHQ> m_imagens; // shared: the class is only declared here
     bool m_criandoHQ = false; // a new book's dialog is open
+    const TJanelasSaida* m_saida = nullptr;
 };

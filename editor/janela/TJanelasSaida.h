@@ -3,6 +3,7 @@
 #include <vector>
 
 class QWidget;
+struct TRecOpcoesImpressao;
 
 // The windows of the output layer (viewer, printing, exports), which live above the editor: the program
 // installs each one's opening when it is put together, tests install their own. A command whose window is
@@ -19,4 +20,7 @@ struct TJanelasSaida {
     TEntregaPaginas ImprimeSelecao;
     TEntregaPaginas TransformaSelecaoEmImagem;
     TEntregaPaginas TransformaSelecaoEmHTML;
+    // The print settings dialog on a book's print settings record (the book dialog's "Con&figura
+    // Impressão"): true when confirmed, with the record changed.
+    std::function<bool(QWidget* dono, TRecOpcoesImpressao& opcoes)> ConfiguraImpressao;
 };

@@ -76,6 +76,7 @@ TProgramaEditor::TProgramaEditor(const QString& caminhoIni, TInteracaoUsuario* i
     if (!interacao) {
         m_escolhaHQ = std::make_unique<TEscolhaHQJanelas>([this]() -> TIniFile& { return m_controlador->ArquivoIni().Ini(); });
         m_interacaoPadrao = std::make_unique<TInteracaoPadrao>(m_escolhaHQ.get(), principal);
+        m_interacaoPadrao->DefineJanelasSaida(&m_saida);
         interacao = m_interacaoPadrao.get();
         InstalaDialogosImagem(principal, [this]() -> TIniFile* { return &m_controlador->ArquivoIni().Ini(); });
         TJanelasComponente::AdicionaImagens() = [this](const QString& pasta) { m_interacaoPadrao->MostraJanelaImagens(pasta); };

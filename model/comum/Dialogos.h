@@ -35,7 +35,8 @@ struct TGanchosDialogo {
         PerguntaConfirmacao;
     // The multi-line text editor; on true `linhas` holds the edited lines.
     std::function<bool(QStringList& linhas)> EditaMemo;
-    // The shared colour dialog and a font dialog; on true the argument holds the choice.
+    // The shared colour dialog and a font dialog; on true the argument holds the choice (the font dialog
+    // gives false too when it was confirmed with nothing changed).
     std::function<bool(TColor& cor)> EscolheCor;
     std::function<bool(TFont& fonte)> EscolheFonte;
     // The image picker: on true `arquivo` holds the chosen picture file.

@@ -14,10 +14,10 @@
 #include "output/html/ConfiguracaoLivroHTML.h"
 #include "output/html/ExportacaoHTML.h"
 #include "output/html/TfrmNavegadorHTML.h"
+#include "platform/Fontes.h"
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -146,7 +146,7 @@ TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
     auto* texto = new QGridLayout(gbUsarTexto);
     cbNomeFonte = Cria<TVinhetariumComboBox>(gbUsarTexto, "cbNomeFonte");
     cbNomeFonte->setEditable(true);
-    cbNomeFonte->addItems(QFontDatabase::families());
+    cbNomeFonte->addItems(FontesDisponiveis());
     edTamanhoFonte = Cria<TVinhetariumNumericSpinEdit>(gbUsarTexto, "edTamanhoFonte");
     edTamanhoFonte->SetValorMinimo(1);
     edTamanhoFonte->SetValorMaximo(8);

@@ -1,5 +1,6 @@
 #include "ImpressaoHQ.h"
 #include "TServicosImpressaoPadrao.h"
+#include "TfrmConfiguraImpressaoPagina.h"
 #include "TfrmImpressao.h"
 #include "TfrmPapelParaDesenho.h"
 #include "editor/controlador/TControlador.h"
@@ -59,6 +60,16 @@ void ImprimePapelParaDesenhista(QWidget* dono)
     dialogo.Executa();
 }
 
+bool ConfiguraImpressaoHQ(QWidget* dono, TRecOpcoesImpressao& opcoes)
+{
+    TfrmConfiguraImpressaoPagina dialogo(dono, ServicosImpressao());
+    dialogo.Inicializa();
+    if (!dialogo.Executa(opcoes))
+        return false;
+    opcoes = dialogo.GravaRegistro(opcoes);
+    return true;
+}
+
 void InstalaImpressao(TProgramaEditor& programa)
 {
     TProgramaEditor* p = &programa;
@@ -67,6 +78,7 @@ void InstalaImpressao(TProgramaEditor& programa)
             ImprimePaginas(&p->Principal(), *hq);
     };
     programa.JanelasSaida().PapelParaDesenhista = [p] { ImprimePapelParaDesenhista(&p->Principal()); };
+    programa.JanelasSaida().ConfiguraImpressao = ConfiguraImpressaoHQ;
     programa.JanelasSaida().ImprimeSelecao = [p](QWidget* dono, const std::vector<int>& selecao, int escolha) {
         if (THQ* hq = p->Controlador().HQ())
             ImprimePaginas(dono ? dono : &p->Principal(), *hq, selecao, escolha);

@@ -2,6 +2,7 @@
 #include <vector>
 
 class QWidget;
+struct TRecOpcoesImpressao;
 class THQ;
 class TProgramaEditor;
 class TServicosImpressao;
@@ -15,11 +16,14 @@ class TServicosImpressao;
 void ImprimePaginas(QWidget* dono, THQ& hq, const std::vector<int>& selecao = {}, int selecaoPagina = 0);
 // The drawing-paper dialog.
 void ImprimePapelParaDesenhista(QWidget* dono);
+// The print settings dialog on a book's record; true on OK, with the record changed.
+bool ConfiguraImpressaoHQ(QWidget* dono, TRecOpcoesImpressao& opcoes);
 
 // The printer and the dialogs in force: the real ones unless a test installed its own (null puts the
 // real ones back).
 TServicosImpressao& ServicosImpressao();
 void DefineServicosImpressao(TServicosImpressao* servicos);
 
-// The main window's "&Imprimir HQ" (the open book; nothing without one) and "&Papel Para Desenhista".
+// The main window's "&Imprimir HQ" (the open book; nothing without one) and "&Papel Para Desenhista",
+// and the book dialog's "Con&figura Impressão".
 void InstalaImpressao(TProgramaEditor& programa);

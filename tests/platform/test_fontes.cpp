@@ -32,6 +32,51 @@ TEST(Fontes, WindowsFacesCountAsInstalledThroughTheirAliases)
         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
 }
 
+// The platform's list names a family with its foundry when two foundries share the name; choosers and
+// books use the plain name.
+TEST(Fontes, NomesSemFundicao)
+{
+    struct Caso {
+        const char* lista;
+        const char* familia;
+    };
+    for (const Caso c : {Caso {"C059 [UKWN]", "C059"}, Caso {"Nimbus Sans [URW ]", "Nimbus Sans"},
+             Caso {"Liberation Sans", "Liberation Sans"}, Caso {"Fonte [Estranha] Nome", "Fonte [Estranha] Nome"},
+             Caso {"[urw]", "[urw]"}, Caso {"", ""}})
+        EXPECT_EQ(FamiliaSemFundicao(QString::fromUtf8(c.lista)), QString::fromUtf8(c.familia)) << c.lista;
+
+    const QStringList lista = FontesDisponiveis();
+    for (const QString& f : lista) {
+        EXPECT_FALSE(f.endsWith(u']')) << f.toStdString();
+        EXPECT_EQ(lista.count(f), 1) << f.toStdString();
+        EXPECT_TRUE(FonteInstalada(f)) << f.toStdString();
+    }
+}
+
+// A chooser's answer for a text's face: the face itself while the answer is the family it is drawn with.
+TEST(Fontes, NomeEscolhidoMantemAFaceDoTexto)
+{
+    struct Caso {
+        const char* atual;
+        const char* escolhida;
+        const char* guardada;
+    };
+    const Caso casos[] = {
+        {"Arial", "Liberation Sans", "Arial"},
+        {"arial", "Liberation Sans", "arial"},
+        {"Times New Roman", "Liberation Serif", "Times New Roman"},
+        {"Arial", "Liberation Serif", "Liberation Serif"},
+        {"DejaVu Serif", "DejaVu Serif", "DejaVu Serif"},
+        {"DejaVu Serif", "DejaVu Sans", "DejaVu Sans"},
+        {"Fonte Que Nao Existe", "DejaVu Sans", "Fonte Que Nao Existe"},
+        {"Arial", "DejaVu Sans [PfEd]", "DejaVu Sans"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(NomeFonteEscolhida(QString::fromUtf8(c.atual), QString::fromUtf8(c.escolhida)),
+            QString::fromUtf8(c.guardada))
+            << c.atual << " / " << c.escolhida;
+}
+
 TEST(Fontes, SizeAndHeightAt96PixelsPerInch)
 {
     struct Caso {

@@ -381,7 +381,8 @@ TEST(EditorBalao, GanchoAbreOEditorNaCopia)
         int resultado;
         int elementos;
     };
-    for (const TCaso caso : {TCaso{mrOk, 2}, TCaso{mrCancel, 1}}) {
+    // The editor has no cancel: however the window ends, what was drawn comes back.
+    for (const TCaso caso : {TCaso{mrOk, 2}, TCaso{mrCancel, 2}}) {
         InstalaEditorBalaoPersonalizado([&](TfrmPoligonos& janela) {
             EXPECT_EQ(janela.Desenho().QuantidadeElementos(), 1);
             janela.show();

@@ -297,9 +297,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, ControlesTexto,
                             return t.GetTexto() == QStringList {QStringLiteral("a"), QStringLiteral("b")};
                         }},
         CasoTexto {"Direita", [](TfrmConfiguraTexto& d) { d.btAlinharHorizontalDireita->click(); },
-            [](const TTexto& t) { return t.GetAlinhamentoHorizontal() == 2; }},
+            [](const TTexto& t) { return t.GetAlinhamentoHorizontal() == TTexto::AlinhaDireita; }},
+        CasoTexto {"Centralizar", [](TfrmConfiguraTexto& d) { d.btAlinharHorizontalCentralizado->click(); },
+            [](const TTexto& t) { return t.GetAlinhamentoHorizontal() == TTexto::AlinhaCentro; }},
         CasoTexto {"Abaixo", [](TfrmConfiguraTexto& d) { d.btAlinharVerticalAbaixo->click(); },
-            [](const TTexto& t) { return t.GetAlinhamentoVertical() == 2; }},
+            [](const TTexto& t) { return t.GetAlinhamentoVertical() == TTexto::AlinhaBaixo; }},
+        CasoTexto {"CentroVertical", [](TfrmConfiguraTexto& d) { d.btAlinharVerticalCentro->click(); },
+            [](const TTexto& t) { return t.GetAlinhamentoVertical() == TTexto::AlinhaMeio; }},
         CasoTexto {"NegritoItalico",
             [](TfrmConfiguraTexto& d) {
                 d.btNegrito->click();
@@ -340,8 +344,9 @@ TEST(DialogoTexto, CarregarPreencheOsControles)
     d->Carrega(t);
     d->Prepara();
     EXPECT_EQ(d->meTexto->toPlainText(), QStringLiteral("um\ndois"));
-    EXPECT_TRUE(d->btAlinharHorizontalCentralizado->isChecked());
-    EXPECT_TRUE(d->btAlinharVerticalAbaixo->isChecked());
+    // Code 1 is right (horizontal) and bottom (vertical); 2 is centred.
+    EXPECT_TRUE(d->btAlinharHorizontalDireita->isChecked());
+    EXPECT_TRUE(d->btAlinharVerticalCentro->isChecked());
     EXPECT_TRUE(d->btNegrito->isChecked());
     EXPECT_FALSE(d->btItalico->isChecked());
     EXPECT_TRUE(d->btSublinhado->isChecked());

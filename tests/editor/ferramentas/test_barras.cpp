@@ -251,6 +251,10 @@ TEST(Formatacao, ValoresIniciaisCarregaEAlinhamento)
     TAmbienteFerramentas a;
     TfrmEdicaoFontes* f = a.Conjunto->Formatacao();
     EXPECT_EQ(f->cbNomeFonte->currentText(), QStringLiteral("Arial"));
+    // Each family once, by its plain name (the platform tags families shared by two foundries).
+    EXPECT_EQ(f->cbNomeFonte->findText(QStringLiteral("Arial"), Qt::MatchExactly), f->cbNomeFonte->currentIndex());
+    for (int i = 0; i < f->cbNomeFonte->count(); ++i)
+        EXPECT_FALSE(f->cbNomeFonte->itemText(i).endsWith(u']')) << f->cbNomeFonte->itemText(i).toStdString();
     EXPECT_EQ(a.Conjunto->GetTamanhoFonte(), 8);
     EXPECT_EQ(a.Conjunto->GetEstiloFonte(), 0);
     EXPECT_EQ(a.Conjunto->GetCorFonte(), TColor(0));

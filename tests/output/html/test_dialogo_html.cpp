@@ -55,6 +55,10 @@ TEST_F(DialogoHTML, PadroesDoLivroNosControles)
     EXPECT_EQ(dialogo.shCorFonte->Cor(), clWhite);
     EXPECT_EQ(dialogo.shCorFonte2->Cor(), clYellow);
     EXPECT_EQ(dialogo.cbNomeFonte->currentText(), QStringLiteral("Times New Roman"));
+    // Each family once, by its plain name (the platform tags families shared by two foundries).
+    EXPECT_GE(dialogo.cbNomeFonte->findText(QStringLiteral("Times New Roman"), Qt::MatchExactly), 0);
+    for (int i = 0; i < dialogo.cbNomeFonte->count(); ++i)
+        EXPECT_FALSE(dialogo.cbNomeFonte->itemText(i).endsWith(u']')) << dialogo.cbNomeFonte->itemText(i).toStdString();
     EXPECT_EQ(dialogo.edTamanhoFonte->Valor(), 3);
     EXPECT_TRUE(dialogo.spNegrito->isChecked());
     EXPECT_TRUE(dialogo.chUsarIndice->isChecked());
