@@ -858,6 +858,12 @@ TEST_P(PaginaCopiaExata, CloneECopiaGravamOMesmoRegistro)
     copia.CopiaDe(&origem, true);
     copia.SetNumero(origem.GetNumero());
     EXPECT_EQ(SalvaComponente(copia), registro);
+
+    // Halved (a balloon's outline border of 1 becomes 0, and its tail's with it), then copied again.
+    balao->SetUsaSeta(false);
+    origem.Redimensiona(400, 550);
+    const QByteArray metade = SalvaComponente(origem);
+    EXPECT_EQ(SalvaComponente(*origem.Clona()), metade);
 }
 
 INSTANTIATE_TEST_SUITE_P(UnidadeDaPagina, PaginaCopiaExata, ::testing::Values(int(Pixels), int(Centimetros), int(Polegadas)));
