@@ -51,7 +51,6 @@ public:
     void LimpaMensagem() override { }
     void MostraErrosCarga(const QString&) override { }
     void SelecaoAlterada(const TAlcaComponente&) override { }
-    void PaginaAlterada(bool) override { }
 };
 
 struct Cenario {

@@ -180,10 +180,17 @@ template <class Acao> void TControlador::AplicaNaSelecao(bool (*aceita)(const TC
         // Another kind of component is left alone, and the book is not marked modified.
         if (!s || !m_edicao || !aceita(*s))
             return;
-        // Formatting and colours leave no undo step of their own: the snapshot pending since the
-        // selection stays the one an inspector edit commits.
+        // Formatting and colours leave no undo step of their own. The undo slot's snapshot of the
+        // selection takes the same formatting, so an inspector edit committed before or after it is
+        // undone without taking the formatting back.
         bool aplicado = false;
-        m_edicao->AlteraSemDesfazer(s, [&] { aplicado = acao(*s); });
+        bool primeira = true;
+        m_edicao->AlteraSemDesfazer(*s, [&](TComponentePagina& c) {
+            const bool feito = acao(c);
+            if (primeira)
+                aplicado = feito;
+            primeira = false;
+        });
         if (!aplicado)
             return;
         m_vista.Redesenha();

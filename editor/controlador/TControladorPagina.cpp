@@ -60,14 +60,15 @@ void TControlador::RedimensionaPagina()
         TEsperaCursor espera;
         // No undo step: the scaled components are rewritten in place, not replaced.
         m_vista.LimpaInspetor();
-        const auto redimensiona = [&] {
-            pagina->Redimensiona(dados.LarguraPixels(), dados.AlturaPixels());
-            pagina->SetDPI(dados.DPIValido());
-            pagina->SetUnidade(dados.Unidade);
-            pagina->Invalida();
+        // The same resize is made on the undo slot's snapshot of the page, so a later undo keeps it.
+        const auto redimensiona = [&](TComponentePagina& p) {
+            p.Redimensiona(dados.LarguraPixels(), dados.AlturaPixels());
+            p.SetDPI(dados.DPIValido());
+            p.SetUnidade(dados.Unidade);
+            p.Invalida();
         };
         if (m_edicao)
-            m_edicao->AlteraSemDesfazer(pagina, redimensiona);
+            m_edicao->AlteraSemDesfazer(*pagina, redimensiona);
         MostraPaginaAtual();
     });
 }

@@ -96,8 +96,9 @@ bool TEdicaoLivro::Altera(TComponentePagina& componente, TTipoOperacao codigo, c
 {
     if (!NoLivro(&componente) || (codigo != toAlteracao && codigo != toPosicao))
         return false;
-    if (codigo == toPosicao || !m_pilha.PendenteDe(&componente))
-        m_pilha.RegistraOperacao(&componente, codigo);
+    // Always a snapshot of its own: one pending since the selection, or a change committed before,
+    // would make this step undo together with whatever came before it.
+    m_pilha.RegistraOperacao(&componente, codigo);
     const std::vector<uint64_t> antes = IdsDe(componente);
     struct Conclusao {
         TEdicaoLivro& e;
@@ -106,8 +107,10 @@ bool TEdicaoLivro::Altera(TComponentePagina& componente, TTipoOperacao codigo, c
         const std::vector<uint64_t>& antes;
         ~Conclusao()
         {
-            if (codigo == toAlteracao)
+            if (codigo == toAlteracao) {
                 e.m_pilha.ConfirmaOperacao();
+                e.m_pilha.EncerraOperacao();
+            }
             e.AvisaMudanca(c, antes);
         }
     } conclusao {*this, componente, codigo, antes};
@@ -116,17 +119,23 @@ bool TEdicaoLivro::Altera(TComponentePagina& componente, TTipoOperacao codigo, c
     return true;
 }
 
-void TEdicaoLivro::AlteraSemDesfazer(TComponentePagina* componente, const std::function<void()>& mudanca)
+void TEdicaoLivro::AlteraSemRegistro(TComponentePagina* componente, const std::function<void()>& mudanca,
+    const std::function<void(TComponentePagina&)>& refaz)
 {
-    if (componente && !NoLivro(componente))
-        return;
     const std::vector<uint64_t> antes = componente ? IdsDe(*componente) : std::vector<uint64_t>();
+    const TPilhaOperacoes::TPosicaoRegistrada posicao = m_pilha.PosicaoRegistrada();
     struct Conclusao {
         TEdicaoLivro& e;
         TComponentePagina* c;
         const std::vector<uint64_t>& antes;
+        const TPilhaOperacoes::TPosicaoRegistrada& posicao;
+        const std::function<void(TComponentePagina&)>& refaz;
+        bool completa = false;
         ~Conclusao()
         {
+            // A change that failed half-way is not made again on a snapshot: whatever it reached goes.
+            static const std::function<void(TComponentePagina&)> nenhuma;
+            e.m_pilha.AlteradoSemRegistro(c, completa ? refaz : nenhuma, posicao);
             if (c)
                 e.AvisaMudanca(*c, antes);
             else {
@@ -134,9 +143,27 @@ void TEdicaoLivro::AlteraSemDesfazer(TComponentePagina* componente, const std::f
                 e.Avisa([](IOuvinteEdicao& o) { o.LivroAlterado(); });
             }
         }
-    } conclusao {*this, componente, antes};
+    } conclusao {*this, componente, antes, posicao, refaz};
     if (mudanca)
         mudanca();
+    conclusao.completa = true;
+}
+
+void TEdicaoLivro::AlteraSemDesfazer(TComponentePagina& componente, const std::function<void(TComponentePagina&)>& mudanca)
+{
+    if (!NoLivro(&componente))
+        return;
+    AlteraSemRegistro(&componente, [&] {
+        if (mudanca)
+            mudanca(componente);
+    }, mudanca);
+}
+
+void TEdicaoLivro::AlteraSemDesfazer(TComponentePagina* componente, const std::function<void()>& mudanca)
+{
+    if (componente && !NoLivro(componente))
+        return;
+    AlteraSemRegistro(componente, mudanca, nullptr);
 }
 
 TComponentePagina* TEdicaoLivro::Insere(TComponentePagina& pai, std::unique_ptr<TComponentePagina> novo)
@@ -233,12 +260,30 @@ bool TEdicaoLivro::ExcluiPagina(TPagina& pagina)
     if (AlteracaoEmCurso() && m_emCurso.Resolve(&pagina))
         m_emCurso = TAlcaComponente();
     m_pilha.RegistraOperacao(&pagina, toExclusaoPagina);
+    RemovePagina(pagina);
+    return true;
+}
+
+bool TEdicaoLivro::ExcluiPaginaSemDesfazer(TPagina& pagina)
+{
+    if (!PaginaDoLivro(m_hq, &pagina))
+        return false;
+    if (AlteracaoEmCurso() && m_emCurso.Resolve(&pagina))
+        m_emCurso = TAlcaComponente();
+    // Undo would otherwise bring back only the last page of a deletion of several, or put an older step
+    // back where the page numbers no longer mean what they meant.
+    m_pilha.Limpa();
+    RemovePagina(pagina);
+    return true;
+}
+
+void TEdicaoLivro::RemovePagina(TPagina& pagina)
+{
     Avisa([&](IOuvinteEdicao& o) { o.ComponenteSaindo(&pagina); });
     m_hq.RemovePagina(&pagina);
     m_hq.RenumeraPaginas();
     m_hq.SetModificado(true);
     Avisa([](IOuvinteEdicao& o) { o.LivroAlterado(); });
-    return true;
 }
 
 bool TEdicaoLivro::MovePagina(TPagina& pagina, int numero)

@@ -50,15 +50,21 @@ public:
     // True when the component lies in the book or its template page.
     bool NoLivro(const TComponentePagina* componente) const;
 
-    // A change of one component or page, as one undo step with its code (toAlteracao: the whole state
-    // with children, toPosicao: the position and a balloon's tail). Takes the snapshot (unless one is
-    // pending for this component), runs `mudanca`, commits the undo record, marks the book modified,
-    // notifies. False (and nothing done) when the component no longer lies in the book. When `mudanca`
-    // throws, what it changed stays recorded (undo brings the state before it back) and the exception
-    // goes on to the caller.
+    // A change of one component or page made as one command, as one undo step of its own with its code
+    // (toAlteracao: the whole state with children, toPosicao: the position and a balloon's tail). Takes
+    // a fresh snapshot, runs `mudanca`, commits the undo record (which takes no later commit), marks the
+    // book modified, notifies. False (and nothing done) when the component no longer lies in the book.
+    // When `mudanca` throws, what it changed stays recorded (undo brings the state before it back) and
+    // the exception goes on to the caller.
     bool Altera(TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca);
-    // A change with no undo step (page resize, page reorder in the viewer, the book's settings): marks
-    // modified and notifies. `componente` null = a book-level change (LivroAlterado).
+    // A change with no undo step (page resize, margin drag, formatting and colours): marks modified and
+    // notifies. `mudanca` is given the component; it is also made on the undo slot's snapshot of that
+    // same component, so that a later undo or redo keeps it. Any other snapshot it reached is dropped
+    // (see TPilhaOperacoes::AlteradoSemRegistro).
+    void AlteraSemDesfazer(TComponentePagina& componente, const std::function<void(TComponentePagina&)>& mudanca);
+    // A change of the book's own settings or page order, with no undo step: marks modified and notifies
+    // (LivroAlterado). `componente`, when given, is what changed, and no snapshot that reaches it is
+    // kept.
     void AlteraSemDesfazer(TComponentePagina* componente, const std::function<void()>& mudanca);
     // A new component under `pai` (a page or a panel), undo code 5; the inserted component is returned,
     // null when `pai` is not in the book or refuses it (then `novo` is freed).
@@ -88,6 +94,9 @@ public:
     TPagina* ClonaPagina(const TPagina& origem);
     // Deletes a page of the book; listeners told before it is freed. False when it is not in the book.
     bool ExcluiPagina(TPagina& pagina);
+    // Deletes a page with no undo step (the viewer's deletion): the undo slot is emptied, since what it
+    // holds may refer to the page or to its number. False when it is not in the book.
+    bool ExcluiPaginaSemDesfazer(TPagina& pagina);
     // Moves a page to another number (1-based, clamped); no undo step.
     bool MovePagina(TPagina& pagina, int numero);
 
@@ -106,6 +115,9 @@ public:
 
 private:
     template <class F> void Avisa(F&& f);
+    void AlteraSemRegistro(TComponentePagina* componente, const std::function<void()>& mudanca,
+        const std::function<void(TComponentePagina&)>& refaz);
+    void RemovePagina(TPagina& pagina);
     void AvisaMudanca(TComponentePagina& componente, const std::vector<uint64_t>& antes);
     TPagina* PaginaDe(TComponentePagina& componente) const;
 

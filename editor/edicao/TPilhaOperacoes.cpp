@@ -108,7 +108,94 @@ bool TPilhaOperacoes::PendenteDe(const TComponentePagina* componente) const
     const TAlcaComponente alca(componente);
     if (m_copiaPendente)
         return !m_pendenteSuperado && m_componentePendente == alca;
-    return m_confirmado && !m_vazia && m_tipo == toAlteracao && m_componente == alca;
+    return m_confirmado && !m_pendenteSuperado && !m_vazia && m_tipo == toAlteracao && m_componente == alca;
+}
+
+void TPilhaOperacoes::EncerraOperacao()
+{
+    m_pendenteSuperado = true;
+}
+
+void TPilhaOperacoes::Limpa()
+{
+    const bool mudou = !m_vazia;
+    m_componentePendente = TAlcaComponente();
+    m_copiaPendente.reset();
+    m_pendenteSuperado = false;
+    m_tipo = toAlteracao;
+    m_componente = TAlcaComponente();
+    m_pai = TAlcaComponente();
+    m_copia.reset();
+    m_desfeito = false;
+    m_vazia = true;
+    m_confirmado = false;
+    if (mudou)
+        Avisa();
+}
+
+namespace {
+
+bool SeAlcancam(const TComponentePagina& a, const TComponentePagina& b)
+{
+    return a.Contem(&b) || b.Contem(&a);
+}
+
+// The same change on a snapshot of the changed component; false when it cannot be made there.
+bool RefazNaCopia(TComponentePagina& copia, const std::function<void(TComponentePagina&)>& refaz)
+{
+    if (!refaz)
+        return false;
+    try {
+        refaz(copia);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+TPilhaOperacoes::TPosicaoRegistrada TPilhaOperacoes::PosicaoRegistrada() const
+{
+    TPosicaoRegistrada p;
+    if (m_vazia || m_tipo != toPosicao)
+        return p;
+    const TComponentePagina* c = m_componente.Resolve(m_hq);
+    if (!c)
+        return p;
+    p.Valida = true;
+    p.Valores = {c->GetEsquerda(), c->GetTopo(), 0, 0, 0, 0};
+    if (const auto* b = dynamic_cast<const TBalao*>(c))
+        p.Valores = {c->GetEsquerda(), c->GetTopo(), b->GetXInicioSeta(), b->GetYInicioSeta(), b->GetXFimSeta(),
+            b->GetYFimSeta()};
+    return p;
+}
+
+void TPilhaOperacoes::AlteradoSemRegistro(const TComponentePagina* alterado,
+    const std::function<void(TComponentePagina&)>& refaz, const TPosicaoRegistrada& antes)
+{
+    if (!alterado)
+        return;
+    if (m_copiaPendente) {
+        const TComponentePagina* p = m_componentePendente.Resolve(m_hq);
+        const bool mesmo = p == alterado && RefazNaCopia(*m_copiaPendente, refaz);
+        if (p && !mesmo && SeAlcancam(*p, *alterado)) {
+            m_copiaPendente.reset();
+            m_componentePendente = TAlcaComponente();
+        }
+    }
+    if (m_vazia || !m_copia)
+        return;
+    const TComponentePagina* c = m_componente.Resolve(m_hq);
+    if (!c)
+        return;
+    bool obsoleto = false;
+    if (m_tipo == toAlteracao)
+        obsoleto = SeAlcancam(*c, *alterado) && !(c == alterado && RefazNaCopia(*m_copia, refaz));
+    else if (m_tipo == toPosicao)
+        obsoleto = PosicaoRegistrada() != antes;
+    if (obsoleto)
+        Limpa();
 }
 
 bool TPilhaOperacoes::AlvoValido() const

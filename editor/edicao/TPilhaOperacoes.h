@@ -1,5 +1,6 @@
 #pragma once
 #include "model/componentes/TAlcaComponente.h"
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,28 @@ public:
     void ConfirmaOperacao();
     void Desfaz();
     void Refaz();
+    // Nothing to undo or redo and nothing pending (a command that has no undo step of its own changed
+    // what the slot refers to in ways it cannot follow).
+    void Limpa();
+    // The change just committed takes no later commit: a step made as one command (a layout, a dialog's
+    // OK) is undone on its own, never together with the next one.
+    void EncerraOperacao();
+
+    // What undoing the recorded move would swap back (position, and a balloon's tail), read before a
+    // change that records no step of its own.
+    struct TPosicaoRegistrada {
+        bool Valida = false;
+        std::array<int, 6> Valores {};
+        bool operator==(const TPosicaoRegistrada&) const = default;
+    };
+    TPosicaoRegistrada PosicaoRegistrada() const;
+    // After `alterado` changed with no undo step of its own (null: the book's own settings or its page
+    // order, no component): a snapshot of that very component takes the same change through `refaz`
+    // (when given), so undo and redo keep it; a pending snapshot the change reached otherwise is
+    // dropped (the next change takes a fresh one), and a recorded operation it reached otherwise is
+    // forgotten. So no undo or redo ever takes back what such a change did.
+    void AlteradoSemRegistro(const TComponentePagina* alterado, const std::function<void(TComponentePagina&)>& refaz,
+        const TPosicaoRegistrada& antes);
     bool HabilitaDesfazer() const;
     bool HabilitaRefazer() const;
 
@@ -52,7 +75,8 @@ public:
     TTipoOperacao GetTipo() const { return m_tipo; }
     bool TemPendente() const { return m_copiaPendente != nullptr; }
     // True when committing now would make the recorded operation go back to a snapshot of this
-    // component taken earlier: one is pending for it, or was committed for it and is still recorded.
+    // component taken earlier: one is pending for it, or was committed for it and still takes commits
+    // (no other step, and no step made as one command, came after it).
     bool PendenteDe(const TComponentePagina* componente) const;
 
 private:
@@ -67,8 +91,9 @@ private:
     // Pending (always code 0).
     TAlcaComponente m_componentePendente;
     std::unique_ptr<TComponentePagina> m_copiaPendente;
-    // Another operation was recorded after the pending snapshot was taken: committing it would undo
-    // both at once, so it is no longer offered as the snapshot of a change (PendenteDe).
+    // Another operation was recorded after the pending snapshot was taken, or its commit was closed
+    // (EncerraOperacao): committing again would undo both at once, so neither the snapshot nor its
+    // commit is offered as the snapshot of a change (PendenteDe).
     bool m_pendenteSuperado = false;
     // Recorded.
     TTipoOperacao m_tipo = toAlteracao;

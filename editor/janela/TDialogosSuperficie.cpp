@@ -19,10 +19,10 @@ TComponentePagina* TDialogosSuperficie::Resolve(const TAlcaComponente& alca) con
 
 void TDialogosSuperficie::Altera(TComponentePagina& componente, const std::function<void()>& mudanca)
 {
-    if (m_comandos.Altera)
-        m_comandos.Altera(componente, mudanca);
-    else
-        mudanca();
+    // Only the edit road writes the book: without it nothing is changed.
+    if (!m_comandos.Altera)
+        return;
+    m_comandos.Altera(componente, mudanca);
     if (m_comandos.AposAlteracao)
         m_comandos.AposAlteracao();
 }

@@ -57,7 +57,6 @@ public:
     void LimpaMensagem() override;
     void MostraErrosCarga(const QString& texto) override;
     void SelecaoAlterada(const TAlcaComponente& selecao) override;
-    void PaginaAlterada(bool) override {}
 
 private:
     TfrmPagina& m_pagina;

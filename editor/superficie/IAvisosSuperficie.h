@@ -6,7 +6,7 @@ class TComponentePagina;
 
 // What the surface tells the rest of the editor that is not a change of the book: the status bar and
 // the selection. Changes of the book reach the page window and the inspector as the edit road's notice
-// (IOuvinteEdicao); only a page shown without a book, changed in place, is told with PaginaAlterada.
+// (IOuvinteEdicao).
 class IAvisosSuperficie {
 public:
     virtual ~IAvisosSuperficie() = default;
@@ -19,6 +19,4 @@ public:
     virtual void MostraErrosCarga(const QString& texto) = 0;
     // The selection changed (empty handle for none): the inspector shows its rows.
     virtual void SelecaoAlterada(const TAlcaComponente& selecao) = 0;
-    // A page shown without a book changed: render it again; reorganiza when its size or margins changed.
-    virtual void PaginaAlterada(bool reorganiza) = 0;
 };

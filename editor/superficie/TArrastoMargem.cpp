@@ -57,33 +57,39 @@ bool TArrastoMargem::Solta(int coordenada, int rolagem)
     const TModo modo = m_modo;
     Cancela();
     TPagina* p = m_vista.GetPagina();
-    if (modo == Nenhum || !p)
+    // Only the open book's edit road writes the page.
+    if (modo == Nenhum || !p || !m_edicao)
         return false;
     const int c = SomaSaturada(rolagem, coordenada);
-    const auto mudanca = [&] {
-        switch (modo) {
-        case Esquerda:
-            p->SetMargemEsquerda(c < 0 ? 0 : m_vista.ParaPagina(c));
-            break;
-        case Direita:
-            p->SetMargemDireita(c > m_vista.LarguraNaTela() ? 0 : Arredonda(p->GetLargura() - m_vista.ParaPaginaExato(c)));
-            break;
-        case Superior:
-            p->SetMargemSuperior(c < 0 ? 0 : m_vista.ParaPagina(c));
-            break;
-        case Inferior:
-            p->SetMargemInferior(c > m_vista.AlturaNaTela() ? 0 : Arredonda(p->GetAltura() - m_vista.ParaPaginaExato(c)));
-            break;
-        default:
-            break;
-        }
-    };
+    int valor = 0;
+    switch (modo) {
+    case Esquerda:
+    case Superior:
+        valor = c < 0 ? 0 : m_vista.ParaPagina(c);
+        break;
+    case Direita:
+        valor = c > m_vista.LarguraNaTela() ? 0 : Arredonda(p->GetLargura() - m_vista.ParaPaginaExato(c));
+        break;
+    case Inferior:
+        valor = c > m_vista.AlturaNaTela() ? 0 : Arredonda(p->GetAltura() - m_vista.ParaPaginaExato(c));
+        break;
+    default:
+        break;
+    }
     // A margin drag leaves no undo step; it still reaches the book through its edit road, which marks it
-    // modified and tells the windows.
-    if (m_edicao)
-        m_edicao->AlteraSemDesfazer(p, mudanca);
-    else
-        mudanca();
+    // modified, tells the windows and keeps the margin in the undo slot's snapshot of the page.
+    m_edicao->AlteraSemDesfazer(*p, [modo, valor](TComponentePagina& componente) {
+        auto* pagina = dynamic_cast<TPagina*>(&componente);
+        if (!pagina)
+            return;
+        switch (modo) {
+        case Esquerda: pagina->SetMargemEsquerda(valor); break;
+        case Direita: pagina->SetMargemDireita(valor); break;
+        case Superior: pagina->SetMargemSuperior(valor); break;
+        case Inferior: pagina->SetMargemInferior(valor); break;
+        default: break;
+        }
+    });
     return true;
 }
 

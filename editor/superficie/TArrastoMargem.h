@@ -18,7 +18,7 @@ public:
     {
     }
 
-    // The open book's edit road the margin is set through (null: the page is changed in place).
+    // The open book's edit road the margin is set through (null: no margin is set).
     void DefineEdicao(TEdicaoLivro* edicao) { m_edicao = edicao; }
     TModo GetModo() const { return m_modo; }
     // The margin whose grab zone holds the coordinate (the left or top edge tested first), else Nenhum.

@@ -432,7 +432,7 @@ void TInteracaoSuperficie::Solta(const TEventoSuperficie& e)
                     sel->SetTopo(topo);
                     sel->SetLargura(m_vista.ParaPagina(r.Width()));
                     sel->SetAltura(m_vista.ParaPagina(r.Height()));
-                }, true);
+                });
             }
         } else {
             // The inspector is emptied of the old selection before the new component is listed, so a
@@ -579,16 +579,11 @@ void TInteracaoSuperficie::AplicaPadroesComponente(TComponentePagina& c)
 TComponentePagina* TInteracaoSuperficie::InsereNaPagina(std::unique_ptr<TComponentePagina> novo)
 {
     TPagina* pagina = GetPagina();
-    if (!novo || !pagina)
+    // Only the open book's edit road writes the page.
+    if (!novo || !pagina || !m_edicao)
         return nullptr;
     AplicaPadroesComponente(*novo);
-    TComponentePagina* c = nullptr;
-    if (m_edicao) {
-        c = m_edicao->Insere(*pagina, std::move(novo));
-    } else {
-        c = pagina->AdicionaFilho(std::move(novo));
-        m_avisos.PaginaAlterada(false);
-    }
+    TComponentePagina* c = m_edicao->Insere(*pagina, std::move(novo));
     DefineSelecao(c);
     m_avisos.SelecaoAlterada(m_selecao);
     return c;
@@ -612,31 +607,18 @@ void TInteracaoSuperficie::ExcluiComponente()
 {
     TPagina* pagina = GetPagina();
     TComponentePagina* sel = GetSelecao();
-    if (!sel || sel == pagina)
+    if (!sel || sel == pagina || !m_edicao)
         return;
     m_selecao = TAlcaComponente();
-    if (m_edicao) {
-        // The one delete routine: whatever lists the page's components hears of the children leaving too.
-        m_edicao->Exclui(*sel);
-    } else {
-        std::unique_ptr<TComponentePagina> removido(sel->GetPai()->RemoveFilho(sel));
-        removido.reset();
-        m_avisos.PaginaAlterada(false);
-    }
+    // The one delete routine: whatever lists the page's components hears of the children leaving too.
+    m_edicao->Exclui(*sel);
     m_avisos.SelecaoAlterada(m_selecao);
 }
 
-bool TInteracaoSuperficie::Altera(
-    TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca, bool fresco)
+bool TInteracaoSuperficie::Altera(TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca)
 {
-    if (m_edicao) {
-        if (fresco)
-            m_edicao->PreparaAlteracao(&componente);
-        return m_edicao->Altera(componente, codigo, mudanca);
-    }
-    mudanca();
-    m_avisos.PaginaAlterada(&componente == GetPagina());
-    return true;
+    // Only the open book's edit road writes the page; each change is one step with its own snapshot.
+    return m_edicao && m_edicao->Altera(componente, codigo, mudanca);
 }
 
 // --- keyboard ---

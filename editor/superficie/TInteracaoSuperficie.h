@@ -51,8 +51,8 @@ public:
 
     // --- selection ---
     TComponentePagina* GetSelecao() const;
-    // The open book's edit road (null: none, as for a page shown on its own, which is then changed in
-    // place without undo). Every change of the page goes through it.
+    // The open book's edit road (null: none, and then nothing on the page is changed). Every change of
+    // the page goes through it.
     void DefineEdicao(TEdicaoLivro* edicao)
     {
         m_edicao = edicao;
@@ -122,10 +122,9 @@ private:
     // The new component with the bars' defaults into the page (undo code 5), then selected.
     TComponentePagina* InsereNaPagina(std::unique_ptr<TComponentePagina> novo);
     void AplicaPadroesComponente(TComponentePagina& componente);
-    // A change of a component of the shown page with its undo code, through the edit road. `fresco`
-    // takes a new snapshot first instead of the one pending since the selection.
-    bool Altera(TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca,
-        bool fresco = false);
+    // A change of a component of the shown page with its undo code, through the edit road (none: nothing
+    // changes).
+    bool Altera(TComponentePagina& componente, TTipoOperacao codigo, const std::function<void()>& mudanca);
     void DefineSelecao(TComponentePagina* componente);
     void MostraPosicao(const QPoint& p);
     void DesenhaArrasto(const TRect& r);

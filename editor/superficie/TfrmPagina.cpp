@@ -147,17 +147,6 @@ void TfrmPagina::SetUsaRegua(bool usa)
     m_espacador->setVisible(usa);
 }
 
-void TfrmPagina::PaginaAlterada(bool reorganiza)
-{
-    if (reorganiza)
-        ReorganizaPagina();
-    else
-        Redesenha();
-    m_area->AtualizaSobreposicao();
-    if (m_avisos)
-        m_avisos->PaginaAlterada(reorganiza);
-}
-
 void TfrmPagina::SelecaoAlterada(const TAlcaComponente& s)
 {
     m_area->AtualizaSobreposicao();

@@ -49,7 +49,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    // The notices of the core: PaginaAlterada renders here, the rest goes to the controller.
+    // The notices of the core go to the controller.
     void MostraPosicao(int x, int y) override
     {
         if (m_avisos)
@@ -71,7 +71,6 @@ private:
             m_avisos->MostraErrosCarga(t);
     }
     void SelecaoAlterada(const TAlcaComponente& s) override;
-    void PaginaAlterada(bool reorganiza) override;
 
     void AposEvento();
     void AtualizaReguas();

@@ -602,9 +602,11 @@ void TBalao::Escala(long double fatorX, long double fatorY)
     SetYInicioSeta(Arredonda(GetYInicioSeta() * fatorY));
     SetXFimSeta(Arredonda(GetXFimSeta() * fatorX));
     SetYFimSeta(Arredonda(GetYFimSeta() * fatorY));
-    // The outline's border and the text's font and spacings scale with their parts; the tail follows at
-    // the next synchronisation.
+    // The outline's border and the text's font and spacings scale with their parts; the tail's border is
+    // the outline's at once (a balloon without a tail is never synchronised, and a copy of it would
+    // otherwise differ from it), the rest of the tail follows at the next synchronisation.
     PartePoligono->Escala(fatorX, fatorY);
+    ParteSeta->SetEspessura(PartePoligono->GetEspessura());
     ParteTexto->Escala(fatorX, fatorY);
     MarcaRedesenhar();
 }

@@ -249,7 +249,7 @@ void TComponentePagina::CopiaDe(const TComponentePagina* origem, bool copiaFilho
         for (const auto& filho : origem->Filhos) {
             std::unique_ptr<TComponentePagina> clone = filho->Clona();
             clone->SetPai(nullptr);
-            AdicionaFilho(std::move(clone));
+            AdicionaCopia(std::move(clone));
         }
     }
 }
@@ -553,6 +553,20 @@ void TComponentePagina::Acolhe(TComponentePagina* f, TComponentePagina* antigo)
     f->SetUnidade(GetUnidade());
     f->SetDPI(GetDPI());
     Modificado = true;
+}
+
+TComponentePagina* TComponentePagina::AdicionaCopia(std::unique_ptr<TComponentePagina> f)
+{
+    // A copy is exact, like a book read back from its file: each child keeps the unit and resolution it
+    // had. Adopting it (AdicionaFilho) would give it this component's, and a panel measured in
+    // centimetres on a page in pixels would come back from a copy (an undo, a cloned page) in pixels.
+    if (!f || !AceitaFilho(*f))
+        return nullptr;
+    TComponentePagina* p = f.get();
+    Filhos.push_back(std::move(f));
+    p->SetPai(this);
+    Modificado = true;
+    return p;
 }
 
 TComponentePagina* TComponentePagina::AdicionaFilho(std::unique_ptr<TComponentePagina> f)

@@ -84,7 +84,7 @@ public:
     // A new bitmap copy of the rendering (null when nothing is rendered); the caller owns it.
     virtual std::unique_ptr<TBitmap> ObtemBitmap(bool desenhaFilhos, bool suaviza);
     // Copies colour, DPI, unit, geometry in the unit, name and parent pointer of `origem`; with
-    // copiaFilhos, replaces the children by clones of origem's.
+    // copiaFilhos, replaces the children by clones of origem's, each keeping its own unit and DPI.
     virtual void CopiaDe(const TComponentePagina* origem, bool copiaFilhos);
     // Drops the cache of this component and of all descendants.
     virtual void Invalida();
@@ -290,4 +290,7 @@ private:
     // Makes f, just appended, a child: parent pointer, position (from `antigo`'s client area when not
     // null), unit and DPI.
     void Acolhe(TComponentePagina* f, TComponentePagina* antigo);
+    // Appends the clone of a child as CopiaDe copies it: unit, resolution and place as they are. Refused
+    // (null, f freed) as AdicionaFilho refuses.
+    TComponentePagina* AdicionaCopia(std::unique_ptr<TComponentePagina> f);
 };

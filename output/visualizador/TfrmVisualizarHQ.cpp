@@ -15,6 +15,7 @@
 #include "output/visualizador/ReordenaPaginas.h"
 #include "output/visualizador/TextosVisualizador.h"
 #include "platform/Bitmap.h"
+#include "platform/IniFile.h"
 #include <QAction>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -348,6 +349,11 @@ void TfrmVisualizarHQ::Executa(THQ& hq)
 {
     Prepara(hq);
     Maximiza();
+    // Where the user left it, at the size and in the state it had; maximized the first time.
+    const TIniFile& ini = m_controlador.ArquivoIni().Ini();
+    if (ini.ValueExists(SecaoIni(), QStringLiteral("VinhetariumWindowState")))
+        CarregaConfiguracao(ini);
+    m_guardaLugar = true;
     exec();
 }
 
@@ -358,10 +364,13 @@ void TfrmVisualizarHQ::done(int resultado)
         m_hq->RenumeraPaginas();
     try {
         TArquivoConfiguracao& ini = m_controlador.ArquivoIni();
+        if (m_guardaLugar)
+            SalvaConfiguracao(ini.Ini());
         ini.SetBooleanoJanela(objectName(), ChavesIni::Previa, acExibirPrevias->isChecked());
         ini.SetBooleanoJanela(objectName(), ChavesIni::Navegacao, acExibirBarraAtalhos->isChecked());
     } catch (const std::exception&) {
-        // A settings file that cannot be written costs only the strip's and the bar's state.
+        // A settings file that cannot be written costs only the window's place and the strip's and the
+        // bar's state.
     }
     TVinhetariumFormBase::done(resultado);
 }
@@ -588,8 +597,19 @@ void TfrmVisualizarHQ::AtualizaNomesPrevias()
         ListaPrevias->TrocaTexto(i, m_hq->GetPagina(i + 1)->GetNomeFormatado());
 }
 
-void TfrmVisualizarHQ::RemovePagina(TPagina* pagina)
+TEdicaoLivro* TfrmVisualizarHQ::Estrada() const
 {
+    TEdicaoLivro* edicao = m_controlador.Edicao();
+    return edicao && m_hq && &edicao->HQ() == m_hq ? edicao : nullptr;
+}
+
+bool TfrmVisualizarHQ::RemovePagina(TPagina* pagina)
+{
+    // Only the open book's edit road deletes a page: the editor's listeners let go of the page and of
+    // anything in it before it is freed.
+    TEdicaoLivro* edicao = Estrada();
+    if (!edicao)
+        return false;
     m_controlador.LiberaPagina(pagina);
     const int indice = pagina->GetNumero() - 1;
     int item = -1;
@@ -608,13 +628,9 @@ void TfrmVisualizarHQ::RemovePagina(TPagina* pagina)
     m_cache.RemoveItemDaPagina(pagina);
     if (m_paginaMostrada == pagina)
         m_paginaMostrada = nullptr;
-    // Through the book's one writer when it is the open book: the editor's listeners let go of the page
-    // and of anything in it before it is freed.
-    TEdicaoLivro* edicao = m_controlador.Edicao();
-    if (edicao && &edicao->HQ() == m_hq)
-        edicao->ExcluiPagina(*pagina);
-    else
-        m_hq->RemovePagina(pagina);
+    // No undo step: the editor's "Desfazer" cannot bring back a deletion of several pages, nor a step
+    // recorded before it, so the undo slot is emptied.
+    return edicao->ExcluiPaginaSemDesfazer(*pagina);
 }
 
 void TfrmVisualizarHQ::RemovePaginas()
@@ -628,17 +644,15 @@ void TfrmVisualizarHQ::RemovePaginas()
         for (int i = ListaPrevias->count() - 1; i >= 0 && ListaPrevias->count() > 0; --i) {
             if (i >= ListaPrevias->count() || !ListaPrevias->item(i)->isSelected())
                 continue;
-            if (TPagina* pagina = m_hq->GetPagina(i + 1)) {
-                RemovePagina(pagina);
+            if (TPagina* pagina = m_hq->GetPagina(i + 1); pagina && RemovePagina(pagina))
                 ++removidas;
-            }
         }
     } else {
         TPagina* atual = m_hq->GetPaginaAtual();
         if (!atual || !Confirma(TextosVisualizador::ConfirmaExcluirAtual))
             return;
-        RemovePagina(atual);
-        removidas = 1;
+        if (RemovePagina(atual))
+            removidas = 1;
     }
     if (removidas > 0) {
         AtualizaNomesPrevias();
@@ -703,7 +717,8 @@ void TfrmVisualizarHQ::Recalcula()
 
 void TfrmVisualizarHQ::SoltaSelecao(int alvo)
 {
-    if (!m_hq)
+    TEdicaoLivro* edicao = Estrada();
+    if (!edicao)
         return;
     const int n = ListaPrevias->count();
     if (n != m_hq->QuantidadePaginas() || alvo < 0 || alvo >= n)
@@ -726,14 +741,8 @@ void TfrmVisualizarHQ::SoltaSelecao(int alvo)
         paginas.push_back(m_hq->GetPagina(i + 1));
         itens.push_back(ListaPrevias->item(i));
     }
-    TEdicaoLivro* edicao = m_controlador.Edicao();
-    for (int i = 0; i < n; ++i) {
-        TPagina* pagina = paginas[size_t(ordem[size_t(i)])];
-        if (edicao && &edicao->HQ() == m_hq)
-            edicao->MovePagina(*pagina, i + 1);
-        else
-            m_hq->MovePagina(pagina, i + 1);
-    }
+    for (int i = 0; i < n; ++i)
+        edicao->MovePagina(*paginas[size_t(ordem[size_t(i)])], i + 1);
     std::vector<QListWidgetItem*> tirados;
     for (int i = n - 1; i >= 0; --i)
         tirados.insert(tirados.begin(), ListaPrevias->takeItem(i));

@@ -18,6 +18,7 @@ class THQ;
 class TPagina;
 class TBitmap;
 class TControlador;
+class TEdicaoLivro;
 class TListImageBox;
 struct TDadosRedimensiona;
 class TImagemPaginaVisualizador;
@@ -41,9 +42,11 @@ public:
 
     // Everything Executa does before running the window: the book, the strip and the first page.
     void Prepara(THQ& hq);
-    // Shows the window modally on the book; returns when it closes (the pages are renumbered).
+    // Shows the window modally on the book where the user left it (maximized the first time); returns
+    // when it closes (the pages are renumbered).
     void Executa(THQ& hq);
-    // Closing: the pages renumbered, the strip's and the bar's state to the settings file.
+    // Closing: the pages renumbered; the window's place (once Executa placed it), the strip's and the
+    // bar's state to the settings file.
     void done(int resultado) override;
 
     // The hand-over to the exports and printing (unset: the actions do nothing).
@@ -120,7 +123,11 @@ private:
     void DesenhaPagina(TPagina* pagina);
     void AplicaZoom();
     void AtualizaNomesPrevias();
-    void RemovePagina(TPagina* pagina);
+    // False (nothing done) when the book is not the one open in the editor.
+    bool RemovePagina(TPagina* pagina);
+    // The edit road of the book shown, when it is the editor's open book (null otherwise: then the viewer
+    // changes nothing in it).
+    TEdicaoLivro* Estrada() const;
     void AgendaMiniaturas();
     QList<int> Selecao() const;
     bool TemSelecao() const;
@@ -133,4 +140,6 @@ private:
     TPagina* m_paginaMostrada = nullptr;
     QTimer* m_timerMiniaturas = nullptr;
     uint64_t m_proximaChave = 1;
+    // Placed from the settings file by Executa, so its place is written back when it closes.
+    bool m_guardaLugar = false;
 };

@@ -147,15 +147,19 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, EdicaoLivro,
         CasoEdicao {"ExcluiPagina", [](Cenario& c) { ASSERT_TRUE(c.Edicao.ExcluiPagina(*c.Pagina)); }}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
-// Two changes of one selection undo together: the snapshot was taken when it was selected.
+// Two inspector edits of one selection undo together: the snapshot was taken when it was selected.
 TEST(EdicaoLivroDesfazer, DuasAlteracoesDaSelecaoDesfazemJuntas)
 {
     Cenario c;
     const int esquerda = c.Texto->GetEsquerda();
     const int topo = c.Texto->GetTopo();
     c.Edicao.PreparaAlteracao(c.Texto);
-    c.Edicao.Altera(*c.Texto, toAlteracao, [&] { c.Texto->SetEsquerda(123); });
-    c.Edicao.Altera(*c.Texto, toAlteracao, [&] { c.Texto->SetTopo(77); });
+    ASSERT_TRUE(c.Edicao.IniciaAlteracao(*c.Texto, toAlteracao));
+    c.Texto->SetEsquerda(123);
+    c.Edicao.ConcluiAlteracao();
+    ASSERT_TRUE(c.Edicao.IniciaAlteracao(*c.Texto, toAlteracao));
+    c.Texto->SetTopo(77);
+    c.Edicao.ConcluiAlteracao();
     ASSERT_TRUE(c.Edicao.Desfaz());
     EXPECT_EQ(c.Texto->GetEsquerda(), esquerda);
     EXPECT_EQ(c.Texto->GetTopo(), topo);
@@ -309,6 +313,194 @@ TEST(EdicaoLivroDesfazer, TransferenciaMantemPosicaoNaPagina)
     // into itself, or where it already is: refused
     EXPECT_FALSE(c.Edicao.TransfereFilho(*c.Painel, *c.Painel));
     EXPECT_FALSE(c.Edicao.TransfereFilho(*c.Filho, *c.Pagina));
+}
+
+// An inspector edit of the selection: the snapshot pending since the selection, committed.
+void EdicaoDoInspetor(Cenario& c, TComponentePagina& componente, const std::function<void()>& mudanca)
+{
+    ASSERT_TRUE(c.Edicao.IniciaAlteracao(componente, toAlteracao));
+    mudanca();
+    c.Edicao.ConcluiAlteracao();
+}
+
+struct CasoUmComando {
+    const char* Nome;
+    bool PaginaSelecionada;
+};
+
+class EdicaoLivroUmComando : public ::testing::TestWithParam<CasoUmComando> { };
+
+// Two commands in a row (two layouts, two page dialogs) are two steps: undo goes back to the state
+// between them, whether or not the page was selected (its snapshot pending) before.
+TEST_P(EdicaoLivroUmComando, DoisComandosSeguidosSaoDoisPassos)
+{
+    Cenario c;
+    if (GetParam().PaginaSelecionada)
+        c.Edicao.PreparaAlteracao(c.Pagina);
+    ASSERT_TRUE(c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("primeiro")); }));
+    const QString entre = Livro(c.Hq);
+    ASSERT_TRUE(c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("segundo")); }));
+    const QString depois = Livro(c.Hq);
+    ASSERT_TRUE(c.Edicao.Desfaz());
+    EXPECT_EQ(Livro(c.Hq), entre);
+    ASSERT_TRUE(c.Edicao.Refaz());
+    EXPECT_EQ(Livro(c.Hq), depois);
+}
+
+// A command after inspector edits of the same selection is a step of its own: undo keeps those edits.
+TEST_P(EdicaoLivroUmComando, ComandoAposEdicaoDoInspetorEPassoProprio)
+{
+    Cenario c;
+    c.Edicao.PreparaAlteracao(c.Pagina);
+    EdicaoDoInspetor(c, *c.Pagina, [&] { c.Pagina->SetNome(QStringLiteral("inspetor")); });
+    const QString entre = Livro(c.Hq);
+    if (!GetParam().PaginaSelecionada)
+        c.Edicao.PreparaAlteracao(c.Texto);
+    ASSERT_TRUE(c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetMargemEsquerda(33); }));
+    ASSERT_TRUE(c.Edicao.Desfaz());
+    EXPECT_EQ(Livro(c.Hq), entre);
+    EXPECT_EQ(c.Pagina->GetNome(), QStringLiteral("inspetor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecao, EdicaoLivroUmComando,
+    ::testing::Values(CasoUmComando {"PaginaSelecionada", true}, CasoUmComando {"NadaSelecionado", false}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// A change with no undo step of its own (formatting, a margin drag, a page resize) stays in the book
+// whatever undo and redo do afterwards: no step recorded before or after it takes it back.
+struct CasoSemDesfazer {
+    const char* Nome;
+    // Everything the author does, the change without undo step among it.
+    std::function<void(Cenario&)> Passos;
+    // The change without undo step is in the book.
+    std::function<void(Cenario&)> ConfereMudanca;
+    // After undo: the step undone is reverted (null when no undo is offered any more).
+    std::function<void(Cenario&)> ConfereDesfeito;
+};
+
+class EdicaoLivroSemDesfazer : public ::testing::TestWithParam<CasoSemDesfazer> { };
+
+TEST_P(EdicaoLivroSemDesfazer, DesfazerNuncaLevaAMudancaSemPasso)
+{
+    Cenario c;
+    GetParam().Passos(c);
+    GetParam().ConfereMudanca(c);
+    if (!GetParam().ConfereDesfeito) {
+        EXPECT_FALSE(c.Edicao.HabilitaDesfazer());
+        c.Edicao.Desfaz();
+        GetParam().ConfereMudanca(c);
+        return;
+    }
+    ASSERT_TRUE(c.Edicao.Desfaz());
+    GetParam().ConfereMudanca(c);
+    GetParam().ConfereDesfeito(c);
+    ASSERT_TRUE(c.Edicao.Refaz());
+    GetParam().ConfereMudanca(c);
+}
+
+const TColor CorFormatada = 0x123456;
+
+INSTANTIATE_TEST_SUITE_P(Casos, EdicaoLivroSemDesfazer,
+    ::testing::Values(
+        CasoSemDesfazer {"FormatacaoAposEdicaoDoInspetor",
+            [](Cenario& c) {
+                c.Edicao.PreparaAlteracao(c.Texto);
+                EdicaoDoInspetor(c, *c.Texto, [&] { c.Texto->SetEsquerda(123); });
+                c.Edicao.AlteraSemDesfazer(*c.Texto, [](TComponentePagina& t) { t.SetCor(CorFormatada); });
+            },
+            [](Cenario& c) { EXPECT_EQ(c.Texto->GetCor(), CorFormatada); },
+            [](Cenario& c) { EXPECT_NE(c.Texto->GetEsquerda(), 123); }},
+        CasoSemDesfazer {"FormatacaoEntreDuasEdicoesDoInspetor",
+            [](Cenario& c) {
+                c.Edicao.PreparaAlteracao(c.Texto);
+                EdicaoDoInspetor(c, *c.Texto, [&] { c.Texto->SetEsquerda(123); });
+                c.Edicao.AlteraSemDesfazer(*c.Texto, [](TComponentePagina& t) { t.SetCor(CorFormatada); });
+                EdicaoDoInspetor(c, *c.Texto, [&] { c.Texto->SetTopo(77); });
+            },
+            [](Cenario& c) { EXPECT_EQ(c.Texto->GetCor(), CorFormatada); },
+            [](Cenario& c) {
+                EXPECT_NE(c.Texto->GetEsquerda(), 123);
+                EXPECT_NE(c.Texto->GetTopo(), 77);
+            }},
+        CasoSemDesfazer {"FormatacaoAntesDaEdicaoDoInspetor",
+            [](Cenario& c) {
+                c.Edicao.PreparaAlteracao(c.Texto);
+                c.Edicao.AlteraSemDesfazer(*c.Texto, [](TComponentePagina& t) { t.SetCor(CorFormatada); });
+                EdicaoDoInspetor(c, *c.Texto, [&] { c.Texto->SetEsquerda(123); });
+            },
+            [](Cenario& c) { EXPECT_EQ(c.Texto->GetCor(), CorFormatada); },
+            [](Cenario& c) { EXPECT_NE(c.Texto->GetEsquerda(), 123); }},
+        CasoSemDesfazer {"MargemComPaginaSelecionadaAntesDeUmComando",
+            [](Cenario& c) {
+                c.Edicao.PreparaAlteracao(c.Pagina);
+                c.Edicao.AlteraSemDesfazer(*c.Pagina, [](TComponentePagina& p) {
+                    static_cast<TPagina&>(p).SetMargemEsquerda(44);
+                });
+                c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("leiaute")); });
+            },
+            [](Cenario& c) { EXPECT_EQ(c.Pagina->GetMargemEsquerda(), 44); },
+            [](Cenario& c) { EXPECT_NE(c.Pagina->GetNome(), QStringLiteral("leiaute")); }},
+        CasoSemDesfazer {"RedimensionaComPaginaSelecionadaAntesDeUmComando",
+            [](Cenario& c) {
+                c.Pagina->SetLargura(400);
+                c.Pagina->SetAltura(600);
+                c.Edicao.PreparaAlteracao(c.Pagina);
+                c.Edicao.AlteraSemDesfazer(*c.Pagina, [](TComponentePagina& p) { p.Redimensiona(200, 300); });
+                c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("leiaute")); });
+            },
+            [](Cenario& c) {
+                EXPECT_EQ(c.Pagina->GetLargura(), 200);
+                // Undo gives the page new children: the panel is found again by its name.
+                const TComponentePagina* painel = nullptr;
+                for (int i = 0; i < c.Pagina->QuantidadeFilhos(); ++i)
+                    if (c.Pagina->GetFilho(i)->GetNome() == QStringLiteral("painel"))
+                        painel = c.Pagina->GetFilho(i);
+                ASSERT_NE(painel, nullptr);
+                EXPECT_EQ(painel->GetLargura(), 100);
+            },
+            [](Cenario& c) { EXPECT_NE(c.Pagina->GetNome(), QStringLiteral("leiaute")); }},
+        CasoSemDesfazer {"RedimensionaAposUmComando",
+            [](Cenario& c) {
+                c.Pagina->SetLargura(400);
+                c.Pagina->SetAltura(600);
+                c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("leiaute")); });
+                c.Edicao.AlteraSemDesfazer(*c.Pagina, [](TComponentePagina& p) { p.Redimensiona(200, 300); });
+            },
+            [](Cenario& c) {
+                EXPECT_EQ(c.Pagina->GetLargura(), 200);
+                // Undo gives the page new children: the panel is found again by its name.
+                const TComponentePagina* painel = nullptr;
+                for (int i = 0; i < c.Pagina->QuantidadeFilhos(); ++i)
+                    if (c.Pagina->GetFilho(i)->GetNome() == QStringLiteral("painel"))
+                        painel = c.Pagina->GetFilho(i);
+                ASSERT_NE(painel, nullptr);
+                EXPECT_EQ(painel->GetLargura(), 100);
+            },
+            [](Cenario& c) { EXPECT_NE(c.Pagina->GetNome(), QStringLiteral("leiaute")); }},
+        CasoSemDesfazer {"RedimensionaAposMoverUmComponente",
+            [](Cenario& c) {
+                c.Pagina->SetLargura(400);
+                c.Pagina->SetAltura(600);
+                c.Edicao.Altera(*c.Balao, toPosicao, [&] { c.Balao->SetEsquerda(320); });
+                c.Edicao.AlteraSemDesfazer(*c.Pagina, [](TComponentePagina& p) { p.Redimensiona(200, 300); });
+            },
+            [](Cenario& c) { EXPECT_EQ(c.Balao->GetEsquerda(), 160); },
+            nullptr}),
+    [](const auto& info) { return std::string(info.param.Nome); });
+
+// The viewer's deletion has no undo step: "Desfazer" offers nothing afterwards, not even the step
+// recorded before it.
+TEST(EdicaoLivroDesfazer, ExclusaoSemDesfazerEsvaziaODesfazer)
+{
+    Cenario c;
+    c.Edicao.Altera(*c.Pagina, toAlteracao, [&] { c.Pagina->SetNome(QStringLiteral("leiaute")); });
+    ASSERT_TRUE(c.Edicao.HabilitaDesfazer());
+    TPagina* segunda = c.Hq.GetPagina(2);
+    ASSERT_TRUE(c.Edicao.ExcluiPaginaSemDesfazer(*segunda));
+    EXPECT_EQ(c.Hq.QuantidadePaginas(), 1);
+    EXPECT_FALSE(c.Edicao.HabilitaDesfazer());
+    EXPECT_FALSE(c.Edicao.HabilitaRefazer());
+    EXPECT_TRUE(c.Hq.GetModificado());
 }
 
 } // namespace

@@ -99,13 +99,11 @@ public:
     QPoint Posicao { -1, -1 };
     QString Mensagem;
     TAlcaComponente Selecao;
-    int Redesenhos = 0, Reorganizacoes = 0;
     void MostraPosicao(int x, int y) override { Posicao = QPoint(x, y); }
     void MostraMensagem(const QString& t) override { Mensagem = t; }
     void LimpaMensagem() override { Mensagem.clear(); }
     void MostraErrosCarga(const QString& t) override { Mensagem = QStringLiteral("[erros] ") + t; }
     void SelecaoAlterada(const TAlcaComponente& s) override { Selecao = s; }
-    void PaginaAlterada(bool reorganiza) override { ++(reorganiza ? Reorganizacoes : Redesenhos); }
 };
 
 // A page of a book, 400 x 600 pixels with margins 20 (left), 10 (top), 30 (right), 40 (bottom) and the surface

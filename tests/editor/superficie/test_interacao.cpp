@@ -1,4 +1,5 @@
 #include "FalsosSuperficie.h"
+#include "support/ComponentesTeste.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TQuadrinho.h"
@@ -513,6 +514,52 @@ TEST(Desfazer, CadaGestoGuardaOSeuSentido)
         EXPECT_EQ(TRect(q->GetEsquerda(), q->GetTopo(), q->GetEsquerda() + q->GetLargura(), q->GetTopo() + q->GetAltura()),
             c.LimitesDepoisDeDesfazer)
             << c.Gesto;
+    }
+}
+
+// Without the book's edit road nothing a gesture does reaches the page: every write goes through it.
+TEST(SemEstrada, NenhumGestoEscreveNaPagina)
+{
+    struct Caso {
+        const char* Gesto;
+        std::function<void(TCenarioComComponentes&)> Faz;
+    } casos[] = {
+        { "move", [](TCenarioComComponentes& s) { s.Arrasta({ 75, 65 }, { 95, 85 }); } },
+        { "redimensiona", [](TCenarioComComponentes& s) {
+             s.Clica(75, 65);
+             s.Superficie.Pressiona(s.E(170, 160));
+             s.Superficie.Move(s.E(190, 200));
+             s.Superficie.Solta(s.E(190, 200));
+         } },
+        { "empurra", [](TCenarioComComponentes& s) {
+             s.Clica(75, 65);
+             s.Superficie.TeclaPressionada(Qt::Key_Right, false);
+             s.Superficie.TeclaSolta(Qt::Key_Right, false);
+         } },
+        { "exclui", [](TCenarioComComponentes& s) {
+             s.Clica(75, 65);
+             s.Superficie.TeclaPressionada(Qt::Key_Delete, false);
+         } },
+        { "desenha", [](TCenarioComComponentes& s) {
+             s.Superficie.SetFerramentaSelecionada(feBalao);
+             s.Clica(300, 400);
+         } },
+        { "margem", [](TCenarioComComponentes& s) {
+             TArrastoMargem& regua = s.Superficie.GetArrastoMargem();
+             regua.Pressiona(true, 20, 0);
+             regua.Move(true, 50, 0);
+             EXPECT_FALSE(regua.Solta(50, 0));
+         } },
+    };
+    for (const Caso& c : casos) {
+        TCenarioComComponentes s;
+        s.Superficie.DefineEdicao(nullptr);
+        s.Hq.SetModificado(false);
+        const QByteArray antes = SalvaComponente(*s.Pagina);
+        c.Faz(s);
+        EXPECT_EQ(SalvaComponente(*s.Pagina), antes) << c.Gesto;
+        EXPECT_FALSE(s.Hq.GetModificado()) << c.Gesto;
+        EXPECT_TRUE(s.SemRegistro()) << c.Gesto;
     }
 }
 

@@ -821,6 +821,53 @@ TMontadorBytes ImagemEtiquetada11(int esq, int topo, int dir, int base, const QS
     return b;
 }
 
+// A copy of a page is the page: each component keeps the unit it is measured in, whatever the page's
+// unit, so the copy writes the very record the page writes (an undo restores a page from such a copy).
+class PaginaCopiaExata : public ::testing::TestWithParam<int> { };
+
+TEST_P(PaginaCopiaExata, CloneECopiaGravamOMesmoRegistro)
+{
+    TPagina origem;
+    origem.SetLargura(800);
+    origem.SetAltura(1100);
+    origem.SetDPI(150);
+    origem.SetUnidade(GetParam());
+    const auto mede = [](TComponentePagina* c, int unidade, int x, int y, int l, int a) {
+        c->SetUnidade(unidade);
+        c->SetEsquerda(x);
+        c->SetTopo(y);
+        c->SetLargura(l);
+        c->SetAltura(a);
+        return c;
+    };
+    TQuadrinho* quadro = static_cast<TQuadrinho*>(mede(origem.AdicionaQuadrinho(), Centimetros, 13, 17, 301, 207));
+    TBalao* balao = origem.AdicionaBalao();
+    mede(balao, Polegadas, 40, 50, 91, 63);
+    quadro->TransfereFilho(balao);
+    balao->SetUnidade(Polegadas);
+    mede(origem.AdicionaTexto(), Centimetros, 333, 444, 123, 45);
+    mede(origem.AdicionaSeta(), Polegadas, 10, 700, 77, 33);
+    mede(origem.AdicionaQuadrinho(), Pixels, 420, 17, 301, 207);
+    const QByteArray registro = SalvaComponente(origem);
+
+    std::unique_ptr<TComponentePagina> clone = origem.Clona();
+    EXPECT_EQ(SalvaComponente(*clone), registro);
+    EXPECT_EQ(clone->GetFilho(0)->GetFilho(0)->GetUnidade(), int(Polegadas));
+
+    TPagina copia;
+    copia.CopiaDe(&origem, true);
+    copia.SetNumero(origem.GetNumero());
+    EXPECT_EQ(SalvaComponente(copia), registro);
+
+    // Halved (a balloon's outline border of 1 becomes 0, and its tail's with it), then copied again.
+    balao->SetUsaSeta(false);
+    origem.Redimensiona(400, 550);
+    const QByteArray metade = SalvaComponente(origem);
+    EXPECT_EQ(SalvaComponente(*origem.Clona()), metade);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnidadeDaPagina, PaginaCopiaExata, ::testing::Values(int(Pixels), int(Centimetros), int(Polegadas)));
+
 } // namespace
 
 TEST(PaginaVersao1x, Pagina11AteOFimDePagina)

@@ -540,4 +540,29 @@ TEST_F(EntregaPelasJanelas, EntradaAusenteNaoFazNada)
     EXPECT_EQ(inteiras, 0);
 }
 
+// A book that is not the one open in the editor has no edit road: the viewer leafs through it but
+// neither deletes nor reorders its pages.
+TEST_F(Visualizador, LivroForaDoEditorNaoEAlterado)
+{
+    Abre(1);
+    THQ outro;
+    for (int i = 1; i <= 3; ++i)
+        outro.NovaPagina()->SetNome(QStringLiteral("O%1").arg(i));
+    outro.PrimeiraPagina();
+    outro.SetModificado(false);
+    for (int i = 1; i <= 3; ++i)
+        outro.GetPagina(i)->LimpaModificado();
+    TfrmVisualizarHQ v(a.Controlador);
+    v.Prepara(outro);
+    v.ListaPrevias->item(0)->setSelected(true);
+    v.ListaPrevias->item(2)->setSelected(true);
+    v.RemovePaginas();
+    v.SoltaSelecao(1);
+    ASSERT_EQ(outro.QuantidadePaginas(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(outro.GetPagina(i)->GetNome(), QStringLiteral("O%1").arg(i));
+    EXPECT_EQ(v.ListaPrevias->count(), 3);
+    EXPECT_FALSE(outro.GetModificado());
+}
+
 } // namespace
