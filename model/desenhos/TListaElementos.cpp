@@ -215,9 +215,12 @@ std::vector<TElementoDesenho*> TListaElementos::SelecionaNoRetangulo(const TRect
         const TPoint p = v->PosicaoPixels(largura, altura);
         if (retangulo.Contains(p.x(), p.y())) {
             v->Selecionado = true;
-            lista.insert(lista.begin(), v.get());
+            lista.push_back(v.get());
         }
     }
+    // Last vertex first, as callers have always received them; built forwards and turned once, so a
+    // rubber band over many vertices stays linear.
+    std::reverse(lista.begin(), lista.end());
     return lista;
 }
 
@@ -413,6 +416,8 @@ void TListaElementos::CarregaArquivo(TLeitorArquivo& arquivo)
         m_nome = arquivo.LeString(TamanhoNome);
         // The count only bounds the loop: the file itself limits how many records there are.
         const int32_t quantidade = arquivo.LeInt32();
+        if (quantidade > MaximoVertices)
+            throw Exception(Textos::ErroLerArquivo);
         for (int32_t i = 1; i <= quantidade && !arquivo.Fim(); ++i) {
             auto v = std::make_unique<TVertice>();
             v->Lista = this;

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Geometria.h"
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     ~TListaElementos();
     TListaElementos(const TListaElementos&) = delete;
     TListaElementos& operator=(const TListaElementos&) = delete;
+
+    // The most vertices a drawing read from a file may hold. Each vertex shows as a mark of a few pixels
+    // in the editor's box, so more than a full screen of them could be neither told apart nor picked;
+    // a file asking for more is refused before anything is allocated.
+    static constexpr int32_t MaximoVertices = 65536;
 
     // Empties both lists, freeing their items.
     void Limpa();
