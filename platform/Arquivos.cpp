@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -283,6 +283,12 @@ TAbertura AbreLeituraRegular(QFile& arquivo, const QString& caminho)
     return TAbertura::Aberto;
 }
 
+bool ArquivoSomenteLeitura(const QString& caminho)
+{
+    struct stat st {};
+    return Estado(caminho, st) && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
 bool PodeGravarEm(const QString& caminho)
 {
     struct stat st {};
@@ -302,16 +308,37 @@ static QStringList Ordena(QStringList nomes)
     return nomes;
 }
 
+// '*' and '?' as a file list's mask reads them, letter case ignored. By hand, because a name that is
+// not UTF-8 is not valid text for a regular expression engine.
+static bool CasaMascara(QStringView nome, QStringView mascara)
+{
+    qsizetype n = 0, m = 0, estrela = -1, volta = 0;
+    while (n < nome.size()) {
+        if (m < mascara.size() && mascara[m] == u'*') {
+            estrela = m++;
+            volta = n;
+        } else if (m < mascara.size() && (mascara[m] == u'?' || mascara[m].toCaseFolded() == nome[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (estrela >= 0) {
+            m = estrela + 1;
+            n = ++volta;
+        } else {
+            return false;
+        }
+    }
+    while (m < mascara.size() && mascara[m] == u'*')
+        ++m;
+    return m == mascara.size();
+}
+
 QStringList ListaArquivos(const QString& pasta, const QString& padrao)
 {
     if (pasta.isEmpty() || !DirectoryExists(pasta))
         return {};
-    const QRegularExpression filtro = padrao.isEmpty()
-        ? QRegularExpression()
-        : QRegularExpression::fromWildcard(padrao, Qt::CaseInsensitive, QRegularExpression::NonPathWildcardConversion);
     QStringList nomes;
     for (const TEntradaPasta& e : LeEntradasPasta(pasta))
-        if (!e.Pasta && (padrao.isEmpty() || filtro.match(e.Nome).hasMatch()))
+        if (!e.Pasta && (padrao.isEmpty() || CasaMascara(e.Nome, padrao)))
             nomes << e.Nome;
     return Ordena(nomes);
 }
@@ -425,4 +452,79 @@ QString PastaPrograma()
     const QString pasta = ComBarra(dados) + QStringLiteral("vinhetarium/");
     QDir().mkpath(pasta);
     return pasta;
+}
+
+TArquivoNovo::TArquivoNovo(const QString& destino)
+    : m_destino(Nativo(destino))
+{
+}
+
+TArquivoNovo::~TArquivoNovo()
+{
+    Cancela();
+}
+
+bool TArquivoNovo::Abre()
+{
+    Cancela();
+    // Through a symbolic link the file it points to is the one replaced, as an editor saves it.
+    struct stat st {};
+    if (::lstat(m_destino.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(m_destino.constData(), nullptr)) {
+            m_destino = QByteArray(real);
+            ::free(real);
+        }
+    }
+    const qsizetype barra = m_destino.lastIndexOf('/');
+    QByteArray modelo = m_destino.left(barra + 1) + ".vinhetarium-XXXXXX";
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0)
+        return false;
+    m_temporario = modelo;
+    m_arquivo = std::make_unique<QFile>();
+    if (!m_arquivo->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Cancela();
+        return false;
+    }
+    return true;
+}
+
+bool TArquivoNovo::Confirma()
+{
+    if (!m_arquivo || !m_arquivo->isOpen())
+        return false;
+    bool ok = m_arquivo->flush();
+    const int fd = m_arquivo->handle();
+    // The permissions the file had; a new file gets what the user's mask allows, as any created file.
+    struct stat antigo {};
+    mode_t modo;
+    if (::stat(m_destino.constData(), &antigo) == 0) {
+        modo = antigo.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    ok = ok && ::fchmod(fd, modo) == 0 && ::fsync(fd) == 0;
+    m_arquivo->close();
+    ok = ok && m_arquivo->error() == QFileDevice::NoError;
+    ok = ok && ::rename(m_temporario.constData(), m_destino.constData()) == 0;
+    if (!ok) {
+        Cancela();
+        return false;
+    }
+    m_temporario.clear();
+    m_arquivo.reset();
+    return true;
+}
+
+void TArquivoNovo::Cancela()
+{
+    if (m_arquivo)
+        m_arquivo->close();
+    m_arquivo.reset();
+    if (!m_temporario.isEmpty())
+        ::unlink(m_temporario.constData());
+    m_temporario.clear();
 }

@@ -294,14 +294,13 @@ bool THQ::Salva()
     const QString caminho = CaminhoNaPasta(m_pasta, NomeNoSistema(m_nomeArquivo));
     // A book file marked read-only stays as it is whoever runs the program (root could replace it), and
     // a file that is replaced keeps the permissions it had.
-    const QFileInfo existente(caminho);
-    const bool existia = existente.exists() && existente.isFile();
-    const QFileDevice::Permissions permissoes = existia ? existente.permissions() : QFileDevice::Permissions();
-    if (existia && !(permissoes & QFileDevice::WriteOwner))
+    // A FIFO, a device or a folder of that name is refused, never replaced.
+    if (!PodeGravarEm(caminho) || ArquivoSomenteLeitura(caminho))
         return false;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    TArquivoNovo novo(caminho);
+    if (!novo.Abre())
         return false;
+    QFile& arquivo = novo.Arquivo();
 
     std::vector<std::pair<TComponentePagina*, bool>> modificados;
     GuardaModificados(m_modelo.get(), modificados);
@@ -329,14 +328,12 @@ bool THQ::Salva()
             gravador.GravaString(TamanhoNome, p->GetNome());
             p->SalvaArquivo(gravador);
         }
-        gravado = arquivo.flush() && arquivo.commit();
-        if (gravado && existia)
-            QFile::setPermissions(caminho, permissoes);
+        gravado = novo.Confirma();
     } catch (const std::exception&) {
         gravado = false;
     }
     if (!gravado) {
-        arquivo.cancelWriting();
+        novo.Cancela();
         for (const auto& [componente, modificado] : modificados)
             componente->RestauraModificado(modificado);
         return false;
