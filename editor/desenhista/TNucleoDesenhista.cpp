@@ -7,7 +7,6 @@
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Registro.h"
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -518,12 +517,12 @@ bool TNucleoDesenhista::GravaArquivo(const QString& nome)
         // A FIFO, a device or a folder of that name is refused, never written into nor replaced.
         if (!PodeGravarEm(nome))
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoArquivoComum.arg(nome));
-        QSaveFile arquivo(nome);
-        if (!arquivo.open(QIODevice::WriteOnly))
+        TArquivoNovo arquivo(nome);
+        if (!arquivo.Abre())
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
-        TGravadorArquivo gravador(arquivo);
+        TGravadorArquivo gravador(arquivo.Arquivo());
         m_desenho.SalvaArquivo(gravador);
-        if (!arquivo.commit())
+        if (!arquivo.Confirma())
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
     } catch (const Exception& e) {
         m_servicos.MostraErro(e.Message());
