@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TLeitorArquivo;
@@ -26,7 +27,7 @@ public:
 
     // The most vertices a drawing read from a file may hold. Each vertex shows as a mark of a few pixels
     // in the editor's box, so more than a full screen of them could be neither told apart nor picked;
-    // a file asking for more is refused before anything is allocated.
+    // reading a file that holds more fails as soon as it passes that many.
     static constexpr int32_t MaximoVertices = 65536;
 
     // Empties both lists, freeing their items.
@@ -122,6 +123,8 @@ private:
     std::unique_ptr<TVertice> RetiraVertice(const TVertice* vertice);
 
     std::vector<std::unique_ptr<TVertice>> m_vertices;
+    // Vertices by id while a file is read (empty otherwise).
+    std::unordered_map<int32_t, TVertice*> m_indiceCarga;
     std::vector<std::unique_ptr<TElementoPoligono>> m_elementos;
     int m_nivelGrid = 15;
     QString m_nome;
