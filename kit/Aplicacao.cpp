@@ -40,7 +40,7 @@ bool TAplicacao::notify(QObject* receptor, QEvent* evento)
     } catch (const Exception& e) {
         MostraExcecao(e.Message());
     } catch (const std::exception& e) {
-        MostraExcecao(QString::fromLocal8Bit(e.what()));
+        MostraExcecao(TextoExcecao(e));
     }
     return false;
 }

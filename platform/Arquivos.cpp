@@ -4,15 +4,109 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The bytes the system gets for a path.
+QByteArray Nativo(const QString& caminho)
+{
+    return BytesDeNome(caminho);
+}
+
+bool Estado(const QString& caminho, struct stat& st)
+{
+    return !caminho.isEmpty() && ::stat(Nativo(caminho).constData(), &st) == 0;
+}
+
+bool EstadoSemSeguir(const QString& caminho, struct stat& st)
+{
+    return !caminho.isEmpty() && ::lstat(Nativo(caminho).constData(), &st) == 0;
+}
+
+int AbreSemEsperar(const QByteArray& caminho, int modo)
+{
+    int fd;
+    do
+        fd = ::open(caminho.constData(), modo | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool GravaTudo(int fd, const char* dados, ssize_t tamanho)
+{
+    while (tamanho > 0) {
+        const ssize_t n = ::write(fd, dados, size_t(tamanho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        dados += n;
+        tamanho -= n;
+    }
+    return true;
+}
+
+// Copies a regular file into a new file that must not exist yet (O_EXCL also refuses a symbolic link
+// left at the target). A copy that fails half way is removed, so a target is whole or absent.
+bool CopiaParaNovo(const QString& origem, const QString& destino)
+{
+    const int entrada = AbreSemEsperar(Nativo(origem), O_RDONLY);
+    if (entrada < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(entrada, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(entrada);
+        return false;
+    }
+    const QByteArray alvo = Nativo(destino);
+    const int saida = ::open(alvo.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, st.st_mode & 0777);
+    if (saida < 0) {
+        ::close(entrada);
+        return false;
+    }
+    bool ok = true;
+    char bloco[65536];
+    for (;;) {
+        const ssize_t n = ::read(entrada, bloco, sizeof bloco);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!GravaTudo(saida, bloco, n)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ::fsync(saida) == 0 && ok;
+    ok = ::close(saida) == 0 && ok;
+    ::close(entrada);
+    if (!ok)
+        ::unlink(alvo.constData());
+    return ok;
+}
+
+} // namespace
 
 bool FileExists(const QString& caminho)
 {
-    return !caminho.isEmpty() && QFileInfo(caminho).isFile();
+    struct stat st {};
+    return Estado(caminho, st) && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const QString& caminho)
 {
-    return !caminho.isEmpty() && QFileInfo(caminho).isDir();
+    struct stat st {};
+    return Estado(caminho, st) && S_ISDIR(st.st_mode);
 }
 
 bool ForceDirectories(const QString& caminho)
@@ -24,25 +118,185 @@ bool CopiaArquivo(const QString& origem, const QString& destino, bool sobrescrev
 {
     if (!FileExists(origem))
         return false;
-    if (QFileInfo::exists(destino)) {
-        if (!sobrescreve || QFileInfo(origem).canonicalFilePath() == QFileInfo(destino).canonicalFilePath())
+    struct stat alvo {};
+    if (EstadoSemSeguir(destino, alvo)) {
+        struct stat fonte {};
+        if (!sobrescreve || !Estado(origem, fonte) || (Estado(destino, alvo) && alvo.st_dev == fonte.st_dev && alvo.st_ino == fonte.st_ino))
             return false;
-        if (!QFile::remove(destino))
+        if (!EstadoSemSeguir(destino, alvo) || S_ISDIR(alvo.st_mode) || ::unlink(Nativo(destino).constData()) != 0)
             return false;
     }
-    return QFile::copy(origem, destino);
+    return CopiaParaNovo(origem, destino);
 }
 
+// The entry itself goes: a symbolic link is removed, never the file it points to.
 bool ApagaArquivo(const QString& caminho)
 {
-    return FileExists(caminho) && QFile::remove(caminho);
+    struct stat st {};
+    return EstadoSemSeguir(caminho, st) && !S_ISDIR(st.st_mode) && ::unlink(Nativo(caminho).constData()) == 0;
 }
 
 bool MoveArquivo(const QString& origem, const QString& destino)
 {
-    if (!QFileInfo::exists(origem) || QFileInfo::exists(destino))
+    struct stat st {};
+    if (!EstadoSemSeguir(origem, st) || EstadoSemSeguir(destino, st))
         return false;
-    return QFile::rename(origem, destino);
+    return ::rename(Nativo(origem).constData(), Nativo(destino).constData()) == 0;
+}
+
+QString NomeNoSistema(const QString& caminho)
+{
+    return caminho.mid(caminho.lastIndexOf(u'/') + 1);
+}
+
+QString PastaNoSistema(const QString& caminho)
+{
+    return caminho.left(caminho.lastIndexOf(u'/') + 1);
+}
+
+QString CaminhoNaPasta(const QString& pasta, const QString& nome)
+{
+    if (pasta.isEmpty() || pasta.endsWith(u'/'))
+        return pasta + nome;
+    return pasta + u'/' + nome;
+}
+
+QString NomeDeBytes(const QByteArray& bytes)
+{
+    QString nome;
+    nome.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        int extras = 0;
+        char32_t u = 0;
+        char32_t minimo = 0;
+        if (c < 0x80) {
+            nome += QChar(c);
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            extras = 1;
+            u = c & 0x1F;
+            minimo = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extras = 2;
+            u = c & 0x0F;
+            minimo = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extras = 3;
+            u = c & 0x07;
+            minimo = 0x10000;
+        }
+        bool valido = extras > 0;
+        for (int k = 1; valido && k <= extras; ++k) {
+            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
+                valido = false;
+            else
+                u = (u << 6) | (p[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        if (valido && (u < minimo || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)))
+            valido = false;
+        if (!valido) {
+            nome += QChar(char16_t(0xDC00 + c));
+            ++i;
+            continue;
+        }
+        nome += QString::fromUcs4(&u, 1);
+        i += extras + 1;
+    }
+    return nome;
+}
+
+QByteArray BytesDeNome(const QString& nome)
+{
+    QByteArray bytes;
+    bytes.reserve(nome.size());
+    const qsizetype n = nome.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = nome.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(nome.at(i + 1).unicode())) {
+            bytes += QString(nome.constData() + i, 2).toUtf8();
+            ++i;
+        } else if (c >= 0xDC80 && c <= 0xDCFF) {
+            bytes += char(c - 0xDC00);
+        } else if (QChar::isSurrogate(c)) {
+            bytes += "\xEF\xBF\xBD"; // any other lone half of a pair: the replacement character
+        } else {
+            bytes += QString(QChar(c)).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+std::vector<TEntradaPasta> LeEntradasPasta(const QString& pasta)
+{
+    std::vector<TEntradaPasta> entradas;
+    if (pasta.isEmpty())
+        return entradas;
+    const QByteArray base = Nativo(pasta);
+    DIR* dir = ::opendir(base.constData());
+    if (!dir)
+        return entradas;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray nome(e->d_name);
+        if (nome == "." || nome == "..")
+            continue;
+        TEntradaPasta entrada;
+        entrada.Nome = NomeDeBytes(nome);
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0) {
+            entrada.Regular = S_ISREG(st.st_mode);
+            entrada.Pasta = S_ISDIR(st.st_mode);
+            entrada.Tamanho = entrada.Regular ? int64_t(st.st_size) : 0;
+        }
+        entradas.push_back(std::move(entrada));
+    }
+    ::closedir(dir);
+    return entradas;
+}
+
+TAbertura AbreLeituraRegular(QFile& arquivo, const QString& caminho)
+{
+    if (caminho.isEmpty())
+        return TAbertura::NaoEncontrado;
+    const int fd = AbreSemEsperar(Nativo(caminho), O_RDONLY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? TAbertura::NaoEncontrado : TAbertura::Falhou;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return TAbertura::NaoRegular;
+    }
+    // A regular file never waits; the flag only guarded the open.
+    const int modos = ::fcntl(fd, F_GETFL);
+    if (modos != -1)
+        ::fcntl(fd, F_SETFL, modos & ~O_NONBLOCK);
+    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return TAbertura::Falhou;
+    }
+    return TAbertura::Aberto;
+}
+
+bool ArquivoSomenteLeitura(const QString& caminho)
+{
+    struct stat st {};
+    return Estado(caminho, st) && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
+bool PodeGravarEm(const QString& caminho)
+{
+    struct stat st {};
+    if (caminho.isEmpty())
+        return false;
+    if (!Estado(caminho, st))
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode);
 }
 
 static QStringList Ordena(QStringList nomes)
@@ -54,13 +308,39 @@ static QStringList Ordena(QStringList nomes)
     return nomes;
 }
 
+// '*' and '?' as a file list's mask reads them, letter case ignored. By hand, because a name that is
+// not UTF-8 is not valid text for a regular expression engine.
+static bool CasaMascara(QStringView nome, QStringView mascara)
+{
+    qsizetype n = 0, m = 0, estrela = -1, volta = 0;
+    while (n < nome.size()) {
+        if (m < mascara.size() && mascara[m] == u'*') {
+            estrela = m++;
+            volta = n;
+        } else if (m < mascara.size() && (mascara[m] == u'?' || mascara[m].toCaseFolded() == nome[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (estrela >= 0) {
+            m = estrela + 1;
+            n = ++volta;
+        } else {
+            return false;
+        }
+    }
+    while (m < mascara.size() && mascara[m] == u'*')
+        ++m;
+    return m == mascara.size();
+}
+
 QStringList ListaArquivos(const QString& pasta, const QString& padrao)
 {
-    QDir dir(pasta);
-    if (pasta.isEmpty() || !dir.exists())
+    if (pasta.isEmpty() || !DirectoryExists(pasta))
         return {};
-    const QStringList filtros = padrao.isEmpty() ? QStringList() : QStringList {padrao};
-    return Ordena(dir.entryList(filtros, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QStringList nomes;
+    for (const TEntradaPasta& e : LeEntradasPasta(pasta))
+        if (!e.Pasta && (padrao.isEmpty() || CasaMascara(e.Nome, padrao)))
+            nomes << e.Nome;
+    return Ordena(nomes);
 }
 
 QStringList ListaPastas(const QString& pasta)
@@ -172,4 +452,79 @@ QString PastaPrograma()
     const QString pasta = ComBarra(dados) + QStringLiteral("vinhetarium/");
     QDir().mkpath(pasta);
     return pasta;
+}
+
+TArquivoNovo::TArquivoNovo(const QString& destino)
+    : m_destino(Nativo(destino))
+{
+}
+
+TArquivoNovo::~TArquivoNovo()
+{
+    Cancela();
+}
+
+bool TArquivoNovo::Abre()
+{
+    Cancela();
+    // Through a symbolic link the file it points to is the one replaced, as an editor saves it.
+    struct stat st {};
+    if (::lstat(m_destino.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(m_destino.constData(), nullptr)) {
+            m_destino = QByteArray(real);
+            ::free(real);
+        }
+    }
+    const qsizetype barra = m_destino.lastIndexOf('/');
+    QByteArray modelo = m_destino.left(barra + 1) + ".vinhetarium-XXXXXX";
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0)
+        return false;
+    m_temporario = modelo;
+    m_arquivo = std::make_unique<QFile>();
+    if (!m_arquivo->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        Cancela();
+        return false;
+    }
+    return true;
+}
+
+bool TArquivoNovo::Confirma()
+{
+    if (!m_arquivo || !m_arquivo->isOpen())
+        return false;
+    bool ok = m_arquivo->flush();
+    const int fd = m_arquivo->handle();
+    // The permissions the file had; a new file gets what the user's mask allows, as any created file.
+    struct stat antigo {};
+    mode_t modo;
+    if (::stat(m_destino.constData(), &antigo) == 0) {
+        modo = antigo.st_mode & 07777;
+    } else {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    ok = ok && ::fchmod(fd, modo) == 0 && ::fsync(fd) == 0;
+    m_arquivo->close();
+    ok = ok && m_arquivo->error() == QFileDevice::NoError;
+    ok = ok && ::rename(m_temporario.constData(), m_destino.constData()) == 0;
+    if (!ok) {
+        Cancela();
+        return false;
+    }
+    m_temporario.clear();
+    m_arquivo.reset();
+    return true;
+}
+
+void TArquivoNovo::Cancela()
+{
+    if (m_arquivo)
+        m_arquivo->close();
+    m_arquivo.reset();
+    if (!m_temporario.isEmpty())
+        ::unlink(m_temporario.constData());
+    m_temporario.clear();
 }

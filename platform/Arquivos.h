@@ -1,6 +1,12 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QFile;
 
 // File services the model and the windows rely on. Paths stored in books may be Windows paths
 // ("C:\Fotos\capa.jpg"); the name part of a path is what follows the last '\', '/' or ':'.
@@ -29,3 +35,57 @@ QString LocalizaCaminho(const QString& caminho);
 QString PastaPrograma();
 // The folder of the executable itself, for read-only resources such as the manual. Ends with '/'.
 QString PastaExecutavel();
+
+// Files named from a folder listing or a file dialog are acted on by their own name, in which ':' and
+// '\' are ordinary letters: the routines below split and join at '/' only.
+QString NomeNoSistema(const QString& caminho);  // after the last '/'
+QString PastaNoSistema(const QString& caminho); // up to and including the last '/'
+QString CaminhoNaPasta(const QString& pasta, const QString& nome); // a '/' between them when missing
+
+// A name on disk is bytes. A name that is not UTF-8 keeps each byte that does not decode as the code
+// unit 0xDC00 + byte (a lone low surrogate, which no real text holds), so the text converts back to the
+// very same bytes and the file chosen is the file acted on.
+QString NomeDeBytes(const QByteArray& bytes);
+QByteArray BytesDeNome(const QString& nome);
+
+// One entry of a folder, as the listings of the windows need it.
+struct TEntradaPasta {
+    QString Nome;
+    bool Regular = false; // a regular file (a symbolic link counts as what it points to)
+    bool Pasta = false;
+    int64_t Tamanho = 0;
+};
+// Every entry but "." and "..", unsorted; empty when the folder cannot be read.
+std::vector<TEntradaPasta> LeEntradasPasta(const QString& pasta);
+
+// Opens a file for reading only when it is a regular file: a FIFO, a device or a folder is refused
+// without waiting for a writer (the type is checked on the opened descriptor, so nothing can swap the
+// file in between).
+enum class TAbertura { Aberto, NaoEncontrado, NaoRegular, Falhou };
+TAbertura AbreLeituraRegular(QFile& arquivo, const QString& caminho);
+// True when nothing is at the path or it is a regular file (or a link to one): a file may be written
+// there without writing into a FIFO, a device or a folder.
+bool PodeGravarEm(const QString& caminho);
+// A regular file whose owner may not write it.
+bool ArquivoSomenteLeitura(const QString& caminho);
+
+// A file written beside its target under a temporary name and put in its place (rename) only when
+// complete, reaching the target by its own bytes: the old file stays whole until then. A file that
+// exists keeps its permissions; one never confirmed is removed.
+class TArquivoNovo {
+public:
+    explicit TArquivoNovo(const QString& destino);
+    ~TArquivoNovo();
+    TArquivoNovo(const TArquivoNovo&) = delete;
+    TArquivoNovo& operator=(const TArquivoNovo&) = delete;
+
+    bool Abre();
+    QFile& Arquivo() { return *m_arquivo; }
+    bool Confirma();
+    void Cancela();
+
+private:
+    QByteArray m_destino;
+    QByteArray m_temporario;
+    std::unique_ptr<QFile> m_arquivo;
+};

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Pixels.h"
 #include "platform/ExcecoesPlataforma.h"
+#include "platform/Arquivos.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -130,7 +131,7 @@ QImage NovaImagemOuFalha(int largura, int altura)
 {
     QImage nova = NovaImagem(largura, altura);
     if (nova.isNull())
-        throw Exception(QStringLiteral("Out of memory for a bitmap of %1 x %2").arg(largura).arg(altura));
+        throw Exception(TextosPlataforma::MemoriaBitmap.arg(largura).arg(altura));
     return nova;
 }
 
@@ -158,7 +159,7 @@ TBitmap::~TBitmap() = default;
 void TBitmap::SetSize(int largura, int altura)
 {
     if (!TamanhoBitmapValido(largura, altura))
-        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(largura).arg(altura));
+        throw Exception(TextosPlataforma::TamanhoBitmapInvalido.arg(largura).arg(altura));
     if (largura == Width() && altura == Height())
         return;
     if (largura == 0 || altura == 0) {
@@ -203,7 +204,7 @@ void TBitmap::Recria(int largura, int altura, TColor cor)
 void TBitmap::RecriaSemPreencher(int largura, int altura)
 {
     if (!TamanhoBitmapValido(largura, altura))
-        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(largura).arg(altura));
+        throw Exception(TextosPlataforma::TamanhoBitmapInvalido.arg(largura).arg(altura));
     if (largura == 0 || altura == 0) {
         m_imagem = QImage();
         m_larguraVazia = largura;
@@ -277,7 +278,7 @@ void TBitmap::SetPixel(int x, int y, TColor cor)
 void TBitmap::DefineImagem(const QImage& imagem)
 {
     if (!TamanhoBitmapValido(imagem.width(), imagem.height()))
-        throw Exception(QStringLiteral("Invalid bitmap size %1 x %2").arg(imagem.width()).arg(imagem.height()));
+        throw Exception(TextosPlataforma::TamanhoBitmapInvalido.arg(imagem.width()).arg(imagem.height()));
     m_imagem = imagem.convertToFormat(QImage::Format_RGB32);
     m_larguraVazia = m_alturaVazia = 0;
 }
@@ -301,7 +302,7 @@ void Grava32(uchar* p, uint32_t v)
 
 Exception BitmapInvalido()
 {
-    return Exception(QStringLiteral("Bitmap image is not valid"));
+    return Exception(TextosPlataforma::BitmapInvalido);
 }
 
 constexpr int TamanhoCabecalhoArquivo = 14;
@@ -312,12 +313,15 @@ constexpr int TamanhoCabecalhoArquivo = 14;
 // data cut short are refused rather than half read.
 void TBitmap::LoadFromFile(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(arquivo))
+    QFile f;
+    const TAbertura abertura = AbreLeituraRegular(f, arquivo);
+    if (abertura == TAbertura::NaoRegular)
+        throw EInOutError(EInOutError::ErroGeral, TextosPlataforma::NaoArquivoComum.arg(arquivo));
+    if (abertura != TAbertura::Aberto) {
+        if (abertura == TAbertura::NaoEncontrado)
             throw EInOutError(
-                EInOutError::ArquivoNaoEncontrado, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
-        throw EInOutError(EInOutError::ErroGeral, QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
+                EInOutError::ArquivoNaoEncontrado, TextosPlataforma::NaoAbreArquivo.arg(arquivo));
+        throw EInOutError(EInOutError::ErroGeral, TextosPlataforma::NaoAbreArquivo.arg(arquivo));
     }
     // Largest file a valid bitmap can be: 32 bits a pixel, a palette and headers.
     if (f.size() > PixelsMaximosBitmap * 4 + 65536)
@@ -407,5 +411,5 @@ void TBitmap::SaveToFile(const QString& arquivo) const
     const QByteArray dados = BytesArquivoBitmap(*this);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.flush() || !f.commit())
-        throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(arquivo));
+        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo));
 }

@@ -273,7 +273,7 @@ void TIniFile::Grava()
     QSaveFile f(m_arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
         m_lido = false; // what is held is not what is on disk
-        throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Unable to write to %1").arg(m_arquivo));
+        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoGravaEm.arg(m_arquivo));
     }
     // What we hold is what is now on disk: take its new stamp, so our own write costs no read.
     m_carimbo = CarimboDe(m_arquivo);

@@ -1,6 +1,7 @@
 #include "Jpeg.h"
 #include "Bitmap.h"
 #include "platform/ExcecoesPlataforma.h"
+#include "platform/Arquivos.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -197,8 +198,8 @@ int CodificaC(Codificacao& c, const QImage& imagem)
 
 EInOutError ArquivoNaoAbre(const QString& arquivo)
 {
-    return EInOutError(QFileInfo::exists(arquivo) ? EInOutError::ErroGeral : EInOutError::ArquivoNaoEncontrado,
-        QStringLiteral("Cannot open file \"%1\"").arg(arquivo));
+    return EInOutError(QFileInfo::exists(arquivo) || FileExists(arquivo) ? EInOutError::ErroGeral : EInOutError::ArquivoNaoEncontrado,
+        TextosPlataforma::NaoAbreArquivo.arg(arquivo));
 }
 
 } // namespace
@@ -215,12 +216,15 @@ QImage DecodificaJpeg(const QByteArray& dados)
 
 QImage LeJpeg(const QString& arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    const TAbertura abertura = AbreLeituraRegular(f, arquivo);
+    if (abertura == TAbertura::NaoRegular)
+        throw EInOutError(EInOutError::ErroGeral, TextosPlataforma::NaoArquivoComum.arg(arquivo));
+    if (abertura != TAbertura::Aberto)
         throw ArquivoNaoAbre(arquivo);
     const QByteArray dados = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EInOutError(EInOutError::ErroGeral, QStringLiteral("Cannot read file \"%1\"").arg(arquivo));
+        throw EInOutError(EInOutError::ErroGeral, TextosPlataforma::NaoLeArquivo.arg(arquivo));
     return DecodificaJpeg(dados);
 }
 
@@ -245,5 +249,5 @@ void GravaJpeg(const QString& arquivo, const QImage& imagem)
     const QByteArray bytes = CodificaJpeg(imagem);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
-        throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(arquivo));
+        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo));
 }

@@ -273,7 +273,7 @@ long double StrToFloat(const QString& texto)
 {
     long double v;
     if (!TryStrToFloat(texto, v))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(texto));
+        throw EConvertError(TextosPlataforma::RealNaoValido.arg(texto));
     return v;
 }
 
@@ -330,6 +330,6 @@ int StrToInt(const QString& texto)
 {
     int v;
     if (!TryStrToInt(texto, v))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+        throw EConvertError(TextosPlataforma::InteiroNaoValido.arg(texto));
     return v;
 }

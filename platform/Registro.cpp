@@ -15,7 +15,7 @@ TRegistro::TRegistro(int tamanho)
 void TRegistro::Confere(int off, int n) const
 {
     if (off < 0 || n < 0 || qint64(off) + n > m_bytes.size())
-        throw Exception(QStringLiteral("Record access at offset %1 (%2 bytes) outside a record of %3 bytes")
+        throw Exception(TextosPlataforma::AcessoForaRegistro
                             .arg(off)
                             .arg(n)
                             .arg(m_bytes.size()));
@@ -97,7 +97,7 @@ long double TRegistro::Extended(int off) const
 {
     Confere(off, 10);
     if (!Real80Finito(Dados() + off))
-        throw EFormatoInvalido(QStringLiteral("Invalid real number at offset %1").arg(off));
+        throw EFormatoInvalido(TextosPlataforma::RealInvalidoEm.arg(off));
     return Real80Decodifica(Dados() + off);
 }
 
@@ -113,7 +113,7 @@ QString TRegistro::String(int off, int n) const
     const int tamanho = Dados()[off];
     if (tamanho > n)
         throw EFormatoInvalido(
-            QStringLiteral("String length %1 over its field of %2 at offset %3").arg(tamanho).arg(n).arg(off));
+            TextosPlataforma::TextoMaiorQueCampo.arg(tamanho).arg(n).arg(off));
     return DeWin1252(reinterpret_cast<const char*>(Dados() + off + 1), tamanho);
 }
 
@@ -171,7 +171,7 @@ long double TLeitorArquivo::LeExtended()
     uint8_t b[10];
     LeBytes(b, 10);
     if (!Real80Finito(b))
-        throw EFormatoInvalido(QStringLiteral("Invalid real number"));
+        throw EFormatoInvalido(TextosPlataforma::RealInvalido);
     return Real80Decodifica(b);
 }
 
@@ -209,7 +209,7 @@ void TGravadorArquivo::GravaBytes(const void* origem, qint64 tamanho)
     if (tamanho <= 0)
         return;
     if (m_dispositivo.write(static_cast<const char*>(origem), tamanho) != tamanho)
-        throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("I/O error 101"));
+        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::ErroGravacaoDisco);
 }
 
 void TGravadorArquivo::Grava(const TRegistro& registro)

@@ -346,7 +346,8 @@ bool TControlador::SalvaInterno(bool perguntaNome)
         return true;
     const QString nomeAnterior = m_hq->GetNomeArquivo();
     if (perguntaNome || nomeAnterior.trimmed().isEmpty()) {
-        const QString inicial = ExtraiNomeArquivo(perguntaNome ? nomeAnterior : m_hq->GetNome());
+        // The file's own name as it is on disk; a title is user text, read up to its last separator.
+        const QString inicial = perguntaNome ? NomeNoSistema(nomeAnterior) : ExtraiNomeArquivo(m_hq->GetNome());
         QString caminho;
         if (!PerguntaCaminhoArquivo(inicial, caminho))
             return false;
@@ -368,7 +369,7 @@ bool TControlador::PerguntaCaminhoArquivo(const QString& inicial, QString& camin
     const QString pasta = m_hq->GetPasta();
     const QString proprio = m_hq->GetNomeArquivo().trimmed().isEmpty()
         ? QString()
-        : CaminhoAbsoluto(CaminhoArquivo(pasta, m_hq->GetNomeArquivo()));
+        : CaminhoAbsoluto(CaminhoNaPasta(pasta, NomeNoSistema(m_hq->GetNomeArquivo())));
     QString texto = inicial;
     for (;;) {
         if (!m_interacao.PerguntaTexto(Textos::RotuloNomeHQ, Textos::TituloSalvarHQComo, TConjuntoCaracteres(),

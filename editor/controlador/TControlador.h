@@ -233,7 +233,7 @@ template <class F> void TControlador::Comando(F&& f)
         MostraExcecao(e.Message());
         Reconcilia();
     } catch (const std::exception& e) {
-        MostraExcecao(QString::fromLocal8Bit(e.what()));
+        MostraExcecao(TextoExcecao(e));
         Reconcilia();
     }
 }

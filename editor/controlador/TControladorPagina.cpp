@@ -57,6 +57,10 @@ void TControlador::RedimensionaPagina()
         dados.Unidade = pagina->GetUnidade();
         if (!m_interacao.RedimensionaPagina(dados))
             return;
+        if (!dados.Cabe()) {
+            m_interacao.Pergunta(TextoPaginaGrandeDemais(), mtInformation, Botao(mbOK));
+            return;
+        }
         TEsperaCursor espera;
         // No undo step: the scaled components are rewritten in place, not replaced.
         m_vista.LimpaInspetor();

@@ -7,7 +7,6 @@
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Registro.h"
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -515,18 +514,21 @@ bool TNucleoDesenhista::GravaArquivo(const QString& nome)
     try {
         // Written beside the old file and put in its place only when complete, so a failed write never
         // leaves a cut file behind.
-        QSaveFile arquivo(nome);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(nome));
-        TGravadorArquivo gravador(arquivo);
+        // A FIFO, a device or a folder of that name is refused, never written into nor replaced.
+        if (!PodeGravarEm(nome))
+            throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoArquivoComum.arg(nome));
+        TArquivoNovo arquivo(nome);
+        if (!arquivo.Abre())
+            throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
+        TGravadorArquivo gravador(arquivo.Arquivo());
         m_desenho.SalvaArquivo(gravador);
-        if (!arquivo.commit())
-            throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Cannot create file \"%1\"").arg(nome));
+        if (!arquivo.Confirma())
+            throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
     } catch (const Exception& e) {
         m_servicos.MostraErro(e.Message());
         return false;
     } catch (const std::exception& e) {
-        m_servicos.MostraErro(QString::fromUtf8(e.what()));
+        m_servicos.MostraErro(TextoExcecao(e));
         return false;
     }
     m_servicos.MostraMensagem(TextosDesenhista::ArquivoGerado);
@@ -536,9 +538,13 @@ bool TNucleoDesenhista::GravaArquivo(const QString& nome)
 bool TNucleoDesenhista::CarregaArquivo(const QString& nome)
 {
     try {
-        QFile arquivo(nome);
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw EInOutError(EInOutError::ArquivoNaoEncontrado, QStringLiteral("Cannot open file \"%1\"").arg(nome));
+        // Only a regular file is read: a FIFO named like a drawing would wait for a writer for ever.
+        QFile arquivo;
+        const TAbertura abertura = AbreLeituraRegular(arquivo, nome);
+        if (abertura == TAbertura::NaoRegular)
+            throw EInOutError(EInOutError::ErroGeral, TextosPlataforma::NaoArquivoComum.arg(nome));
+        if (abertura != TAbertura::Aberto)
+            throw EInOutError(EInOutError::ArquivoNaoEncontrado, TextosPlataforma::NaoAbreArquivo.arg(nome));
         // Read apart: a damaged file must not leave half a drawing in place of the author's.
         TListaElementos lido;
         TLeitorArquivo leitor(arquivo);
@@ -550,7 +556,7 @@ bool TNucleoDesenhista::CarregaArquivo(const QString& nome)
         m_servicos.MostraErro(e.Message());
         return false;
     } catch (const std::exception& e) {
-        m_servicos.MostraErro(QString::fromUtf8(e.what()));
+        m_servicos.MostraErro(TextoExcecao(e));
         return false;
     }
     m_servicos.MostraMensagem(TextosDesenhista::ArquivoCarregado);

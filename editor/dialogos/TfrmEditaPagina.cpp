@@ -1,6 +1,7 @@
 #include "editor/dialogos/TfrmEditaPagina.h"
 #include "editor/dialogos/DesligaDialogo.h"
 #include "editor/dialogos/TextosPagina.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/T2DCompatibleComboBox.h"
 #include "kit/edicao/TLabeledFloatSpinEdit.h"
@@ -11,6 +12,7 @@
 #include "model/comum/Bitmaps.h"
 #include "platform/Arquivos.h"
 #include "model/comum/Dialogos.h"
+#include "model/comum/Mensagens.h"
 #include "model/comum/ListasEscolha.h"
 #include "model/comum/Unidades.h"
 #include "model/componentes/TPagina.h"
@@ -388,15 +390,23 @@ void TfrmEditaPagina::ControlesParaPagina()
     const long double inferior = m.GetMargemInferiorUnidade();
     const int unidade = std::clamp(cbUnidadeMedida->currentIndex(), int(Pixels), int(Polegadas));
     const bool mesmaUnidade = unidade == m.GetUnidade();
+    const int dpi = std::clamp(int(edDPI->Valor()), 1, DPIMaximo);
+    const long double largura = mesmaUnidade ? valor(edLargura, m.GetLarguraUnidade()) : edLargura->Valor();
+    const long double altura = mesmaUnidade ? valor(edAltura, m.GetAlturaUnidade()) : edAltura->Valor();
+    // A size no page can have is refused and the edits show the page's size again: the page setters
+    // would otherwise cut it to some other size without a word.
+    const bool cabe = PaginaCabe(unidade, dpi, largura, altura);
     // The order matters: the page's setters clamp the margins against the size and refit.
     m.SetCor(m_corFundo);
     m.SetCorBordaFundo(m_corBorda);
     m.SetTipoBordaFundo(IndiceParaEstiloCaneta(cbEstiloBorda->currentIndex()));
     m.SetEspessuraBordaFundo(std::max(0, int(edEspessura->Valor())));
-    m.SetUnidade(unidade);
-    m.SetLarguraUnidade(mesmaUnidade ? valor(edLargura, m.GetLarguraUnidade()) : edLargura->Valor());
-    m.SetAlturaUnidade(mesmaUnidade ? valor(edAltura, m.GetAlturaUnidade()) : edAltura->Valor());
-    m.SetDPI(std::clamp(int(edDPI->Valor()), 1, DPIMaximo));
+    if (cabe) {
+        m.SetUnidade(unidade);
+        m.SetLarguraUnidade(largura);
+        m.SetAlturaUnidade(altura);
+        m.SetDPI(dpi);
+    }
     // A page needs at least one pixel a side to render at all.
     if (m.GetLargura() < 1)
         m.SetLargura(1);
@@ -413,6 +423,20 @@ void TfrmEditaPagina::ControlesParaPagina()
     m.SetMargemInferiorUnidade(mesmaUnidade ? valor(edMargemInferior, inferior) : edMargemInferior->Valor());
     m.SetOrientacao(rbPaisagem->isChecked() ? 1 : 0);
     m.SetNome(edNomePagina->text());
+    if (!cabe) {
+        m_carregando = true;
+        cbUnidadeMedida->setCurrentIndex(m.GetUnidade());
+        edDPI->SetValor(std::max(1, m.GetDPI()));
+        DefineCasas();
+        edLargura->SetValor(m.GetLarguraUnidade());
+        edAltura->SetValor(m.GetAlturaUnidade());
+        for (TCustomSpinEdit* e : {static_cast<TCustomSpinEdit*>(edLargura), static_cast<TCustomSpinEdit*>(edAltura),
+                 static_cast<TCustomSpinEdit*>(edDPI)})
+            m_textoEntrada[e->Edit()] = e->Edit()->text();
+        m_carregando = false;
+        MostraDialogo(TextoPaginaGrandeDemais(), mtInformation, Botao(mbOK));
+        edLargura->setFocus();
+    }
 }
 
 void TfrmEditaPagina::cbUnidadeMedidaSelect(int indice)

@@ -8,6 +8,7 @@
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/ListasEscolha.h"
+#include "model/comum/Mensagens.h"
 #include "model/comum/Unidades.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -100,6 +101,12 @@ TfrmRecalcular::TfrmRecalcular(QWidget* dono)
     // OK takes the edits before the dialog closes.
     disconnect(btOk, nullptr, this, nullptr);
     connect(btOk, &QPushButton::clicked, this, [this] {
+        // A size no page can have is refused here, with the dialog still open on it.
+        if (!PaginaCabe(std::max(0, cbUnidadeMedida->currentIndex()), DPIControle(), edLargura->Valor(), edAltura->Valor())) {
+            MostraDialogo(TextoPaginaGrandeDemais(), mtInformation, Botao(mbOK));
+            edLargura->setFocus();
+            return;
+        }
         btOkClick();
         done(mrOk);
     });

@@ -33,9 +33,10 @@ public:
 };
 } // namespace
 
+// Names here come from a folder listing or the file dialog: ':' and '\' are letters of the name.
 QString TImagemEmArquivo::Caminho() const
 {
-    return CaminhoArquivo(Pasta, Nome);
+    return CaminhoNaPasta(Pasta, Nome);
 }
 
 int TfrmSelecionaImagem::LimitaTamanhoScroller(int tamanho, int larguraTotal)
@@ -175,18 +176,19 @@ void TfrmSelecionaImagem::CarregaPasta(const QString& pasta)
 {
     if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
         return;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (ExtensaoImagemValida(nome))
-            AdicionaArquivo(CaminhoArquivo(pasta, nome));
+    // Regular files only (a FIFO named like a picture would hold the preview waiting for a writer),
+    // hidden ones left out as a desktop file list does.
+    for (const TEntradaPasta& e : LeEntradasPasta(pasta))
+        if (e.Regular && !e.Nome.startsWith(u'.') && ExtensaoImagemValida(e.Nome))
+            AdicionaArquivo(CaminhoNaPasta(pasta, e.Nome));
     m_pasta = pasta;
 }
 
 void TfrmSelecionaImagem::AdicionaArquivo(const QString& caminho)
 {
-    const QString nome = ExtraiNomeArquivo(caminho);
+    const QString nome = NomeNoSistema(caminho);
     auto* item = new TItemArquivo(nome);
-    item->setData(PapelPasta, ExtraiPasta(caminho));
+    item->setData(PapelPasta, PastaNoSistema(caminho));
     item->setData(PapelNome, nome);
     lsArquivos->addItem(item);
     btOk->setEnabled(ItemSelecionado() != nullptr);
@@ -198,7 +200,7 @@ void TfrmSelecionaImagem::AdicionaArquivosFila(const QStringList& caminhos)
     for (const QString& caminho : caminhos) {
         // A queued picture whose name is already listed would be copied over nothing: the folder's file
         // is the one the name will find.
-        const QString nome = ExtraiNomeArquivo(caminho);
+        const QString nome = NomeNoSistema(caminho);
         if (nome.isEmpty() || !lsArquivos->findItems(nome, Qt::MatchFixedString | Qt::MatchCaseSensitive).isEmpty())
             continue;
         AdicionaArquivo(caminho);
@@ -251,7 +253,7 @@ void TfrmSelecionaImagem::AtualizaPrevia()
 QString TfrmSelecionaImagem::ArquivoSelecionado() const
 {
     if (!m_pastaExterna.isEmpty())
-        return ExtraiNomeArquivo(m_arquivoDialogo);
+        return NomeNoSistema(m_arquivoDialogo);
     QListWidgetItem* item = ItemSelecionado();
     return item ? item->data(PapelNome).toString() : QString();
 }
@@ -261,8 +263,8 @@ bool TfrmSelecionaImagem::LocalizaArquivo()
     QString inicial;
     if (!m_pastaExterna.isEmpty()) {
         const QString nome = ArquivoSelecionado();
-        if (!nome.isEmpty() && QFileInfo::exists(CaminhoArquivo(m_pastaExterna, nome)))
-            inicial = CaminhoArquivo(m_pastaExterna, nome);
+        if (!nome.isEmpty() && FileExists(CaminhoNaPasta(m_pastaExterna, nome)))
+            inicial = CaminhoNaPasta(m_pastaExterna, nome);
     }
     QString escolhido;
     if (!AoLocalizar || !AoLocalizar(m_pastaExterna.isEmpty() ? m_pasta : m_pastaExterna, inicial, escolhido)
@@ -281,7 +283,7 @@ bool TfrmSelecionaImagem::Executa(const QString& pastaExterna)
         return m_selecionou;
     }
     const bool ok = LocalizaArquivo();
-    m_pastaExterna = ok ? ExtraiPasta(m_arquivoDialogo) : QString();
+    m_pastaExterna = ok ? PastaNoSistema(m_arquivoDialogo) : QString();
     return ok;
 }
 
@@ -299,8 +301,8 @@ void TfrmSelecionaImagem::btLocalizaClick()
     if (!LocalizaArquivo())
         return;
     const QString escolhido = m_arquivoDialogo;
-    m_pastaExterna = ExtraiPasta(escolhido);
-    SelecionaArquivo(ExtraiNomeArquivo(escolhido));
+    m_pastaExterna = PastaNoSistema(escolhido);
+    SelecionaArquivo(NomeNoSistema(escolhido));
     // SelecionaArquivo keeps only the name; the outside file's full path is what the result reads.
     m_arquivoDialogo = escolhido;
     m_selecionou = true;

@@ -45,7 +45,7 @@ template <class F> auto TDialogosSuperficie::Protegido(F&& f, decltype(f()) seFa
     } catch (const Exception& e) {
         mensagem = e.Message();
     } catch (const std::exception& e) {
-        mensagem = QString::fromLocal8Bit(e.what());
+        mensagem = TextoExcecao(e);
     }
     if (m_comandos.MostraErro)
         m_comandos.MostraErro(mensagem);

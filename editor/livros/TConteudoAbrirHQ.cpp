@@ -150,7 +150,7 @@ QString TConteudoAbrirHQ::ArquivoSelecionado() const
     const QList<QListWidgetItem*> selecionados = FileListBox1->selectedItems();
     if (selecionados.isEmpty())
         return QString();
-    return JuntaCaminho(m_pasta, selecionados.first()->text());
+    return CaminhoNaPasta(m_pasta, selecionados.first()->text());
 }
 
 void TConteudoAbrirHQ::PreencheUnidades()
@@ -217,7 +217,7 @@ void TConteudoAbrirHQ::PreenchePastas()
             continue;
         auto* item = new QTreeWidgetItem(pai);
         item->setText(0, nome);
-        item->setData(0, PapelCaminho, JuntaCaminho(m_pasta, nome));
+        item->setData(0, PapelCaminho, CaminhoNaPasta(m_pasta, nome));
         item->setIcon(0, IconePasta(false));
     }
     DirectoryListBox1->expandAll();

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <algorithm>
 
+// The name is the one the folder listing gave: ':' and '\' in it are letters of the name, not
+// separators, so the file acted on is the file the row shows.
 QString TOperacaoArquivo::Caminho() const
 {
-    return CaminhoArquivo(Pasta, Nome);
+    return CaminhoNaPasta(Pasta, Nome);
 }
 
 QString TamanhoArquivoTexto(int64_t bytes)
@@ -28,20 +30,24 @@ std::vector<TOperacaoArquivo> ListaImagensPasta(const QString& pasta, uint8_t op
     std::vector<TOperacaoArquivo> lista;
     if (pasta.isEmpty())
         return lista;
-    const QFileInfoList arquivos = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& f : arquivos) {
-        if (!ExtensaoImagemValida(f.fileName()))
+    // Regular files only (a FIFO would stop the copy waiting for a writer), and no hidden ones, as a
+    // desktop file list shows them.
+    for (const TEntradaPasta& e : LeEntradasPasta(pasta)) {
+        if (!e.Regular || e.Nome.startsWith(u'.') || !ExtensaoImagemValida(e.Nome))
             continue;
         TOperacaoArquivo o;
         o.Operacao = operacao;
-        o.Nome = f.fileName();
+        o.Nome = e.Nome;
         o.Pasta = pasta;
-        o.Tipo = NomeTipoImagem(f.fileName());
-        o.Tamanho = TamanhoArquivoTexto(f.size());
+        o.Tipo = NomeTipoImagem(e.Nome);
+        o.Tamanho = TamanhoArquivoTexto(e.Tamanho);
         lista.push_back(o);
     }
     std::stable_sort(lista.begin(), lista.end(),
-        [](const TOperacaoArquivo& a, const TOperacaoArquivo& b) { return a.Nome.compare(b.Nome, Qt::CaseInsensitive) < 0; });
+        [](const TOperacaoArquivo& a, const TOperacaoArquivo& b) {
+            const int c = a.Nome.compare(b.Nome, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.Nome < b.Nome;
+        });
     return lista;
 }
 
@@ -105,7 +111,7 @@ void TImagensHQ::Exclui(std::vector<int> marcadas, const TPergunta& pergunta)
                 lembrada = pergunta ? pergunta(TextosImagensHQ::ConfirmaExclusao.arg(o.Nome), true) : mrNo;
             if (lembrada != mrYes && lembrada != mrYesToAll)
                 continue;
-            if (!QFile::remove(o.Caminho())) {
+            if (!ApagaArquivo(o.Caminho())) {
                 // The file is still there, so its row stays.
                 const int resposta = pergunta ? pergunta(TextosImagensHQ::FalhaExclusao.arg(o.Caminho()), false) : mrCancel;
                 if (resposta == mrCancel)
@@ -132,7 +138,7 @@ TImagensHQ::TResultado TImagensHQ::ProcessaFila(const TProgresso& progresso, con
         if (progresso && !progresso(mensagem))
             return Cancelada;
         const QString origem = o.Caminho();
-        if (!CopiaArquivo(origem, CaminhoArquivo(m_pastaImagens, o.Nome), false)) {
+        if (!CopiaArquivo(origem, CaminhoNaPasta(m_pastaImagens, o.Nome), false)) {
             const int resposta = pergunta ? pergunta(TextosImagensHQ::FalhaCopia.arg(origem), false) : mrCancel;
             if (resposta == mrCancel)
                 return Abortada;
@@ -141,7 +147,7 @@ TImagensHQ::TResultado TImagensHQ::ProcessaFila(const TProgresso& progresso, con
         }
         // Only a good copy lets the source go.
         if (o.Operacao == TOperacaoArquivo::Mover)
-            QFile::remove(origem);
+            ApagaArquivo(origem);
         o.Operacao = TOperacaoArquivo::NaPasta;
         o.Pasta = m_pastaImagens;
     }
@@ -151,11 +157,11 @@ TImagensHQ::TResultado TImagensHQ::ProcessaFila(const TProgresso& progresso, con
     return Concluida;
 }
 
-bool TImagensHQ::ExecutaFila(const TProgresso& progresso, const TPergunta& pergunta)
+TImagensHQ::TResultado TImagensHQ::CriaPastaEProcessaFila(const TProgresso& progresso, const TPergunta& pergunta)
 {
     if (!m_pastaImagens.isEmpty())
         ForceDirectories(m_pastaImagens);
-    const bool feito = ProcessaFila(progresso, pergunta) == Concluida;
+    const TResultado resultado = ProcessaFila(progresso, pergunta);
     RecarregaLinhas();
-    return feito;
+    return resultado;
 }

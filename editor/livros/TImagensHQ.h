@@ -63,7 +63,12 @@ public:
     // the queue, so its pictures never reach another book.
     TResultado ProcessaFila(const TProgresso& progresso, const TPergunta& pergunta);
     // Makes the picture folder, then runs the queue; true only when everything was done.
-    bool ExecutaFila(const TProgresso& progresso, const TPergunta& pergunta);
+    bool ExecutaFila(const TProgresso& progresso, const TPergunta& pergunta)
+    {
+        return CriaPastaEProcessaFila(progresso, pergunta) == Concluida;
+    }
+    // The same, telling how the run ended.
+    TResultado CriaPastaEProcessaFila(const TProgresso& progresso, const TPergunta& pergunta);
 
 private:
     QString m_pastaImagens;

@@ -36,7 +36,7 @@ QString TListaHQs::NomeSecao(int posicao)
 
 QString TListaHQs::CaminhoHQ(const THQ& hq)
 {
-    return CaminhoArquivo(hq.GetPasta(), hq.GetNomeArquivo());
+    return CaminhoNaPasta(hq.GetPasta(), NomeNoSistema(hq.GetNomeArquivo()));
 }
 
 QString TListaHQs::Le(int posicao, const QString& chave) const
@@ -57,6 +57,11 @@ bool TListaHQs::Viva(int posicao) const
 
 void TListaHQs::AdicionaHQ(const THQ& hq)
 {
+    // A path the settings file would give back changed (a line break, blanks at an end, bytes that are
+    // not text) could lead the list to another file: such a book is simply not listed.
+    const QString caminho = CaminhoHQ(hq);
+    if (ComoGravado(caminho) != caminho || TIniFile::DecodificaValor(TIniFile::CodificaValor(caminho)) != caminho)
+        return;
     std::optional<int> posicao = ProcuraPosicao(hq.GetNome());
     if (!posicao) {
         // All ten are other live books: the oldest goes.
@@ -64,7 +69,7 @@ void TListaHQs::AdicionaHQ(const THQ& hq)
             return;
         posicao = QuantidadePosicoes;
     }
-    GravaEntrada(*posicao, hq.GetNome(), hq.GetAutor(), hq.GetGenero(), hq.GetAno(), CaminhoHQ(hq));
+    GravaEntrada(*posicao, hq.GetNome(), hq.GetAutor(), hq.GetGenero(), hq.GetAno(), caminho);
 }
 
 std::optional<int> TListaHQs::ProcuraPosicao(const QString& nome)

@@ -8,6 +8,7 @@
 #include "kit/tabela/TVinhetariumGridTabela.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Mensagens.h"
+#include "platform/Arquivos.h"
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -144,10 +145,7 @@ TfrmAdicionaImagensHQ::TfrmAdicionaImagensHQ(QWidget* dono)
     connect(grPastaAtual, &QTableWidget::cellDoubleClicked, this, [this](int linha, int coluna) {
         if (coluna == 0 || linha < 0 || linha >= GradePasta->NumeroLinhas())
             return;
-        // A double click queues that picture for copying.
-        MarcaTodas(GradePasta, false);
-        GradePasta->DefineCelula(1, linha + 1, TGridTabela::CheckMarcado);
-        Enfileira(TOperacaoArquivo::Copiar);
+        grPastaAtualDblClick(linha + 1);
     });
     connect(grPastaAtual, &QTableWidget::currentCellChanged, this, [this](int linha) { AtualizaPrevia(false, linha + 1); });
     connect(grImagensDiponiveis, &QTableWidget::currentCellChanged, this, [this](int linha) { AtualizaPrevia(true, linha + 1); });
@@ -283,6 +281,20 @@ void TfrmAdicionaImagensHQ::Enfileira(uint8_t operacao)
     PreencheImagensHQ();
 }
 
+void TfrmAdicionaImagensHQ::grPastaAtualDblClick(int linha)
+{
+    // That one picture is queued for copying; the ticks of the other rows stay as the user left them.
+    TOperacaoArquivo o;
+    o.Nome = GradePasta->Celula(2, linha);
+    o.Tipo = GradePasta->Celula(3, linha);
+    o.Tamanho = GradePasta->Celula(4, linha);
+    if (m_imagens.Enfileira(Pastas->Pasta(), o, TOperacaoArquivo::Copiar))
+        GradePasta->RemoveLinha(linha);
+    else
+        MostraDialogo(TextosImagensHQ::JaExiste.arg(o.Nome), mtInformation, Botao(mbOK));
+    PreencheImagensHQ();
+}
+
 void TfrmAdicionaImagensHQ::btCopiarClick()
 {
     Enfileira(TOperacaoArquivo::Copiar);
@@ -304,15 +316,20 @@ void TfrmAdicionaImagensHQ::btExcluirClick()
 
 bool TfrmAdicionaImagensHQ::ExecutaFila()
 {
+    return RodaFila() == TImagensHQ::Concluida;
+}
+
+TImagensHQ::TResultado TfrmAdicionaImagensHQ::RodaFila()
+{
     int total = 0;
     for (const TOperacaoArquivo& o : m_imagens.Fila())
         total += o.Operacao != TOperacaoArquivo::NaPasta;
     if (total == 0)
-        return m_imagens.ExecutaFila({}, {});
+        return m_imagens.CriaPastaEProcessaFila({}, {});
     TfrmProgresso progresso(this, total, T::CopiandoArquivos, true, true, false, 0);
     progresso.Mostra(false);
     bool primeiro = true;
-    const bool feito = m_imagens.ExecutaFila(
+    const TImagensHQ::TResultado resultado = m_imagens.CriaPastaEProcessaFila(
         [&](const QString& mensagem) {
             if (!primeiro)
                 progresso.Incrementa(1);
@@ -323,22 +340,22 @@ bool TfrmAdicionaImagensHQ::ExecutaFila()
         [this](const QString& texto, bool comTodos) { return Pergunta(texto, comTodos); });
     progresso.Completa();
     PreencheImagensHQ();
-    return feito;
+    return resultado;
 }
 
 void TfrmAdicionaImagensHQ::btOkClick()
 {
     setEnabled(false);
     m_imagens.MontaFila();
-    bool fecha = true;
+    TImagensHQ::TResultado resultado = TImagensHQ::Concluida;
     if (m_imagens.HQExistente())
-        fecha = ExecutaFila();
+        resultado = RodaFila();
     setEnabled(true);
-    // A run that stopped keeps the window open on what is left.
-    if (fecha)
+    activateWindow();
+    // Only Cancel in the copy-failure message keeps the window open, on what is left; a run stopped in
+    // the progress window, or whose failures were passed over with OK, is over and the window closes.
+    if (resultado != TImagensHQ::Abortada)
         done(mrOk);
-    else
-        activateWindow();
 }
 
 void TfrmAdicionaImagensHQ::AtualizaPrevia(bool daHQ, int linha)
@@ -353,7 +370,7 @@ void TfrmAdicionaImagensHQ::AtualizaPrevia(bool daHQ, int linha)
             return;
         arquivo = linhas[size_t(indice.toInt())].Caminho();
     } else {
-        arquivo = JuntaCaminho(Pastas->Pasta(), GradePasta->Celula(2, linha));
+        arquivo = CaminhoNaPasta(Pastas->Pasta(), GradePasta->Celula(2, linha));
     }
     try {
         Previa->CarregaArquivo(arquivo);

@@ -33,6 +33,8 @@ public:
     void SetPastaAtual(const QString& pasta);
     TImagensHQ& Imagens() { return m_imagens; }
 
+    // A double click on a row of the left list (1-based data row).
+    void grPastaAtualDblClick(int linha);
     void btCopiarClick();
     void btMoverClick();
     void btExcluirClick();
@@ -53,6 +55,7 @@ public:
 
 private:
     void Enfileira(uint8_t operacao);
+    TImagensHQ::TResultado RodaFila();
     std::vector<int> Marcadas(TVinhetariumGridTabela* grade) const;
     int Pergunta(const QString& texto, bool comTodos);
     void AtualizaPrevia(bool daHQ, int linha);

@@ -3,6 +3,7 @@
 #include "kit/imagens/TJanelaVisualizacao.h"
 #include "kit/imagens/TMolduraPrevia.h"
 #include "model/comum/ImagensArquivo.h"
+#include "platform/Arquivos.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -41,13 +42,14 @@ void TPreviaImagem::MostraImagem(const QImage& imagem, const QString& titulo)
 
 void TPreviaImagem::CarregaArquivo(const QString& arquivo)
 {
-    if (!QFileInfo::exists(arquivo))
+    // A regular file only: a FIFO named like a picture would hold the window waiting for a writer.
+    if (!FileExists(arquivo))
         return;
     const std::unique_ptr<TBitmap> bitmap = CarregaImagem(arquivo);
     if (!bitmap)
         return; // not a picture file the program reads
     m_imagem = bitmap->Imagem();
-    m_titulo = QFileInfo(arquivo).fileName();
+    m_titulo = NomeNoSistema(arquivo);
     m_desenha = true;
     if (VisualizaPrevia())
         m_moldura->update();

@@ -38,6 +38,11 @@ void TDelegadoGridTabela::paint(QPainter* p, const QStyleOptionViewItem& opcao, 
     const bool selecionada = opcao.state & QStyle::State_Selected;
     QColor fundo = m_tabela->CorFundoLinha(indice.row() + 1);
     QColor texto = opcao.palette.color(QPalette::Text);
+    // A colour the owner gave the cell (queued files in blue or red) is its text colour; a highlighted
+    // row keeps the highlight's text colour so it stays readable.
+    const QVariant propria = indice.data(Qt::ForegroundRole);
+    if (propria.isValid())
+        texto = propria.value<QBrush>().color();
     if (atual || (selecionada && linhaInteira)) {
         fundo = opcao.palette.color(QPalette::Active, QPalette::Highlight);
         texto = opcao.palette.color(QPalette::Active, QPalette::HighlightedText);

@@ -15,7 +15,7 @@ void FalhaAoCarregar()
 
 void FalhaAoGravar()
 {
-    throw EInOutError(EInOutError::ErroDeEscrita, QStringLiteral("Disk write error"));
+    throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::ErroGravacaoDisco);
 }
 
 void ConfereTamanho(int64_t largura, int64_t altura)

@@ -91,7 +91,7 @@ std::unique_ptr<TBitmap> CopiaSuavizada(const TBitmap* origem)
 std::unique_ptr<TBitmap> GiraBitmap(const TBitmap& origem, int angulo)
 {
     if (angulo != 90 && angulo != 180 && angulo != 270)
-        throw Exception(QStringLiteral("Invalid rotation angle %1").arg(angulo));
+        throw Exception(QStringLiteral("Ângulo de rotação inválido: %1").arg(angulo));
     const int largura = origem.Width(), altura = origem.Height();
     auto girado = CriaBitmap();
     if (angulo == 180)

@@ -75,6 +75,12 @@ TVertice* TListaElementos::ObtemVertice(bool exclusivo, long double x, long doub
 
 TVertice* TListaElementos::ObtemVerticePorId(int32_t id) const
 {
+    // While a file is read every element looks its ids up: through the index, so a drawing of many
+    // vertices and elements loads in linear time. The first vertex of an id wins, as below.
+    if (!m_indiceCarga.empty()) {
+        const auto achado = m_indiceCarga.find(id);
+        return achado == m_indiceCarga.end() ? nullptr : achado->second;
+    }
     for (const auto& v : m_vertices) {
         if (v->Id == id)
             return v.get();
@@ -215,9 +221,12 @@ std::vector<TElementoDesenho*> TListaElementos::SelecionaNoRetangulo(const TRect
         const TPoint p = v->PosicaoPixels(largura, altura);
         if (retangulo.Contains(p.x(), p.y())) {
             v->Selecionado = true;
-            lista.insert(lista.begin(), v.get());
+            lista.push_back(v.get());
         }
     }
+    // Last vertex first, as callers have always received them; built forwards and turned once, so a
+    // rubber band over many vertices stays linear.
+    std::reverse(lista.begin(), lista.end());
     return lista;
 }
 
@@ -414,6 +423,8 @@ void TListaElementos::CarregaArquivo(TLeitorArquivo& arquivo)
         // The count only bounds the loop: the file itself limits how many records there are.
         const int32_t quantidade = arquivo.LeInt32();
         for (int32_t i = 1; i <= quantidade && !arquivo.Fim(); ++i) {
+            if (i > MaximoVertices)
+                throw Exception(Textos::ErroLerArquivo);
             auto v = std::make_unique<TVertice>();
             v->Lista = this;
             v->CarregaArquivo(arquivo);
@@ -421,6 +432,15 @@ void TListaElementos::CarregaArquivo(TLeitorArquivo& arquivo)
         }
         if (arquivo.Fim())
             throw Exception(Textos::ErroLerArquivo);
+        m_indiceCarga.clear();
+        m_indiceCarga.reserve(m_vertices.size());
+        for (const auto& v : m_vertices)
+            m_indiceCarga.emplace(v->Id, v.get());
+        // Emptied on every way out, so later look-ups see the vertices as they are then.
+        struct TLimpaIndice {
+            std::unordered_map<int32_t, TVertice*>& Indice;
+            ~TLimpaIndice() { Indice.clear(); }
+        } limpa {m_indiceCarga};
 
         // Every element name is followed by its data, and only the terminator ends the block: a block cut
         // anywhere fails, never loads half a drawing as a success.

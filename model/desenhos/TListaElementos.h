@@ -3,7 +3,9 @@
 #include "platform/Canvas.h"
 #include "platform/Geometria.h"
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TLeitorArquivo;
@@ -22,6 +24,11 @@ public:
     ~TListaElementos();
     TListaElementos(const TListaElementos&) = delete;
     TListaElementos& operator=(const TListaElementos&) = delete;
+
+    // The most vertices a drawing read from a file may hold. Each vertex shows as a mark of a few pixels
+    // in the editor's box, so more than a full screen of them could be neither told apart nor picked;
+    // reading a file that holds more fails as soon as it passes that many.
+    static constexpr int32_t MaximoVertices = 65536;
 
     // Empties both lists, freeing their items.
     void Limpa();
@@ -116,6 +123,8 @@ private:
     std::unique_ptr<TVertice> RetiraVertice(const TVertice* vertice);
 
     std::vector<std::unique_ptr<TVertice>> m_vertices;
+    // Vertices by id while a file is read (empty otherwise).
+    std::unordered_map<int32_t, TVertice*> m_indiceCarga;
     std::vector<std::unique_ptr<TElementoPoligono>> m_elementos;
     int m_nivelGrid = 15;
     QString m_nome;

@@ -264,7 +264,7 @@ void THQ::CopiaDados(const THQ& outra)
 
 QString THQ::GetPastaImagens() const
 {
-    return ProcuraPastaPar(ExtraiPasta(m_nomeArquivo), PastasImagens());
+    return ProcuraPastaPar(PastaNoSistema(m_nomeArquivo), PastasImagens());
 }
 
 void THQ::Troca(THQ& outra) noexcept
@@ -289,17 +289,18 @@ bool THQ::Salva()
 {
     // Written beside the old file and renamed over it only once everything is written, so a failure
     // at any point leaves the old file whole.
-    const QString caminho = CaminhoArquivo(m_pasta, m_nomeArquivo);
+    // The book's file is a file of this system (chosen in a listing or named from its title): its name
+    // is what follows the last '/', ':' and '\' included.
+    const QString caminho = CaminhoNaPasta(m_pasta, NomeNoSistema(m_nomeArquivo));
     // A book file marked read-only stays as it is whoever runs the program (root could replace it), and
     // a file that is replaced keeps the permissions it had.
-    const QFileInfo existente(caminho);
-    const bool existia = existente.exists() && existente.isFile();
-    const QFileDevice::Permissions permissoes = existia ? existente.permissions() : QFileDevice::Permissions();
-    if (existia && !(permissoes & QFileDevice::WriteOwner))
+    // A FIFO, a device or a folder of that name is refused, never replaced.
+    if (!PodeGravarEm(caminho) || ArquivoSomenteLeitura(caminho))
         return false;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    TArquivoNovo novo(caminho);
+    if (!novo.Abre())
         return false;
+    QFile& arquivo = novo.Arquivo();
 
     std::vector<std::pair<TComponentePagina*, bool>> modificados;
     GuardaModificados(m_modelo.get(), modificados);
@@ -327,14 +328,12 @@ bool THQ::Salva()
             gravador.GravaString(TamanhoNome, p->GetNome());
             p->SalvaArquivo(gravador);
         }
-        gravado = arquivo.flush() && arquivo.commit();
-        if (gravado && existia)
-            QFile::setPermissions(caminho, permissoes);
+        gravado = novo.Confirma();
     } catch (const std::exception&) {
         gravado = false;
     }
     if (!gravado) {
-        arquivo.cancelWriting();
+        novo.Cancela();
         for (const auto& [componente, modificado] : modificados)
             componente->RestauraModificado(modificado);
         return false;
@@ -348,15 +347,16 @@ bool THQ::Salva()
 
 void THQ::Carrega(const QString& caminho)
 {
-    QFile arquivo(caminho);
-    if (QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly))
+    // Only a regular file is read: a FIFO or a device named like a book would wait for ever.
+    QFile arquivo;
+    if (AbreLeituraRegular(arquivo, caminho) != TAbertura::Aberto)
         throw EVinhetariumFalhaAoCarregar();
     if (arquivo.size() == 0)
-        throw EVinhetariumArquivoInvalido(ExtraiNomeArquivo(caminho));
+        throw EVinhetariumArquivoInvalido(NomeNoSistema(caminho));
     const QByteArray cabecalho = arquivo.read(TamanhoCabecalho);
     const int versao = VersaoDoCabecalho(cabecalho);
     if (versao == 0)
-        throw EVinhetariumArquivoInvalido(ExtraiNomeArquivo(caminho));
+        throw EVinhetariumArquivoInvalido(NomeNoSistema(caminho));
 
     // Read into a fresh book, taken over only when the whole file was read: a failed load never
     // leaves a half-read book in use.
@@ -381,7 +381,7 @@ void THQ::Carrega(const QString& caminho)
     });
     // Pages are numbered by their place in the book, whatever numbers the file holds.
     lida.RenumeraPaginas();
-    lida.m_pasta = ExtraiPasta(caminho);
+    lida.m_pasta = PastaNoSistema(caminho);
     lida.m_modificado = false;
     lida.m_modelo->LimpaModificado();
     for (const auto& p : lida.m_paginas)

@@ -74,7 +74,7 @@ void THQ::CarregaVersao11(TLeitorArquivo& arquivo)
 {
     CarregaBloco1x(arquivo);
     // No alternative folder names in these versions: the pictures are in "Imagens" beside the book.
-    const QString pastaImagens = JuntaCaminho(ExtraiPasta(m_nomeArquivo), Textos::PastaImagens) + u'/';
+    const QString pastaImagens = JuntaCaminho(PastaNoSistema(m_nomeArquivo), Textos::PastaImagens) + u'/';
     m_paginaAtual = 0;
     TRegistro entrada(TamanhoEntrada);
     while (!arquivo.Fim()) {
@@ -89,7 +89,7 @@ void THQ::CarregaVersao11(TLeitorArquivo& arquivo)
 void THQ::CarregaVersao10(TLeitorArquivo& arquivo)
 {
     CarregaBloco1x(arquivo);
-    const QString pastaLivro = ExtraiPasta(m_nomeArquivo);
+    const QString pastaLivro = PastaNoSistema(m_nomeArquivo);
     const QString pastaImagens = JuntaCaminho(pastaLivro, Textos::PastaImagens) + u'/';
     TRegistro entrada(TamanhoEntrada);
     while (!arquivo.Fim()) {
@@ -98,8 +98,8 @@ void THQ::CarregaVersao10(TLeitorArquivo& arquivo)
         try {
             pagina->SetPastaPadrao(pastaImagens);
             const QString caminho = LocalizaArquivoPagina10(pastaLivro, entrada.String(ArquivoEntrada, 255));
-            QFile arquivoPagina(caminho);
-            if (caminho.isEmpty() || !arquivoPagina.open(QIODevice::ReadOnly))
+            QFile arquivoPagina;
+            if (AbreLeituraRegular(arquivoPagina, caminho) != TAbertura::Aberto)
                 throw EVinhetariumFalhaAoCarregar();
             TLeitorArquivo leitorPagina(arquivoPagina);
             pagina->CarregaArquivo10(leitorPagina);

@@ -189,7 +189,7 @@ void TfrmImpressao::btOkClick()
         m_servicos.Erro(e.Message());
         return;
     } catch (const std::exception& e) {
-        m_servicos.Erro(QString::fromLocal8Bit(e.what()));
+        m_servicos.Erro(TextoExcecao(e));
         return;
     }
     done(mrOk);

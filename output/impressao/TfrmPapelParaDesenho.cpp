@@ -102,7 +102,7 @@ void TfrmPapelParaDesenho::btOkClick()
         m_servicos.Erro(e.Message());
         return;
     } catch (const std::exception& e) {
-        m_servicos.Erro(QString::fromLocal8Bit(e.what()));
+        m_servicos.Erro(TextoExcecao(e));
         return;
     }
     done(mrOk);

@@ -128,7 +128,7 @@ TfrmPreviaImpressao::TfrmPreviaImpressao(QWidget* dono, TServicosImpressao& serv
             } catch (const Exception& e) {
                 m_servicos.Erro(e.Message());
             } catch (const std::exception& e) {
-                m_servicos.Erro(QString::fromLocal8Bit(e.what()));
+                m_servicos.Erro(TextoExcecao(e));
             }
         });
     };

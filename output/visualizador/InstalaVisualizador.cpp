@@ -6,6 +6,7 @@
 #include "model/comum/Mensagens.h"
 #include "model/livro/THQ.h"
 #include "output/visualizador/TfrmVisualizarHQ.h"
+#include "platform/ExcecoesPlataforma.h"
 
 void LigaEntregaVisualizador(TfrmVisualizarHQ& visualizador, const TJanelasSaida& saidas)
 {
@@ -21,7 +22,7 @@ void LigaEntregaVisualizador(TfrmVisualizarHQ& visualizador, const TJanelasSaida
         try {
             abre(dono, std::vector<int>(paginas.begin(), paginas.end()), escolha);
         } catch (const std::exception& e) {
-            MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
+            MostraDialogo(TextoExcecao(e), mtError, Botao(mbOK));
         }
     };
 }
@@ -39,7 +40,7 @@ void InstalaVisualizador(TProgramaEditor& programa)
             LigaEntregaVisualizador(visualizador, programa.JanelasSaida());
             visualizador.Executa(*hq);
         } catch (const std::exception& e) {
-            MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
+            MostraDialogo(TextoExcecao(e), mtError, Botao(mbOK));
         }
         // Always a valid page afterwards, also when the viewer deleted the one the editor showed.
         controlador.MostraPaginaAtual();

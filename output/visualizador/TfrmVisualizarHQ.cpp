@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include "platform/ExcecoesPlataforma.h"
 
 namespace {
 constexpr int PapelChave = Qt::UserRole + 40;
@@ -686,7 +687,11 @@ void TfrmVisualizarHQ::Recalcula()
             return;
     } catch (const std::exception& e) {
         // Called from the toolbar: nothing may leave it as an exception.
-        MostraDialogo(QString::fromLocal8Bit(e.what()), mtError, Botao(mbOK));
+        MostraDialogo(TextoExcecao(e), mtError, Botao(mbOK));
+        return;
+    }
+    if (!dados.Cabe()) {
+        MostraDialogo(TextoPaginaGrandeDemais(), mtInformation, Botao(mbOK));
         return;
     }
     const int largura = dados.LarguraPixels();

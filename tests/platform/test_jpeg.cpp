@@ -73,7 +73,7 @@ TEST(Jpeg, TruncatedOrDamagedFilesRaiseEJPEG)
         ADD_FAILURE();
     } catch (const EJPEG& e) {
         EXPECT_EQ(e.Codigo(), JWRN_JPEG_EOF);
-        EXPECT_EQ(e.Message(), QStringLiteral("JPEG error #%1").arg(JWRN_JPEG_EOF));
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro JPEG nº %1").arg(JWRN_JPEG_EOF));
     }
     QByteArray lixo(200, 'x');
     try {

@@ -75,7 +75,7 @@ TEST(StrToFloat, RefusesAnythingElse)
             StrToFloat(QLatin1String(ruim));
             ADD_FAILURE() << ruim;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid floating point value").arg(QLatin1String(ruim)));
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' não é um número real válido").arg(QLatin1String(ruim)));
         }
         long double v = 42;
         EXPECT_FALSE(TryStrToFloat(QLatin1String(ruim), v));
@@ -98,7 +98,7 @@ TEST(StrToInt, DecimalAndHexadecimal)
             StrToInt(QLatin1String(ruim));
             ADD_FAILURE() << ruim;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(ruim)));
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' não é um número inteiro válido").arg(QLatin1String(ruim)));
         }
     }
 }

@@ -211,6 +211,48 @@ INSTANTIATE_TEST_SUITE_P(Controlador, RedimensionaInvalido,
         CasoDadosInvalidos {2, 3, -5, Polegadas, 2, 3, 1},
         CasoDadosInvalidos {2.54L, 5.08L, 100, Centimetros, 100, 200, 100}));
 
+// A size no page can have is refused with the limit; the page stays as it was, size, DPI and unit.
+struct CasoGrandeDemais {
+    long double Largura, Altura;
+    int DPI, Unidade;
+    bool Cabe;
+};
+
+class RedimensionaLimite : public ::testing::TestWithParam<CasoGrandeDemais> { };
+
+TEST_P(RedimensionaLimite, RecusaComMensagemOuAplica)
+{
+    const CasoGrandeDemais& c = GetParam();
+    TAmbientePagina a;
+    TDadosRedimensiona d;
+    d.Largura = c.Largura;
+    d.Altura = c.Altura;
+    d.DPI = c.DPI;
+    d.Unidade = c.Unidade;
+    a.Interacao.Redimensiona = d;
+    a.Controlador.RedimensionaPagina();
+    if (c.Cabe) {
+        EXPECT_TRUE(a.Interacao.Perguntas.empty());
+        EXPECT_EQ(a.Pagina().GetLargura(), d.LarguraPixels());
+        EXPECT_EQ(a.Pagina().GetAltura(), d.AlturaPixels());
+        return;
+    }
+    EXPECT_EQ(a.Interacao.TextosPerguntas(), QStringList {TextoPaginaGrandeDemais()});
+    EXPECT_EQ(a.Pagina().GetLargura(), 400);
+    EXPECT_EQ(a.Pagina().GetAltura(), 400);
+    EXPECT_EQ(a.Pagina().GetDPI(), 48);
+    EXPECT_EQ(a.Pagina().GetUnidade(), int(Pixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controlador, RedimensionaLimite,
+    ::testing::Values(CasoGrandeDemais {20000, 20000, 48, Pixels, false},
+        CasoGrandeDemais {12000, 12000, 48, Pixels, false},
+        CasoGrandeDemais {100, 100, 300, Centimetros, false},
+        CasoGrandeDemais {40000, 10, 48, Pixels, false},
+        CasoGrandeDemais {10, 1e30L, 48, Polegadas, false},
+        CasoGrandeDemais {32767, 3662, 48, Pixels, true},
+        CasoGrandeDemais {10000, 12000, 48, Pixels, true}));
+
 // --- layouts ---
 
 TEST(AplicaLeiauteControlador, UmPassoDeDesfazerTrazOsQuadrosDeVolta)

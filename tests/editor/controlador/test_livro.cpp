@@ -273,6 +273,39 @@ TEST(Livro, PerguntaAntesDeSobrescreverOutroArquivo)
     EXPECT_NE(Le(outro), QByteArray("de outro livro"));
 }
 
+// A book opened from a file whose name holds ':' or '\': "Salvar como" starts from that very name, and
+// the book whose name a Windows reading would give is another file, replaced only after the question.
+TEST(Livro, SalvarComoDeLivroComNomeHostilPerguntaAntesDeSobrescrever)
+{
+    for (const QString& nome : {QStringLiteral("capa:01.hq"), QStringLiteral("a\\01.hq")}) {
+        TAmbienteControlador a;
+        {
+            THQ hq;
+            hq.SetNome(QStringLiteral("Escolhido"));
+            hq.SetPasta(a.Pasta());
+            hq.SetNomeArquivo(nome);
+            hq.NovaPagina();
+            ASSERT_TRUE(hq.Salva());
+        }
+        const QString outro = a.Caminho(QStringLiteral("01.hq"));
+        Grava(outro, "de outro livro");
+        ASSERT_TRUE(a.Controlador.AbreArquivoHQ(a.Caminho(nome)));
+        a.Interacao.Textos = {QStringLiteral("01"), std::nullopt};
+        a.Interacao.Respostas = {mrNo};
+        EXPECT_FALSE(a.Controlador.SalvaHQComo());
+        ASSERT_FALSE(a.Interacao.PerguntasTexto.empty());
+        EXPECT_EQ(a.Interacao.PerguntasTexto[0].Inicial, nome);
+        EXPECT_EQ(a.Interacao.TextosPerguntas(), QStringList {QStringLiteral("O arquivo 01.hq já existe. Deseja substituí-lo?")});
+        EXPECT_EQ(Le(outro), QByteArray("de outro livro"));
+        // A plain save still goes to the book's own file.
+        EXPECT_TRUE(a.Controlador.SalvaHQ());
+        EXPECT_EQ(Le(outro), QByteArray("de outro livro"));
+        THQ relido;
+        relido.Carrega(a.Caminho(nome));
+        EXPECT_EQ(relido.GetNome(), QStringLiteral("Escolhido"));
+    }
+}
+
 TEST(Livro, FalhaAoSalvarMantemArquivoAntigoENome)
 {
     TAmbienteControlador a;

@@ -1,6 +1,7 @@
 #include "editor/dialogos/TfrmEditaPagina.h"
 #include "editor/dialogos/TfrmLeiautePagina.h"
 #include "editor/dialogos/TfrmRecalcular.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "kit/edicao/TLabeledFloatSpinEdit.h"
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/imagens/TListImageBox.h"
@@ -159,6 +160,82 @@ TEST(Recalcular, TrocarUnidadeDescartaLarguraDigitada)
     EXPECT_EQ(d.edLargura->TamanhoDecimal(), 2);
     EXPECT_NEAR(double(d.edLargura->Valor()), 10.58, 1e-9);
     EXPECT_NEAR(double(d.edAltura->Valor()), 5.29, 1e-9);
+}
+
+// OK on a size no page can have tells the limit and keeps the dialog open on the size typed; a size
+// that fits closes it.
+struct CasoLimiteRecalcular {
+    int Unidade;
+    int DPI;
+    const char* Largura;
+    bool Cabe;
+};
+
+class RecalcularLimite : public ::testing::TestWithParam<CasoLimiteRecalcular> { };
+
+TEST_P(RecalcularLimite, OkAlemDoLimiteAvisaENaoFecha)
+{
+    const CasoLimiteRecalcular& c = GetParam();
+    QStringList mensagens;
+    TGanchoTemporario gancho(GanchosDialogo().MostraDialogoBotoes,
+        std::function<int(const QString&, const QString&, TMsgDlgType, TMsgDlgButtons, const QStringList&)>(
+            [&](const QString&, const QString& texto, TMsgDlgType, TMsgDlgButtons, const QStringList&) {
+                mensagens << texto;
+                return int(mrOk);
+            }));
+    TfrmRecalcular d;
+    d.Inicializa();
+    d.Largura = 400;
+    d.Altura = 400;
+    d.DPI = c.DPI;
+    d.Unidade = c.Unidade;
+    d.Prepara();
+    Foca(d, d.edLargura);
+    Digita(QString::fromLatin1(c.Largura));
+    Foca(d, d.edAltura);
+    QTest::mouseClick(d.btOk, Qt::LeftButton);
+    if (c.Cabe) {
+        EXPECT_TRUE(mensagens.isEmpty());
+        EXPECT_EQ(d.result(), mrOk);
+        EXPECT_FALSE(d.isVisible());
+        return;
+    }
+    EXPECT_EQ(mensagens, QStringList {TextoPaginaGrandeDemais()});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Largura, 400);
+    EXPECT_EQ(d.Altura, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recalcular, RecalcularLimite,
+    ::testing::Values(CasoLimiteRecalcular {Pixels, 48, "20000", false}, CasoLimiteRecalcular {Pixels, 48, "12000", false},
+        CasoLimiteRecalcular {Centimetros, 300, "100", false}, CasoLimiteRecalcular {Pixels, 48, "10000", true}));
+
+// The page dialog refuses the size the same way and leaves the page's size as it was.
+TEST(EditaPagina, TamanhoAlemDoLimiteRecusadoComMensagem)
+{
+    QStringList mensagens;
+    TGanchoTemporario gancho(GanchosDialogo().MostraDialogoBotoes,
+        std::function<int(const QString&, const QString&, TMsgDlgType, TMsgDlgButtons, const QStringList&)>(
+            [&](const QString&, const QString& texto, TMsgDlgType, TMsgDlgButtons, const QStringList&) {
+                mensagens << texto;
+                return int(mrOk);
+            }));
+    TfrmEditaPagina d;
+    d.Inicializa();
+    TPagina pagina;
+    d.CarregaPagina(pagina);
+    d.pgPagina->setCurrentIndex(1);
+    Foca(d, d.edLargura);
+    Digita(QStringLiteral("20000"));
+    Foca(d, d.edAltura);
+    Digita(QStringLiteral("20000"));
+    Foca(d, d.edDPI);
+    EXPECT_EQ(mensagens, QStringList {TextoPaginaGrandeDemais()});
+    EXPECT_EQ(d.edLargura->Valor(), 20000);
+    EXPECT_EQ(d.edAltura->Valor(), 400);
+    d.GravaPagina(pagina);
+    EXPECT_EQ(pagina.GetLargura(), 20000);
+    EXPECT_EQ(pagina.GetAltura(), 400);
 }
 
 // --- layout chooser ---

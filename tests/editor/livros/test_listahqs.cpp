@@ -108,7 +108,10 @@ TEST(LivrosRecentes, CaminhoEAPastaDoLivroMaisONomeDoArquivo)
 {
     THQ hq;
     hq.SetPasta(QStringLiteral("/livros"));
+    // The book's file is a file of this system: ':' and '\' are letters of its name.
     hq.SetNomeArquivo(QStringLiteral("C:\\antigos\\capa.hq"));
+    EXPECT_EQ(TListaHQs::CaminhoHQ(hq), QStringLiteral("/livros/C:\\antigos\\capa.hq"));
+    hq.SetNomeArquivo(QStringLiteral("/outra/pasta/capa.hq"));
     EXPECT_EQ(TListaHQs::CaminhoHQ(hq), QStringLiteral("/livros/capa.hq"));
     hq.SetPasta(QStringLiteral("/livros/"));
     hq.SetNomeArquivo(QStringLiteral("capa.hq"));

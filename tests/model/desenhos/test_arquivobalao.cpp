@@ -224,6 +224,15 @@ struct CasoHostil {
     int elementos;
 };
 
+// A whole block of n shared vertices and no element.
+QByteArray MuitosVertices(int n)
+{
+    TMontadorBytes b = Cabecalho({}, n);
+    for (int i = 1; i <= n; ++i)
+        b.Anexa(Vertice(i, i % 100, i / 1000, 0));
+    return QByteArray(Fim(b));
+}
+
 // Two shared vertices 1 and 2, two exclusive ones 3 and 4.
 TMontadorBytes QuatroVertices()
 {
@@ -295,6 +304,9 @@ const CasoHostil CasosHostis[] = {
             return QByteArray(b.Anexa(Vertice(1, 1, 1, 0)));
         },
         Erro::Leitura, 1, 0},
+    // More vertices than the editor could ever show: refused once past the limit, however many follow.
+    {"vertices_alem_do_limite", [] { return MuitosVertices(TListaElementos::MaximoVertices + 1); }, Erro::Leitura,
+        TListaElementos::MaximoVertices, 0},
     {"termina_apos_contagem_zero", [] { return QByteArray(Cabecalho({}, 0)); }, Erro::Leitura, 0, 0},
     {"coordenada_infinita", ComInfinito, Erro::Leitura, 0, 0},
     {"sem_terminador",
@@ -371,3 +383,10 @@ TEST_P(BlocoHostil, FalhaComOErroCerto)
 
 INSTANTIATE_TEST_SUITE_P(Casos, BlocoHostil, ::testing::ValuesIn(CasosHostis),
     [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ArquivoBalao, VerticesAteOLimiteSaoLidos)
+{
+    TListaElementos d;
+    Carrega(d, MuitosVertices(TListaElementos::MaximoVertices));
+    EXPECT_EQ(d.QuantidadeVertices(), TListaElementos::MaximoVertices);
+}

@@ -739,13 +739,19 @@ TEST_F(HQ, SaveRespectsTheFilePermissions)
     }
 }
 
-TEST_F(HQ, SaveUsesTheNamePartOfTheFileNameInsideTheFolder)
+// The book's file is a file of this system: its name is what follows the last '/', and ':' and '\'
+// are letters of it, so the file written is the one the book was read from, never another.
+TEST_F(HQ, SalvaNaPastaComONomeDoArquivoComoEle)
 {
     THQ hq;
     hq.SetPasta(Pasta());
-    hq.SetNomeArquivo(QStringLiteral("C:\\HQs\\velho\\saga.hq"));
+    hq.SetNomeArquivo(QStringLiteral("/outra/pasta/saga.hq"));
     ASSERT_TRUE(hq.Salva());
     EXPECT_TRUE(QFileInfo::exists(Caminho(QStringLiteral("saga.hq"))));
+    hq.SetNomeArquivo(QStringLiteral("C:\\HQs\\velho\\saga.hq"));
+    ASSERT_TRUE(hq.Salva());
+    EXPECT_TRUE(QFileInfo::exists(Caminho(QStringLiteral("C:\\HQs\\velho\\saga.hq"))));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + QStringLiteral("/velho")));
 }
 
 // --- every component class ---

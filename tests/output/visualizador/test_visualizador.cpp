@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include "platform/ExcecoesPlataforma.h"
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -403,10 +404,40 @@ TEST_F(Visualizador, RecalcularValeAteAImagemSairDoCacheENaoMudaAsOutras)
 TEST_F(Visualizador, RecalcularComFalhaNoDialogoMostraOErro)
 {
     TfrmVisualizarHQ& v = Abre(1);
-    v.PerguntaTamanho = [](TDadosRedimensiona&, bool&) -> bool { throw std::runtime_error("sem janela"); };
+    v.PerguntaTamanho = [](TDadosRedimensiona&, bool&) -> bool { throw Exception(QStringLiteral("sem janela")); };
     EXPECT_NO_THROW(v.acRecalcular->trigger());
-    EXPECT_EQ(perguntas, QStringList {QStringLiteral("sem janela")});
+    // A library's own error, whose words are not the program's, is told in the program's language.
+    v.PerguntaTamanho = [](TDadosRedimensiona&, bool&) -> bool { throw std::runtime_error("no window"); };
+    EXPECT_NO_THROW(v.acRecalcular->trigger());
+    EXPECT_EQ(perguntas, (QStringList {QStringLiteral("sem janela"), QStringLiteral("Ocorreu um erro inesperado.")}));
     EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+}
+
+// A size past what a page can be rendered at is refused with the limit, never rendered at another size.
+TEST_F(Visualizador, RecalcularAlemDoLimiteRecusaComOLimite)
+{
+    TfrmVisualizarHQ& v = Abre(1);
+    struct TCaso {
+        int unidade;
+        int dpi;
+        long double largura, altura;
+    };
+    for (const TCaso& c : {TCaso {Pixels, 72, 20000, 20000}, TCaso {Pixels, 72, 12000, 12000},
+             TCaso {Centimetros, 300, 100, 100}, TCaso {Pixels, 72, 40000, 10}}) {
+        perguntas.clear();
+        v.PerguntaTamanho = [&](TDadosRedimensiona& d, bool&) {
+            d.Unidade = c.unidade;
+            d.DPI = c.dpi;
+            d.Largura = c.largura;
+            d.Altura = c.altura;
+            return true;
+        };
+        v.acRecalcular->trigger();
+        EXPECT_EQ(perguntas, QStringList {TextoPaginaGrandeDemais()});
+        EXPECT_EQ(v.TamanhoExibido(), QSize(101, 141));
+    }
+    EXPECT_EQ(TextoPaginaGrandeDemais(),
+        QStringLiteral("O tamanho máximo de uma página é de 32.767 pixels de largura ou de altura e de 120.000.000 pixels no total."));
 }
 
 TEST_F(Visualizador, MenuComGruposEItensNaOrdem)
