@@ -68,24 +68,3 @@ TAbertura AbreLeituraRegular(QFile& arquivo, const QString& caminho);
 bool PodeGravarEm(const QString& caminho);
 // A regular file whose owner may not write it.
 bool ArquivoSomenteLeitura(const QString& caminho);
-
-// A file written beside its target under a temporary name and put in its place (rename) only when
-// complete, reaching the target by its own bytes: the old file stays whole until then. A file that
-// exists keeps its permissions; one never confirmed is removed.
-class TArquivoNovo {
-public:
-    explicit TArquivoNovo(const QString& destino);
-    ~TArquivoNovo();
-    TArquivoNovo(const TArquivoNovo&) = delete;
-    TArquivoNovo& operator=(const TArquivoNovo&) = delete;
-
-    bool Abre();
-    QFile& Arquivo() { return *m_arquivo; }
-    bool Confirma();
-    void Cancela();
-
-private:
-    QByteArray m_destino;
-    QByteArray m_temporario;
-    std::unique_ptr<QFile> m_arquivo;
-};

@@ -3,6 +3,7 @@
 #include "model/comum/Pastas.h"
 #include "model/comum/Retangulos.h"
 #include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include "platform/Canvas.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Registro.h"
@@ -517,12 +518,12 @@ bool TNucleoDesenhista::GravaArquivo(const QString& nome)
         // A FIFO, a device or a folder of that name is refused, never written into nor replaced.
         if (!PodeGravarEm(nome))
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoArquivoComum.arg(nome));
-        TArquivoNovo arquivo(nome);
-        if (!arquivo.Abre())
+        TArquivoNovo arquivo(nome, TArquivoNovo::Substitui, TArquivoNovo::SegueLink);
+        if (!arquivo.Valido())
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
         TGravadorArquivo gravador(arquivo.Arquivo());
         m_desenho.SalvaArquivo(gravador);
-        if (!arquivo.Confirma())
+        if (!arquivo.Conclui())
             throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(nome));
     } catch (const Exception& e) {
         m_servicos.MostraErro(e.Message());

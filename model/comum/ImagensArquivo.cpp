@@ -1,5 +1,5 @@
 #include "model/comum/ImagensArquivo.h"
-#include "model/comum/ArquivosSeguros.h"
+#include "platform/ArquivosSeguros.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Textos.h"

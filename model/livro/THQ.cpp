@@ -5,6 +5,7 @@
 #include "model/comum/Pastas.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include "platform/Registro.h"
 #include <QFile>
 #include <QFileInfo>
@@ -297,8 +298,8 @@ bool THQ::Salva()
     // A FIFO, a device or a folder of that name is refused, never replaced.
     if (!PodeGravarEm(caminho) || ArquivoSomenteLeitura(caminho))
         return false;
-    TArquivoNovo novo(caminho);
-    if (!novo.Abre())
+    TArquivoNovo novo(caminho, TArquivoNovo::Substitui, TArquivoNovo::SegueLink);
+    if (!novo.Valido())
         return false;
     QFile& arquivo = novo.Arquivo();
 
@@ -328,12 +329,12 @@ bool THQ::Salva()
             gravador.GravaString(TamanhoNome, p->GetNome());
             p->SalvaArquivo(gravador);
         }
-        gravado = novo.Confirma();
+        gravado = novo.Conclui();
     } catch (const std::exception&) {
         gravado = false;
     }
     if (!gravado) {
-        novo.Cancela();
+        novo.Descarta();
         for (const auto& [componente, modificado] : modificados)
             componente->RestauraModificado(modificado);
         return false;

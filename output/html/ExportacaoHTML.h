@@ -1,5 +1,5 @@
 #pragma once
-#include "model/comum/ArquivosSeguros.h"
+#include "platform/ArquivosSeguros.h"
 #include "model/livro/TRegHqHTML.h"
 #include "output/exportacao/ExportacaoImagens.h"
 #include "output/html/CodificacaoHTML.h"

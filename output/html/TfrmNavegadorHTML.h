@@ -1,5 +1,5 @@
 #pragma once
-#include "model/comum/ArquivosSeguros.h"
+#include "platform/ArquivosSeguros.h"
 #include <QDialog>
 #include <QString>
 #include <QUrl>

@@ -1,4 +1,5 @@
 #include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -213,17 +214,17 @@ TEST(Arquivos, ArquivoNovoSubstituiSoAoConfirmar)
     const QString nome = CaminhoNaPasta(pasta.path(), NomeDeBytes("\xE9t\xE9:1.hq"));
     {
         TArquivoNovo novo(nome);
-        ASSERT_TRUE(novo.Abre());
+        ASSERT_TRUE(novo.Valido());
         novo.Arquivo().write("primeiro");
-        novo.Cancela();
+        novo.Descarta();
     }
     EXPECT_FALSE(FileExists(nome));
     EXPECT_EQ(LeEntradasPasta(pasta.path()).size(), 0u);
     {
         TArquivoNovo novo(nome);
-        ASSERT_TRUE(novo.Abre());
+        ASSERT_TRUE(novo.Valido());
         novo.Arquivo().write("segundo");
-        ASSERT_TRUE(novo.Confirma());
+        ASSERT_TRUE(novo.Conclui());
     }
     QFile f;
     ASSERT_EQ(AbreLeituraRegular(f, nome), TAbertura::Aberto);

@@ -1,9 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
-// Files the program writes for the user (exported pictures and pages, copies) and files it reads at the
-// user's choice (templates, button pictures). A written file is whole on disk or reported as failed,
+class QFile;
+
+// Files the program writes for the user (books, drawings, exported pictures and pages, copies) and files it
+// reads at the user's choice (templates, button pictures). A written file is whole on disk or reported as failed,
 // with the reason; it is never written through a symbolic link, so a link planted under its name cannot
 // carry the bytes out of the chosen folder. A file read must be a regular file: a FIFO, a device or a
 // folder is refused without opening it, so none of them can hang the program.
@@ -22,11 +25,14 @@ struct TResultadoArquivo {
 // folder (created exclusively, so never through a link), are flushed to the disk, and only then is the
 // temporary file renamed to the name. Replacing, an existing file, link or FIFO at the name is replaced
 // (the link itself, not what it points to); a folder in the way is a failure. Without replacing, anything
-// at the name makes it fail with Existia() set. An unconcluded file leaves nothing behind.
+// at the name makes it fail with Existia() set. An unconcluded file leaves nothing behind. A file the user
+// keeps as a link of his own (a book, a drawing) is saved with SegueLink: the file the link points to is the
+// one replaced, and the link stays.
 class TArquivoNovo {
 public:
     enum TModo { Substitui, NaoSubstitui };
-    explicit TArquivoNovo(const QString& caminho, TModo modo = Substitui);
+    enum TLink { SubstituiLink, SegueLink };
+    explicit TArquivoNovo(const QString& caminho, TModo modo = Substitui, TLink link = SubstituiLink);
     ~TArquivoNovo();
     TArquivoNovo(const TArquivoNovo&) = delete;
     TArquivoNovo& operator=(const TArquivoNovo&) = delete;
@@ -34,6 +40,8 @@ public:
     // False once anything failed; later writes do nothing.
     bool Escreve(const char* dados, qint64 tamanho);
     bool Escreve(const QByteArray& dados) { return Escreve(dados.constData(), dados.size()); }
+    // The same file as a device, for writers that stream records; what it buffers is written by Conclui.
+    QFile& Arquivo();
     // Flushes, closes and puts the file under its name; false (and nothing under the name changed) on
     // any failure.
     bool Conclui();
@@ -46,11 +54,13 @@ public:
 
 private:
     bool Falha(int erro);
+    bool EsvaziaArquivo();
 
     QByteArray m_destino;
     QByteArray m_temporario;
     TModo m_modo;
     int m_fd = -1;
+    std::unique_ptr<QFile> m_arquivo;
     bool m_existia = false;
     QString m_motivo;
 };

@@ -1,5 +1,5 @@
 #include "support/LimiteGravacao.h"
-#include "model/comum/ArquivosSeguros.h"
+#include "platform/ArquivosSeguros.h"
 #include "support/ArquivosTeste.h"
 #include <QDir>
 #include <QFileInfo>

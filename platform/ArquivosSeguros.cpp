@@ -1,8 +1,10 @@
-#include "model/comum/ArquivosSeguros.h"
+#include "platform/ArquivosSeguros.h"
+#include "platform/Arquivos.h"
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +12,10 @@
 
 namespace {
 
+// The name's own bytes, those that are not UTF-8 included.
 QByteArray Nativo(const QString& caminho)
 {
-    return QFile::encodeName(caminho);
+    return BytesDeNome(caminho);
 }
 
 QByteArray PastaDe(const QByteArray& caminho)
@@ -107,13 +110,22 @@ QString MotivoErro(int erro)
     }
 }
 
-TArquivoNovo::TArquivoNovo(const QString& caminho, TModo modo)
+TArquivoNovo::TArquivoNovo(const QString& caminho, TModo modo, TLink link)
     : m_destino(Nativo(caminho))
     , m_modo(modo)
 {
     if (m_destino.isEmpty() || m_destino.endsWith('/')) {
         m_motivo = MotivoErro(EISDIR);
         return;
+    }
+    if (link == SegueLink) {
+        struct stat st {};
+        if (::lstat(m_destino.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (char* real = ::realpath(m_destino.constData(), nullptr)) {
+                m_destino = QByteArray(real);
+                ::free(real);
+            }
+        }
     }
     struct stat atual {};
     const bool existe = ::lstat(m_destino.constData(), &atual) == 0;
@@ -160,9 +172,30 @@ bool TArquivoNovo::Falha(int erro)
     return false;
 }
 
+QFile& TArquivoNovo::Arquivo()
+{
+    if (!m_arquivo) {
+        m_arquivo = std::make_unique<QFile>();
+        if (m_fd >= 0)
+            m_arquivo->open(m_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    }
+    return *m_arquivo;
+}
+
+// What the device still buffers goes to the descriptor before anything else is written or concluded.
+bool TArquivoNovo::EsvaziaArquivo()
+{
+    if (!m_arquivo || !m_arquivo->isOpen())
+        return true;
+    const bool ok = m_arquivo->flush() && m_arquivo->error() == QFileDevice::NoError;
+    if (!ok && m_motivo.isEmpty())
+        m_motivo = errno ? MotivoErro(errno) : QStringLiteral("erro de leitura ou gravação no disco");
+    return ok;
+}
+
 bool TArquivoNovo::Escreve(const char* dados, qint64 tamanho)
 {
-    if (!Valido() || m_fd < 0)
+    if (!Valido() || m_fd < 0 || !EsvaziaArquivo())
         return false;
     if (const int erro = EscreveTudo(m_fd, dados, tamanho))
         return Falha(erro);
@@ -171,12 +204,14 @@ bool TArquivoNovo::Escreve(const char* dados, qint64 tamanho)
 
 bool TArquivoNovo::Conclui()
 {
-    if (!Valido() || m_fd < 0) {
+    errno = 0;
+    if (!EsvaziaArquivo() || !Valido() || m_fd < 0) {
         Descarta();
         return false;
     }
     // Some file systems report a full disk only when the data reaches it.
     int erro = ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    m_arquivo.reset();
     if (::close(m_fd) != 0 && !erro && errno != EINTR)
         erro = errno;
     m_fd = -1;
@@ -217,6 +252,7 @@ bool TArquivoNovo::Conclui()
 void TArquivoNovo::Descarta()
 {
     const bool havia = m_fd >= 0 || !m_temporario.isEmpty();
+    m_arquivo.reset();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
