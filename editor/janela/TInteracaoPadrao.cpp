@@ -1,4 +1,5 @@
 #include "editor/janela/TInteracaoPadrao.h"
+#include "kit/janelas/DonoJanela.h"
 #include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
 #include "editor/dialogos/TfrmEditaPagina.h"
@@ -70,14 +71,16 @@ bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
 
 void TInteracaoPadrao::MostraSobre()
 {
-    TfrmSobre sobre(m_dono);
+    TfrmSobre sobre;
+    AssociaDono(sobre, m_dono);
     sobre.Inicializa();
     AjustaBordaJanela(sobre, true);
 }
 
 void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas)
 {
-    TfrmOcorrencias lista(m_dono);
+    TfrmOcorrencias lista;
+    AssociaDono(lista, m_dono);
     lista.Inicializa();
     lista.Mostra(titulo, mensagem, linhas);
 }
@@ -129,6 +132,7 @@ bool TInteracaoPadrao::EscolheLeiaute(
 {
     if (!m_leiaute) {
         m_leiaute = std::make_shared<TfrmLeiautePagina>();
+        AssociaDono(*m_leiaute, m_dono);
         m_leiaute->Inicializa();
     }
     if (!m_leiaute->Executa(pagina, ultimo) || !m_leiaute->LeiauteSelecionado())

@@ -11,6 +11,8 @@ class TVinhetariumFormPrincipal : public TSpecialForm {
     Q_OBJECT
 public:
     explicit TVinhetariumFormPrincipal(QWidget* dono = nullptr, const TMedidasTitulo& medidas = TMedidasTitulo::Janela());
+    // A window kept between uses takes the look in force when it opens again, as a new one would.
+    void setVisible(bool visivel) override;
 
 
     void DefineTitulo(const QString& titulo);
@@ -70,6 +72,9 @@ protected:
     void FormDeactivate();
 
 private:
+    // Fills the work area: by its own fixed size in the own look; through the desktop in its look,
+    // whose frame only the desktop can fit on screen.
+    void AplicaMaximizacao();
     void GuardaLimites();
     void RestauraLimites();
 

@@ -63,10 +63,9 @@ TEST(ListaImagens, MiniaturasPertencemAosItens)
     ASSERT_EQ(lista.count(), 2);
     const QImage m = lista.Miniatura(0);
     EXPECT_EQ(m.size(), QSize(50, 25));
-    // stretched into (0,0)-(w-1,h-1): the last column and row stay blank
-    EXPECT_EQ(m.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(m.pixelColor(49, 10), QColor(Qt::white));
-    EXPECT_EQ(m.pixelColor(10, 24), QColor(Qt::white));
+    // The picture fills the whole thumbnail, last column and row included.
+    for (const QPoint p : {QPoint(0, 0), QPoint(49, 10), QPoint(10, 24), QPoint(49, 24)})
+        EXPECT_EQ(m.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
     EXPECT_TRUE(lista.Miniatura(1).isNull());
 
     TBitmap outro(20, 40);
@@ -80,6 +79,37 @@ TEST(ListaImagens, MiniaturasPertencemAosItens)
     EXPECT_TRUE(lista.Miniatura(5).isNull());
     lista.Limpa();
     EXPECT_EQ(lista.count(), 0);
+}
+
+// A picture framed by a one-pixel black border (a page, a panel) keeps its whole frame on the thumbnail,
+// right and bottom edges included, shrunk or not.
+TEST(ListaImagens, MiniaturaGuardaAsQuatroBordas)
+{
+    struct Caso {
+        QSize grafico;
+        int lado;
+    };
+    for (const Caso& c : {Caso {{100, 50}, 50}, Caso {{50, 25}, 50}, Caso {{300, 420}, 80}, Caso {{81, 81}, 80},
+             Caso {{1000, 1414}, 80}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 -> %3").arg(c.grafico.width()).arg(c.grafico.height()).arg(c.lado).toStdString());
+        TBitmap grafico(c.grafico.width(), c.grafico.height());
+        grafico.Imagem().fill(Qt::black);
+        for (int y = 1; y < c.grafico.height() - 1; ++y)
+            for (int x = 1; x < c.grafico.width() - 1; ++x)
+                grafico.Imagem().setPixelColor(x, y, Qt::white);
+        const QImage m = TListImageBox::CriaMiniatura(&grafico, c.lado);
+        ASSERT_FALSE(m.isNull());
+        const int w = m.width(), h = m.height();
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(m.pixelColor(x, 0), QColor(Qt::black)) << "top " << x;
+            EXPECT_EQ(m.pixelColor(x, h - 1), QColor(Qt::black)) << "bottom " << x;
+        }
+        for (int y = 0; y < h; ++y) {
+            EXPECT_EQ(m.pixelColor(0, y), QColor(Qt::black)) << "left " << y;
+            EXPECT_EQ(m.pixelColor(w - 1, y), QColor(Qt::black)) << "right " << y;
+        }
+        EXPECT_EQ(m.pixelColor(w / 2, h / 2), QColor(Qt::white));
+    }
 }
 
 TEST(ListaImagens, CorChaveFicaSemPintar)
