@@ -167,7 +167,9 @@ void TVinhetariumFormPrincipal::AplicaMaximizacao()
     SetRedimensionavel(false);
     // The work area of the screen the window is on now, not the primary one.
     const QRect area = AreaTrabalhoDaJanela(frameGeometry(), AreasDasTelas());
-    const QSize moldura = frameGeometry().size() - size();
+    // Without the desktop's frame there is none to leave room for, whatever the frame last measured.
+    const QSize moldura
+        = (windowFlags() & Qt::FramelessWindowHint) ? QSize(0, 0) : frameGeometry().size() - size();
     const QSize tamanho = area.size() - moldura;
     setFixedSize(tamanho);
     move(area.topLeft());
