@@ -114,7 +114,11 @@ void TVinhetariumFormPrincipal::SetTipoFormulario(int tipo)
     if (tipo != 0 && tipo != 1)
         return;
     m_tipo = tipo;
+    // Applying a look may show the window again (a new frame); that showing keeps this look.
+    const bool antes = m_aplicandoTipo;
+    m_aplicandoTipo = true;
     AplicaEstilo();
+    m_aplicandoTipo = antes;
 }
 
 void TVinhetariumFormPrincipal::AplicaEstilo()
@@ -255,7 +259,8 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
 
 void TVinhetariumFormPrincipal::setVisible(bool visivel)
 {
-    if (visivel && !isVisible() && isWindow() && !m_docado && Inicializado() && m_tipo != TipoFormulario)
+    if (visivel && !isVisible() && !m_aplicandoTipo && isWindow() && !m_docado && Inicializado()
+        && m_tipo != TipoFormulario)
         SetTipoFormulario(TipoFormulario);
     TSpecialForm::setVisible(visivel);
 }

@@ -83,6 +83,7 @@ private:
     QSize m_minimo;
     int m_estado = 0;
     int m_tipo = 0;
+    bool m_aplicandoTipo = false;
     bool m_limitesGuardados = false;
     bool m_docado = false;
     bool m_tituloDesejado = true;

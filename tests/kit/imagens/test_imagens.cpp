@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -280,3 +281,42 @@ TEST_F(PreviaTeste, CarregaArquivo)
 }
 
 } // namespace
+
+// A list of pictures in cells: no caption runs into the next cell, and the list shows whole rows only.
+TEST(ListaImagens, GradeCabeAsLegendasEMostraLinhasInteiras)
+{
+    struct TCaso {
+        int largura, altura, minima;
+    };
+    for (const TCaso& c : {TCaso {352, 96, 84}, TCaso {352, 180, 84}, TCaso {457, 171, 87}, TCaso {200, 60, 84}}) {
+        SCOPED_TRACE(std::to_string(c.largura) + "x" + std::to_string(c.altura));
+        QWidget janela;
+        auto* lista = new TListImageBox(&janela);
+        lista->SetTamanhoImagem(50);
+        lista->setViewMode(QListView::IconMode);
+        lista->setFlow(QListView::LeftToRight);
+        lista->setWrapping(true);
+        lista->setResizeMode(QListView::Adjust);
+        lista->setMovement(QListView::Static);
+        lista->setGeometry(8, 22, c.largura, c.altura);
+        TBitmap grafico(45, 45);
+        for (const char* legenda : {"Retângulo", "Elipse", "Bordas Arredondadas", "Triângulo", "Losango", "Grito!"})
+            lista->AdicionaImagem(QString::fromUtf8(legenda), &grafico);
+        lista->AjustaGrade(c.minima);
+        janela.resize(c.largura + 20, c.altura + 40);
+        janela.show();
+        QCoreApplication::processEvents();
+        const int linha = lista->AlturaItem();
+        EXPECT_GE(lista->viewport()->height(), linha);
+        EXPECT_EQ(lista->viewport()->height() % linha, 0) << lista->viewport()->height() << " / " << linha;
+        EXPECT_LE(lista->height(), c.altura < linha ? lista->height() : c.altura);
+        const QFontMetrics medidas(lista->font());
+        for (int i = 0; i < lista->count(); ++i) {
+            const QRect celula = lista->visualItemRect(lista->item(i));
+            EXPECT_GE(celula.width(), medidas.horizontalAdvance(lista->item(i)->text()))
+                << lista->item(i)->text().toStdString();
+            for (int j = i + 1; j < lista->count(); ++j)
+                EXPECT_FALSE(celula.intersects(lista->visualItemRect(lista->item(j))));
+        }
+    }
+}
