@@ -62,7 +62,7 @@ bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
     if (m_escolha)
         return m_escolha->EscolheHQ(caminho);
     const QString escolhido =
-        QFileDialog::getOpenFileName(nullptr, TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
+        QFileDialog::getOpenFileName(JanelaDonaAtual(), TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
     if (escolhido.isEmpty())
         return false;
     caminho = escolhido;

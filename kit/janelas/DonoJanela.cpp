@@ -42,7 +42,7 @@ protected:
 private:
     void Posiciona()
     {
-        QWidget* dono = m_dono ? m_dono->window() : nullptr;
+        QWidget* dono = m_dono ? m_dono->window() : (m_daFrente ? JanelaDonaAtual() : nullptr);
         if (!dono || dono == m_janela || !dono->isVisible())
             return;
         if (QWindow* propria = m_janela->windowHandle())
@@ -68,9 +68,22 @@ private:
     QPointer<QWidget> m_janela;
     QPointer<QWidget> m_dono;
     bool m_dentro = false;
+
+public:
+    // Without an owner of its own: the window in front when it opens.
+    bool m_daFrente = false;
 };
 
 } // namespace
+
+void AbreSobreAJanelaDaFrente(QWidget& janela)
+{
+    for (QObject* filho : janela.children())
+        if (dynamic_cast<TPosicionaSobreDono*>(filho))
+            return;
+    auto* posiciona = new TPosicionaSobreDono(janela, nullptr);
+    posiciona->m_daFrente = true;
+}
 
 void AssociaDono(QWidget& janela, QWidget* dono)
 {

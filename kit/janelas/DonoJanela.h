@@ -8,6 +8,10 @@ class QWidget;
 // centred over that window (held inside the screen's work area). Nothing happens without a `dono`.
 void AssociaDono(QWidget& janela, QWidget* dono);
 
+// Until AssociaDono names an owner, `janela` opens over the window in front (JanelaDonaAtual) when it
+// is shown.
+void AbreSobreAJanelaDaFrente(QWidget& janela);
+
 // The window `janela` was placed over by AssociaDono (null when none, or when it was closed since).
 QWidget* DonoDe(const QWidget& janela);
 

@@ -1,4 +1,5 @@
 #include "TVinhetariumFormDialogo.h"
+#include "DonoJanela.h"
 #include "TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "platform/Cores.h"
@@ -30,6 +31,9 @@ TVinhetariumFormDialogo::TVinhetariumFormDialogo(QWidget* dono)
     m_rodape->setSpacing(13);
     m_rodape->addStretch(1);
     DefineMargemPrincipal(10, 10, 10, 10);
+    // A dialog opens over the window it was called from, not wherever the desktop puts a new window.
+    if (!dono)
+        AbreSobreAJanelaDaFrente(*this);
 }
 
 void TVinhetariumFormDialogo::FormCreate()

@@ -186,3 +186,33 @@ TEST_F(Lugares, JanelaAbreComOTituloInteiro)
     j->show();
     EXPECT_GE(j->width(), j->BarraTitulo()->LarguraTituloInteiro() + 2 * j->BorderWidth());
 }
+
+// A dialog made with no owner opens centred over the window in front when it is shown (here another
+// dialog), not wherever the desktop would put a new window.
+TEST_F(Lugares, DialogoSemDonoAbreSobreAJanelaDaFrente)
+{
+    TVinhetariumFormDialogoConfirmacao fora;
+    fora.Inicializa();
+    fora.setGeometry(420, 260, 460, 300);
+    QRect lugarFora;
+    QRect lugarDentro;
+    QObject* pai = reinterpret_cast<QObject*>(1);
+    QTimer::singleShot(0, &fora, [&] {
+        lugarFora = fora.frameGeometry();
+        TVinhetariumFormDialogoConfirmacao dentro;
+        dentro.Inicializa();
+        dentro.resize(240, 160);
+        QTimer::singleShot(0, &dentro, [&] {
+            lugarDentro = dentro.frameGeometry();
+            pai = dentro.parent();
+            dentro.done(mrCancel);
+        });
+        dentro.exec();
+        fora.done(mrCancel);
+    });
+    fora.exec();
+    ASSERT_FALSE(lugarDentro.isEmpty());
+    EXPECT_EQ(pai, nullptr);
+    EXPECT_LE((lugarDentro.center() - lugarFora.center()).manhattanLength(), 2)
+        << lugarDentro.x() << "," << lugarDentro.y() << " over " << lugarFora.x() << "," << lugarFora.y();
+}
