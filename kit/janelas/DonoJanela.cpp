@@ -48,8 +48,9 @@ private:
         if (QWindow* propria = m_janela->windowHandle())
             if (QWindow* dona = dono->windowHandle(); dona && propria->transientParent() != dona)
                 propria->setTransientParent(dona);
-        // A dialog that placed itself (a position read from the settings file) stays where it is.
-        if (m_janela->testAttribute(Qt::WA_Moved))
+        // A dialog that placed itself (a position read from the settings file), or that the user moved
+        // since it was last placed here, stays where it is.
+        if (m_janela->testAttribute(Qt::WA_Moved) && !(m_posicionou && m_janela->pos() == m_ondePus))
             return;
         const QRect donoRect = dono->frameGeometry();
         QRect lugar = m_janela->frameGeometry();
@@ -60,14 +61,18 @@ private:
             lugar.moveLeft(std::max(area.left(), std::min(lugar.left(), area.right() + 1 - lugar.width())));
             lugar.moveTop(std::max(area.top(), std::min(lugar.top(), area.bottom() + 1 - lugar.height())));
         }
+        // An explicit position (the window stays "moved"), so the desktop maps it here instead of
+        // placing it by a policy of its own, which may be the screen's top-left corner.
         m_janela->move(lugar.topLeft());
-        // Placed on the owner's behalf, not by the program: the next showing centres it again.
-        m_janela->setAttribute(Qt::WA_Moved, false);
+        m_posicionou = true;
+        m_ondePus = m_janela->pos();
     }
 
     QPointer<QWidget> m_janela;
     QPointer<QWidget> m_dono;
     bool m_dentro = false;
+    bool m_posicionou = false;
+    QPoint m_ondePus;
 
 public:
     // Without an owner of its own: the window in front when it opens.
