@@ -1,5 +1,6 @@
 #include "TVinhetariumFormDialogo.h"
 #include "DonoJanela.h"
+#include "kit/aparencia/Aparencia.h"
 #include "TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "platform/Cores.h"
@@ -46,6 +47,14 @@ void TVinhetariumFormDialogo::AplicaEstilo()
 {
     TVinhetariumFormBase::AplicaEstilo();
     PintaMoldura(pnRodape);
+}
+
+void TVinhetariumFormDialogo::setVisible(bool visivel)
+{
+    if (visivel && !isVisible() && !AplicandoTipo() && isWindow() && Inicializado()
+        && GetTipoFormulario() != TipoFormulario)
+        SetTipoFormulario(TipoFormulario);
+    TVinhetariumFormBase::setVisible(visivel);
 }
 
 void TVinhetariumFormDialogo::reject()

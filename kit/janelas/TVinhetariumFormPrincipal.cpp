@@ -257,14 +257,6 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
     TSpecialForm::changeEvent(evento);
 }
 
-void TVinhetariumFormPrincipal::setVisible(bool visivel)
-{
-    if (visivel && !isVisible() && !m_aplicandoTipo && isWindow() && !m_docado && Inicializado()
-        && m_tipo != TipoFormulario)
-        SetTipoFormulario(TipoFormulario);
-    TSpecialForm::setVisible(visivel);
-}
-
 void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)
 {
     // A window opening narrower than its own title bar's whole title widens to it, within its limits.

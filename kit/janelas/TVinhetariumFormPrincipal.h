@@ -11,8 +11,6 @@ class TVinhetariumFormPrincipal : public TSpecialForm {
     Q_OBJECT
 public:
     explicit TVinhetariumFormPrincipal(QWidget* dono = nullptr, const TMedidasTitulo& medidas = TMedidasTitulo::Janela());
-    // A window kept between uses takes the look in force when it opens again, as a new one would.
-    void setVisible(bool visivel) override;
 
 
     void DefineTitulo(const QString& titulo);
@@ -61,6 +59,8 @@ protected:
     void changeEvent(QEvent* evento) override;
     // A window shown without being activated starts with the inactive colour.
     void showEvent(QShowEvent* evento) override;
+    // True while SetTipoFormulario applies a look (which may show the window again).
+    bool AplicandoTipo() const { return m_aplicandoTipo; }
 
     void pnFecharClick();
     void pnMaximizarClick();
