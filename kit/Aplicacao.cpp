@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <memory>
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -13,15 +14,15 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 
 QTranslator* TAplicacao::InstalaTraducoesQt(QCoreApplication& app)
 {
-    auto* traducao = new QTranslator(&app);
+    // Ours until it is installed; from then on the application's.
+    auto traducao = std::make_unique<QTranslator>();
     const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
     if (!traducao->load(portugues, QStringLiteral("qtbase"), QStringLiteral("_"),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(traducao)) {
-        delete traducao;
+        || !QCoreApplication::installTranslator(traducao.get()))
         return nullptr;
-    }
-    return traducao;
+    traducao->setParent(&app);
+    return traducao.release();
 }
 
 void TAplicacao::MostraExcecao(const QString& mensagem)

@@ -1,6 +1,8 @@
 #include "DialogosPadrao.h"
 #include "kit/dialogos/TfrmConfirmacao.h"
 #include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
+#include "kit/janelas/DonoJanela.h"
+#include "kit/janelas/TamanhoConteudo.h"
 #include "model/comum/Mensagens.h"
 #include "platform/Fontes.h"
 #include "platform/Win1252.h"
@@ -87,7 +89,7 @@ constexpr int ResultadoBotao[]
 
 QWidget* JanelaAtiva()
 {
-    return QApplication::activeWindow();
+    return JanelaDonaAtual();
 }
 
 bool ExecutaPergunta(const QString& rotulo, const QString& titulo, const TConjuntoCaracteres& permitidos,
@@ -113,6 +115,7 @@ bool ExecutaMemo(QStringList& linhas)
 bool ExecutaCor(TColor& cor)
 {
     QColorDialog& dialogo = DialogoCorCompartilhado();
+    AssociaDono(dialogo, JanelaAtiva());
     dialogo.setCurrentColor(ParaQColor(cor));
     if (dialogo.exec() != QDialog::Accepted)
         return false;
@@ -157,7 +160,9 @@ void LiberaDialogoCor()
 std::unique_ptr<QMessageBox> CriaCaixaMensagem(
     const QString& titulo, const QString& texto, TMsgDlgType tipo, TMsgDlgButtons botoes, const QStringList& legendas)
 {
-    auto caixa = std::make_unique<TCaixaMensagem>(JanelaAtiva());
+    // Owned by the caller alone; the window in front only places it.
+    auto caixa = std::make_unique<TCaixaMensagem>();
+    AssociaDono(*caixa, JanelaAtiva());
     caixa->setStyle(EstiloBotoesEmOrdem());
     caixa->setIcon(IconeDoTipo(tipo));
     caixa->setWindowTitle(titulo);
@@ -206,6 +211,7 @@ std::unique_ptr<QDialog> CriaDialogoPergunta(const QString& rotulo, const QStrin
     const QString& texto)
 {
     auto dialogo = std::make_unique<TfrmConfirmacao>();
+    AssociaDono(*dialogo, JanelaAtiva());
     dialogo->Inicializa();
     dialogo->DefineTexto(texto);
     dialogo->DefineTamanhoMaximo(tamanhoMaximo);
@@ -251,10 +257,12 @@ int AjustaBordaJanela(QDialog& janela, bool bordaFixa)
 {
     if (bordaFixa) {
         janela.setSizeGripEnabled(false);
-        // A shown window keeps its size; one not shown yet takes what its layout asks for, and one
-        // without a layout (no size hint) the size it was given.
-        const QSize dica = janela.sizeHint();
-        janela.setFixedSize(janela.isVisible() || !dica.isValid() ? janela.size() : dica);
+        // The fixed size holds every control: what the layout (or the controls placed by hand) ask
+        // for, and never less than the size the window was given or already shows.
+        QSize tamanho = TamanhoConteudo(janela);
+        if (janela.isVisible() || janela.testAttribute(Qt::WA_Resized) || !tamanho.isValid())
+            tamanho = tamanho.expandedTo(janela.size());
+        janela.setFixedSize(tamanho);
     } else {
         janela.setMinimumSize(0, 0);
         janela.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

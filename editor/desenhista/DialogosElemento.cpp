@@ -10,17 +10,33 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
-TLabeledCurrencyEdit* CriaEdit(QWidget* pai, const char* nome, const QString& rotulo, int x, int y)
+// The widest value the edits hold: four digits, four decimals and a sign.
+const QString ValorMaisLargo = QStringLiteral("-9999,0000");
+constexpr int LarguraEditMinima = 57;
+constexpr int LarguraGiro = 16;
+// Between the X up-down and the Y edit (room for the "Y" label's column), and after the Y up-down.
+constexpr int EspacoEntreEdits = 39;
+constexpr int MargemGrupo = 8;
+constexpr int MargemDireitaGrupo = 16;
+
+int LarguraEdit(const QWidget& referencia)
+{
+    // The text plus the edit's frame and inner margins on both sides.
+    return std::max(LarguraEditMinima, referencia.fontMetrics().horizontalAdvance(ValorMaisLargo) + 14);
+}
+
+TLabeledCurrencyEdit* CriaEdit(QWidget* pai, const char* nome, const QString& rotulo, int x, int y, int largura)
 {
     auto* ed = new TLabeledCurrencyEdit(pai);
     ed->setObjectName(QString::fromLatin1(nome));
     ed->SetSinal(true);
     ed->SetTamanho(4);
     ed->SetTamanhoDecimal(4);
-    ed->setGeometry(x, y, 57, 21);
+    ed->setGeometry(x, y, largura, 21);
     ed->EditLabel()->DefineTexto(rotulo);
     ed->EditLabel()->SetLabelPosition(TLabelPosition::lpAbove);
     return ed;
@@ -40,7 +56,18 @@ TfrmPropriedadesVertice::TfrmPropriedadesVertice(QWidget* dono)
     edFim = g.edY;
     udInicio = g.udX;
     udFim = g.udY;
-    DefineTamanhoConteudo(230, 100);
+    DefineTamanhoConteudo(LarguraColunas(1), 100);
+}
+
+int TfrmPropriedadesVertice::LarguraGrupo() const
+{
+    return MargemGrupo + 2 * (LarguraEdit(*pnPrincipal) + LarguraGiro) + EspacoEntreEdits + MargemDireitaGrupo;
+}
+
+int TfrmPropriedadesVertice::LarguraColunas(int colunas) const
+{
+    // 8 before the first group, 15 between groups, 13 after the last.
+    return 8 + colunas * LarguraGrupo() + (colunas - 1) * 15 + 13;
 }
 
 void TfrmPropriedadesVertice::DefineTamanhoConteudo(int largura, int altura)
@@ -55,15 +82,18 @@ TfrmPropriedadesVertice::TGrupo& TfrmPropriedadesVertice::CriaGrupo(const char* 
     TGrupo g;
     g.caixa = new QGroupBox(titulo, pnPrincipal);
     g.caixa->setObjectName(QString::fromLatin1(nome));
-    g.caixa->setGeometry(x, y, 209, 81);
-    g.edX = CriaEdit(g.caixa, nomeX, TextosDesenhista::RotuloX, 8, 40);
-    g.edY = CriaEdit(g.caixa, nomeY, TextosDesenhista::RotuloY, 120, 40);
+    g.caixa->setGeometry(x, y, LarguraGrupo(), 81);
+    const int largura = LarguraEdit(*pnPrincipal);
+    const int xGiroX = MargemGrupo + largura;
+    const int xEditY = xGiroX + LarguraGiro + EspacoEntreEdits;
+    g.edX = CriaEdit(g.caixa, nomeX, TextosDesenhista::RotuloX, MargemGrupo, 40, largura);
+    g.edY = CriaEdit(g.caixa, nomeY, TextosDesenhista::RotuloY, xEditY, 40, largura);
     g.udX = new TBotaoGiro(g.caixa);
     g.udX->setObjectName(QString::fromLatin1(nomeUdX));
-    g.udX->setGeometry(65, 40, 16, 21);
+    g.udX->setGeometry(xGiroX, 40, LarguraGiro, 21);
     g.udY = new TBotaoGiro(g.caixa);
     g.udY->setObjectName(QString::fromLatin1(nomeUdY));
-    g.udY->setGeometry(177, 40, 16, 21);
+    g.udY->setGeometry(xEditY + largura, 40, LarguraGiro, 21);
     m_grupos.push_back(g);
     const size_t i = m_grupos.size() - 1;
     connect(g.edX, &QLineEdit::editingFinished, this, [this, i] { ProtegeEvento([&] { Aplica(m_grupos[i], true); }); });
@@ -162,7 +192,7 @@ TfrmPropriedadesPoligono::TfrmPropriedadesPoligono(QWidget* dono)
     gbVertice2 = g.caixa;
     edInicio2 = g.edX;
     edFim2 = g.edY;
-    DefineTamanhoConteudo(230, 185);
+    DefineTamanhoConteudo(LarguraColunas(1), 185);
 }
 
 void TfrmPropriedadesPoligono::SetElemento(TElementoPoligono& elemento)
@@ -176,17 +206,17 @@ TfrmPropriedadesCurva::TfrmPropriedadesCurva(QWidget* dono)
     : TfrmPropriedadesPoligono(dono)
 {
     setObjectName(QStringLiteral("frmPropriedadesCurva"));
-    TGrupo& c1 = CriaGrupo("gbControle1", TextosDesenhista::VerticeControle1, 232, 8, "edControle1X", "edControle1Y",
+    TGrupo& c1 = CriaGrupo("gbControle1", TextosDesenhista::VerticeControle1, 8 + LarguraGrupo() + 15, 8, "edControle1X", "edControle1Y",
         "udControle1X", "udControle1Y");
     gbControle1 = c1.caixa;
     edControle1X = c1.edX;
     edControle1Y = c1.edY;
-    TGrupo& c2 = CriaGrupo("gbControle2", TextosDesenhista::VerticeControle2, 232, 96, "edControle2X", "edControle2Y",
+    TGrupo& c2 = CriaGrupo("gbControle2", TextosDesenhista::VerticeControle2, 8 + LarguraGrupo() + 15, 96, "edControle2X", "edControle2Y",
         "udControle2X", "udControle2Y");
     gbControle2 = c2.caixa;
     edControle2X = c2.edX;
     edControle2Y = c2.edY;
-    DefineTamanhoConteudo(454, 185);
+    DefineTamanhoConteudo(LarguraColunas(2), 185);
 }
 
 void TfrmPropriedadesCurva::SetCurva(TCurva& curva)

@@ -47,6 +47,10 @@ protected:
     void PreencheGrupo(size_t indice, TVertice* vertice);
     // The content area of the given client size.
     void DefineTamanhoConteudo(int largura, int altura);
+    // The width of a vertex group: two edits that show the widest value whole ("-9999,0000"), each
+    // with its up-down; and the content width of `colunas` groups side by side.
+    int LarguraGrupo() const;
+    int LarguraColunas(int colunas) const;
     void keyPressEvent(QKeyEvent* evento) override;
 
     std::vector<TGrupo> m_grupos;

@@ -1,4 +1,5 @@
 #include "TfrmPoligonos.h"
+#include "kit/janelas/DonoJanela.h"
 #include "DialogosElemento.h"
 #include "JanelasDesenhista.h"
 #include "TextosDesenhista.h"
@@ -242,6 +243,7 @@ TfrmPoligonos::TfrmPoligonos(QWidget* dono)
     udLargura = new TBotaoGiro(pnEsquerda);
     udLargura->setObjectName(QStringLiteral("udLargura"));
     udLargura->setGeometry(8, 250, 63, 33);
+    udLargura->SetOrientacao(Qt::Horizontal);
     meio->addWidget(pnEsquerda);
 
     // The drawing panel; its size is the author's, only the up-downs and the window's own resizing
@@ -473,19 +475,21 @@ void TfrmPoligonos::EditaPropriedades(TElementoDesenho& item)
 {
     std::unique_ptr<TfrmPropriedadesVertice> dialogo;
     if (auto* curva = dynamic_cast<TCurva*>(&item)) {
-        auto d = std::make_unique<TfrmPropriedadesCurva>(this);
+        auto d = std::make_unique<TfrmPropriedadesCurva>();
         d->SetCurva(*curva);
         dialogo = std::move(d);
     } else if (auto* elemento = dynamic_cast<TElementoPoligono*>(&item)) {
-        auto d = std::make_unique<TfrmPropriedadesPoligono>(this);
+        auto d = std::make_unique<TfrmPropriedadesPoligono>();
         d->SetElemento(*elemento);
         dialogo = std::move(d);
     } else if (auto* vertice = dynamic_cast<TVertice*>(&item)) {
-        dialogo = std::make_unique<TfrmPropriedadesVertice>(this);
+        dialogo = std::make_unique<TfrmPropriedadesVertice>();
         dialogo->SetVertice(*vertice);
     } else {
         return;
     }
+    // Owned here alone; this window only places it.
+    AssociaDono(*dialogo, this);
     dialogo->Inicializa();
     dialogo->OnAltera = [this](TVertice& v) { m_nucleo.AlteraVertice(v); };
     if (ExecutaModal)

@@ -7,6 +7,7 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TTexto.h"
+#include "kit/janelas/DonoJanela.h"
 #include <QAction>
 #include <QMenu>
 
@@ -22,7 +23,9 @@ namespace {
 template <class Dialogo> Dialogo& Singleton(std::unique_ptr<Dialogo>& dialogo, QWidget* dono)
 {
     if (!dialogo) {
-        dialogo = std::make_unique<Dialogo>(dono);
+        // Owned by this set alone, so it may outlive the window it opens over.
+        dialogo = std::make_unique<Dialogo>();
+        AssociaDono(*dialogo, dono);
         dialogo->Inicializa();
     }
     return *dialogo;
@@ -74,7 +77,8 @@ bool TJanelasComponente::SelecionaImagem(
 bool TJanelasComponente::SelecionaImagem(QWidget* dono, TIniFile* ini, const QString& pastaLivro,
     const QStringList& fila, QString& arquivo, QString& pastaImagem)
 {
-    TfrmSelecionaImagem seletor(ini, dono);
+    TfrmSelecionaImagem seletor(ini);
+    AssociaDono(seletor, dono);
     seletor.Inicializa();
     seletor.AoAdicionarImagens = AdicionaImagens();
     seletor.AoListarFila = FilaImagens();
@@ -100,7 +104,8 @@ bool TJanelasComponente::EscolheImagem(const QString& pastaLivro, QString& arqui
 bool TJanelasComponente::EscolheQuadrinho(
     const TComponentePagina& pagina, const TComponentePagina* atual, TAlcaComponente& escolhido)
 {
-    TfrmAssociarAoQuadrinho dialogo(m_dono);
+    TfrmAssociarAoQuadrinho dialogo;
+    AssociaDono(dialogo, m_dono);
     dialogo.Inicializa();
     dialogo.Carrega(pagina);
     if (atual)
@@ -114,7 +119,7 @@ bool TJanelasComponente::EscolheQuadrinho(
 TItemMenuSuperficie TJanelasComponente::EscolheItemMenu(
     const std::vector<TEntradaMenuSuperficie>& entradas, const QPoint& posicaoTela)
 {
-    std::unique_ptr<QMenu> menu = CriaMenuSuperficie(entradas, m_dono);
+    std::unique_ptr<QMenu> menu = CriaMenuSuperficie(entradas);
     QAction* escolhida = menu->exec(posicaoTela);
     return escolhida ? TItemMenuSuperficie(escolhida->data().toInt()) : TItemMenuSuperficie::Separador;
 }

@@ -98,8 +98,8 @@ void TfrmConfiguraBalao::FormCreate()
     TfrmConfiguraTexto::FormCreate();
     gbCor->show();
     chTamanhoAutomatico->hide();
-    lstFormatoBalao->setGridSize(QSize(84, lstFormatoBalao->AlturaItem()));
     PreencheFormatosBalao(*lstFormatoBalao, false, ValoresFormato);
+    lstFormatoBalao->AjustaGrade(84);
     cbTipoBorda->addItems({Textos::BordaSolida, Textos::BordaTracejada, Textos::BordaPontilhada,
         Textos::BordaPontilhadaTracejada, Textos::BordaDoisPontosTracejada, Textos::BordaSemBorda});
     cbTipoSeta->addItems({Textos::SetaLinhaSimples, Textos::SetaTradicionalBaseHorizontal, Textos::SetaTradicional,

@@ -64,8 +64,8 @@ void TfrmConfiguraQuadrinho::FormCreate()
     gbCor->show();
     acCor->setEnabled(true);
     btLimpar->setIcon(IconeGlifo(BibliotecaImagens().ImagemLimpar()));
-    lstFormatoBalao->setGridSize(QSize(84, lstFormatoBalao->AlturaItem()));
     PreencheFormatosBalao(*lstFormatoBalao, true, ValoresFormato);
+    lstFormatoBalao->AjustaGrade(84);
     QStringList tipos;
     PreencheTiposBorda(tipos);
     cbTipoBorda->addItems(tipos);

@@ -27,10 +27,10 @@ void TfrmSelecionaPoligono::Prepara(bool quadrinho, int atual)
 {
     // Five columns of pictures; the list scrolls downwards.
     const int coluna = (lstFormatoBalao->viewport()->width() > 0 ? lstFormatoBalao->width() - 20 : 437) / 5;
-    lstFormatoBalao->setGridSize(QSize(coluna, lstFormatoBalao->AlturaItem()));
     lstFormatoBalao->Limpa();
     FValores.clear();
     PreencheFormatosBalao(*lstFormatoBalao, quadrinho, FValores);
+    lstFormatoBalao->AjustaGrade(coluna);
     lstFormatoBalao->setCurrentRow(int(FValores.indexOf(QString::number(atual))));
     if (lstFormatoBalao->currentRow() < 0)
         lstFormatoBalao->clearSelection();

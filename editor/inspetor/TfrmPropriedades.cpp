@@ -15,6 +15,7 @@
 #include "model/livro/THQ.h"
 #include "model/propriedades/TPropertyItem.h"
 #include "platform/IniFile.h"
+#include <algorithm>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,8 @@
 
 namespace {
 constexpr int AlturaLinha = TPanelPropriedades::Altura;
+// The narrowest value column the captions may leave: a spin editor with a few digits and its arrows.
+constexpr int LarguraMinimaValores = 72;
 
 // The owner's change hook tells the inspector, for the length of one of its own edits, that the item
 // took the value (the last step of the item's change protocol); it is empty again however the edit ends.
@@ -102,6 +105,7 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     colunas->addWidget(Splitter1);
     pnCampos->installEventFilter(this);
     pnValores->installEventFilter(this);
+    Splitter1->installEventFilter(this);
 
     edControleString = new QLineEdit(this);
     edControleString->setObjectName(QStringLiteral("edControleString"));
@@ -310,6 +314,7 @@ void TfrmPropriedadesObjetos::ConstroiLinhas(TComponentePagina* objeto)
     FObjetoAtual = objeto;
     m_classeAtual = &typeid(*objeto);
     ArrumaLarguras();
+    AjustaColunaTitulos();
 }
 
 // --- rows ---
@@ -438,6 +443,32 @@ void TfrmPropriedadesObjetos::ArrumaLarguras()
 int TfrmPropriedadesObjetos::LinhaAtual() const
 {
     return FValorAtual ? FValorAtual->Linha() : -1;
+}
+
+int TfrmPropriedadesObjetos::LarguraTitulos() const
+{
+    int maior = 0;
+    for (const TPanelPropriedades* c : FPaineisCampos)
+        maior = std::max(maior, c->fontMetrics().horizontalAdvance(c->Texto()));
+    // The cell draws its text 3 pixels in from the left and keeps 2 free at the right, inside its bevel.
+    return maior > 0 ? maior + 3 + 2 + 2 : 0;
+}
+
+void TfrmPropriedadesObjetos::AjustaColunaTitulos()
+{
+    const QList<int> tamanhos = Splitter1->sizes();
+    const int atual = tamanhos.value(0);
+    const int total = atual + tamanhos.value(1);
+    const int precisa = LarguraTitulos();
+    if (total <= 0 || precisa <= atual)
+        return;
+    // The captions take the room they need as far as the values keep a width their editors fit in; a
+    // column the user made wider stays as it is.
+    const int nova = std::min(precisa, std::max(atual, total - LarguraMinimaValores));
+    if (nova <= atual)
+        return;
+    Splitter1->setSizes({nova, total - nova});
+    ArrumaLarguras();
 }
 
 int TfrmPropriedadesObjetos::LarguraCampos() const
@@ -885,6 +916,10 @@ bool TfrmPropriedadesObjetos::eventFilter(QObject* objeto, QEvent* evento)
 {
     if ((objeto == pnCampos || objeto == pnValores) && evento->type() == QEvent::Resize) {
         ArrumaLarguras();
+        return false;
+    }
+    if (objeto == Splitter1 && evento->type() == QEvent::Resize) {
+        AjustaColunaTitulos();
         return false;
     }
     const bool caixaTexto = objeto == edControleString || objeto == edInteiro->EditNumerico()

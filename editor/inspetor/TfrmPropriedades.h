@@ -127,6 +127,9 @@ private:
     void DescartaEdicao();
     static QString NomeEntrada(const TComponentePagina* componente);
     void ArrumaLarguras();
+    // The width the widest caption needs, and the captions column widened to it when there is room.
+    int LarguraTitulos() const;
+    void AjustaColunaTitulos();
     bool VerificaTeclas(QWidget* editor, int tecla, Qt::KeyboardModifiers modificadores);
     void cbControleListaCloseUp();
     void LimpaLinhas();

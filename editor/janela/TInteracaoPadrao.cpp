@@ -1,5 +1,6 @@
 #include "editor/janela/TInteracaoPadrao.h"
 #include "editor/janela/TJanelasSaida.h"
+#include "kit/janelas/DonoJanela.h"
 #include "model/comum/Textos.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
 #include "editor/dialogos/TfrmEditaPagina.h"
@@ -62,7 +63,7 @@ bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
     if (m_escolha)
         return m_escolha->EscolheHQ(caminho);
     const QString escolhido =
-        QFileDialog::getOpenFileName(nullptr, TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
+        QFileDialog::getOpenFileName(JanelaDonaAtual(), TituloAplicacao(), QString(), QStringLiteral("HQ (*.hq *.HQ)"));
     if (escolhido.isEmpty())
         return false;
     caminho = escolhido;
@@ -71,14 +72,16 @@ bool TInteracaoPadrao::EscolheArquivoHQ(QString& caminho)
 
 void TInteracaoPadrao::MostraSobre()
 {
-    TfrmSobre sobre(m_dono);
+    TfrmSobre sobre;
+    AssociaDono(sobre, m_dono);
     sobre.Inicializa();
     AjustaBordaJanela(sobre, true);
 }
 
 void TInteracaoPadrao::MostraOcorrencias(const QString& titulo, const QString& mensagem, const QStringList& linhas)
 {
-    TfrmOcorrencias lista(m_dono);
+    TfrmOcorrencias lista;
+    AssociaDono(lista, m_dono);
     lista.Inicializa();
     lista.Mostra(titulo, mensagem, linhas);
 }
@@ -130,6 +133,7 @@ bool TInteracaoPadrao::EscolheLeiaute(
 {
     if (!m_leiaute) {
         m_leiaute = std::make_shared<TfrmLeiautePagina>();
+        AssociaDono(*m_leiaute, m_dono);
         m_leiaute->Inicializa();
     }
     if (!m_leiaute->Executa(pagina, ultimo) || !m_leiaute->LeiauteSelecionado())

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -201,6 +203,17 @@ void TfrmPrincipal::CriaBarraMenu()
         botao->setAutoRaise(true);
         botao->setFocusPolicy(Qt::NoFocus);
         botao->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        // While its menu is open the menu holds the mouse, so the button never hears the pointer leave:
+        // once the menu closes it drops the highlight unless the pointer is really over it.
+        connect(menu, &QMenu::aboutToHide, botao, [botao] {
+            QTimer::singleShot(0, botao, [botao] {
+                if (botao->rect().contains(botao->mapFromGlobal(QCursor::pos())))
+                    return;
+                botao->setAttribute(Qt::WA_UnderMouse, false);
+                botao->setDown(false);
+                botao->update();
+            });
+        });
         m_barraMenu->addWidget(botao);
     }
     m_docas->addToolBar(Qt::TopToolBarArea, m_barraMenu);

@@ -1,4 +1,5 @@
 #include "editor/livros/TfrmAdicionaImagensHQ.h"
+#include "kit/janelas/DonoJanela.h"
 #include "editor/livros/TConteudoAbrirHQ.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/dialogos/TfrmProgresso.h"
@@ -128,7 +129,7 @@ TfrmAdicionaImagensHQ::TfrmAdicionaImagensHQ(QWidget* dono)
     for (auto [tabela, widget] : {std::pair {GradePasta, grPastaAtual}, std::pair {GradeHQ, grImagensDiponiveis}}) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this, [this, tabela = tabela, widget = widget](const QPoint& pos) {
-            QMenu menu(widget);
+            QMenu menu;
             menu.addAction(T::SelecionarTodos, this, [this, tabela] { MarcaTodas(tabela, true); });
             menu.addAction(T::LimparSelecao, this, [this, tabela] { MarcaTodas(tabela, false); });
             menu.exec(widget->viewport()->mapToGlobal(pos));
@@ -326,7 +327,8 @@ TImagensHQ::TResultado TfrmAdicionaImagensHQ::RodaFila()
         total += o.Operacao != TOperacaoArquivo::NaPasta;
     if (total == 0)
         return m_imagens.CriaPastaEProcessaFila({}, {});
-    TfrmProgresso progresso(this, total, T::CopiandoArquivos, true, true, false, 0);
+    TfrmProgresso progresso(nullptr, total, T::CopiandoArquivos, true, true, false, 0);
+    AssociaDono(progresso, this);
     progresso.Mostra(false);
     bool primeiro = true;
     const TImagensHQ::TResultado resultado = m_imagens.CriaPastaEProcessaFila(

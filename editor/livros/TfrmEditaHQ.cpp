@@ -1,4 +1,5 @@
 #include "editor/livros/TfrmEditaHQ.h"
+#include "kit/janelas/DonoJanela.h"
 #include "editor/livros/IAdicionaImagensHQ.h"
 #include "editor/livros/TextosLivros.h"
 #include "editor/livros/TfrmSelecionaPasta.h"
@@ -136,7 +137,8 @@ TfrmEditaHQ::TfrmEditaHQ(IAdicionaImagensHQ* imagens, QWidget* dono)
     connect(btConfiguraImpressao, &QPushButton::clicked, this, &TfrmEditaHQ::btConfiguraImpressaoClick);
 
     EscolhePasta = [this](QString& pasta) {
-        TfrmSelecionaPasta seletor(this);
+        TfrmSelecionaPasta seletor;
+        AssociaDono(seletor, this);
         seletor.SetPasta(pasta);
         if (!seletor.Executa())
             return false;

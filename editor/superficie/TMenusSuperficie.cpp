@@ -56,9 +56,10 @@ std::vector<TItemMenuSuperficie> ItensVisiveis(const std::vector<TEntradaMenuSup
     return itens;
 }
 
-std::unique_ptr<QMenu> CriaMenuSuperficie(const std::vector<TEntradaMenuSuperficie>& entradas, QWidget* pai)
+std::unique_ptr<QMenu> CriaMenuSuperficie(const std::vector<TEntradaMenuSuperficie>& entradas)
 {
-    auto menu = std::make_unique<QMenu>(pai);
+    // Owned by the caller alone: a popup needs no parent window to open where it is asked to.
+    auto menu = std::make_unique<QMenu>();
     for (const auto& e : entradas) {
         QAction* acao = e.Item == TItemMenuSuperficie::Separador ? menu->addSeparator() : menu->addAction(e.Legenda);
         acao->setObjectName(e.Nome);

@@ -41,4 +41,4 @@ std::vector<TEntradaMenuSuperficie> EntradasMenuComponente(const TComponentePagi
 // The entries that are shown, in order (separators included).
 std::vector<TItemMenuSuperficie> ItensVisiveis(const std::vector<TEntradaMenuSuperficie>& entradas);
 // The widget menu of these entries; each action carries its item as data (int).
-std::unique_ptr<QMenu> CriaMenuSuperficie(const std::vector<TEntradaMenuSuperficie>& entradas, QWidget* pai);
+std::unique_ptr<QMenu> CriaMenuSuperficie(const std::vector<TEntradaMenuSuperficie>& entradas);

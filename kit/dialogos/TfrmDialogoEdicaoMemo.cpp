@@ -1,4 +1,5 @@
 #include "TfrmDialogoEdicaoMemo.h"
+#include "kit/janelas/DonoJanela.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TextosJanelas.h"
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ void TfrmDialogoEdicaoMemo::btLimpezaClick()
 bool TVinhetariumMemoEdit::Executa()
 {
     TfrmDialogoEdicaoMemo dialogo;
+    AssociaDono(dialogo, JanelaDonaAtual());
     dialogo.Inicializa();
     dialogo.DefineLinhas(Linhas);
     if (dialogo.exec() != mrOk)

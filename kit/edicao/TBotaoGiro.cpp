@@ -15,8 +15,25 @@ TBotaoGiro::TBotaoGiro(QWidget* pai) : QWidget(pai), m_cima(new QToolButton(this
     resize(10, 20);
 }
 
+void TBotaoGiro::SetOrientacao(Qt::Orientation orientacao)
+{
+    m_orientacao = orientacao;
+    const bool horizontal = orientacao == Qt::Horizontal;
+    m_cima->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+    m_baixo->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
+    m_cima->setIconSize(horizontal ? QSize(4, 6) : QSize(6, 4));
+    m_baixo->setIconSize(m_cima->iconSize());
+    resizeEvent(nullptr);
+}
+
 void TBotaoGiro::resizeEvent(QResizeEvent*)
 {
+    if (m_orientacao == Qt::Horizontal) {
+        const int meio = width() / 2;
+        m_baixo->setGeometry(0, 0, meio, height());
+        m_cima->setGeometry(meio, 0, width() - meio, height());
+        return;
+    }
     const int meio = height() / 2;
     m_cima->setGeometry(0, 0, width(), meio);
     m_baixo->setGeometry(0, meio, width(), height() - meio);

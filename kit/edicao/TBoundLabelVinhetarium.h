@@ -38,7 +38,16 @@ private:
 class TDonoRotulo {
 public:
     explicit TDonoRotulo(QWidget* edit) : m_rotulo(new TBoundLabelVinhetarium(edit)) {}
-    ~TDonoRotulo() { delete m_rotulo.data(); }
+    // The label stands on the edit's parent, beside the edit. An edit freed on its own takes its label
+    // back from that parent first, so the label has one owner when it goes; when the parent frees both,
+    // the pointer is already empty.
+    ~TDonoRotulo()
+    {
+        if (QWidget* rotulo = m_rotulo.data()) {
+            rotulo->setParent(nullptr);
+            delete rotulo;
+        }
+    }
     TDonoRotulo(const TDonoRotulo&) = delete;
     TDonoRotulo& operator=(const TDonoRotulo&) = delete;
     TBoundLabelVinhetarium* Rotulo() const { return m_rotulo.data(); }

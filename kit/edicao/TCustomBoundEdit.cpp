@@ -2,6 +2,7 @@
 #include "kit/aparencia/Aparencia.h"
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 TCustomBoundEdit::TCustomBoundEdit(QLineEdit* edit, QWidget* lateral, QWidget* pai)
     : QFrame(pai), m_edit(edit), m_lateral(lateral)
@@ -37,6 +38,25 @@ void TCustomBoundEdit::ArrumaPartes()
     const int larguraLateral = m_lateral->width();
     m_lateral->setGeometry(c.right() + 1 - larguraLateral, c.top(), larguraLateral, c.height());
     m_edit->setGeometry(c.left() + 1, c.top(), qMax(0, c.width() - larguraLateral - 2), c.height());
+}
+
+QString TCustomBoundEdit::TextoMaisLargo() const
+{
+    const int limite = m_edit->maxLength();
+    return QString(limite > 0 && limite < 64 ? limite : 8, QLatin1Char('0'));
+}
+
+QSize TCustomBoundEdit::sizeHint() const
+{
+    // The text, the inner edit's own margins (1 pixel each side plus Qt's text margins) and the frame.
+    const int texto = m_edit->fontMetrics().horizontalAdvance(TextoMaisLargo());
+    const int largura = texto + 2 * frameWidth() + 2 + 8 + m_lateral->width();
+    return {largura, AlturaEdit(font(), Ctl3D(this))};
+}
+
+QSize TCustomBoundEdit::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void TCustomBoundEdit::resizeEvent(QResizeEvent* evento)

@@ -21,6 +21,13 @@ public:
     // Places the inner edit and the side control inside the frame.
     virtual void ArrumaPartes();
 
+    // In a layout the panel asks for, and never gets less than, the width that shows its widest text
+    // whole beside the side control.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The widest text the edit is made to show: as many digits as it may hold (eight when unlimited).
+    virtual QString TextoMaisLargo() const;
+
 protected:
     virtual void AtualizaReadOnly() {}
     void resizeEvent(QResizeEvent* evento) override;

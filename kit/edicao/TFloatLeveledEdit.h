@@ -22,6 +22,9 @@ public:
     void Incrementa() override;
     void Decrementa() override;
     void AplicaValor(long double novo);
+    // The largest value it may hold (its maximum when it has one, else its digits), grouped by
+    // thousands, with its decimals and, when negatives are allowed, the sign.
+    QString TextoMaisLargo() const override;
 
 private:
     TCurrencyEdit* m_edit;

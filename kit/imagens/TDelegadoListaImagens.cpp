@@ -30,5 +30,8 @@ void TDelegadoListaImagens::paint(QPainter* p, const QStyleOptionViewItem& opcao
 
 QSize TDelegadoListaImagens::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
+    // Laid out in a grid, an item is its cell; in a plain list, a row across the list.
+    if (m_lista->gridSize().isValid())
+        return m_lista->gridSize();
     return QSize(m_lista->viewport()->width(), m_lista->AlturaItem());
 }

@@ -4,6 +4,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 
 TListImageBox::TListImageBox(QWidget* pai) : QListWidget(pai)
 {
@@ -35,8 +37,30 @@ QImage TListImageBox::CriaMiniatura(const TBitmap* grafico, int lado)
     if (miniatura.Empty())
         return miniatura.Imagem();
     miniatura.Imagem().fill(Qt::white);
-    miniatura.Canvas().StretchDraw(TRect(0, 0, tamanho.width() - 1, tamanho.height() - 1), *grafico);
+    const int w = tamanho.width(), h = tamanho.height();
+    TCanvas& canvas = miniatura.Canvas();
+    canvas.StretchDraw(TRect(0, 0, w, h), *grafico);
+    // Shrinking samples every n-th pixel, which can step over the last column and row: the picture's
+    // own edges (a page's or a panel's border) go on the thumbnail's edges at any scale.
+    if (!grafico->Transparent) {
+        const int gw = grafico->Width(), gh = grafico->Height();
+        canvas.CopyRect(TRect(w - 1, 0, w, h), *grafico, TRect(gw - 1, 0, gw, gh));
+        canvas.CopyRect(TRect(0, h - 1, w, h), *grafico, TRect(0, gh - 1, gw, gh));
+    }
     return miniatura.Imagem();
+}
+
+void TListImageBox::AjustaGrade(int larguraMinima)
+{
+    int largura = std::max(larguraMinima, m_tamanho + 10);
+    const QFontMetrics medidas(font());
+    for (int i = 0; i < count(); ++i)
+        largura = std::max(largura, medidas.horizontalAdvance(item(i)->text()) + 8);
+    const int linha = AlturaItem();
+    setGridSize(QSize(largura, linha));
+    const int moldura = 2 * frameWidth();
+    const int linhas = std::max(1, (height() - moldura) / linha);
+    resize(width(), moldura + linhas * linha);
 }
 
 void TListImageBox::AdicionaImagem(const QString& legenda, const TBitmap* grafico)

@@ -22,8 +22,14 @@ public:
     void RemoveImagem(int indice);
     void Limpa() { clear(); }
 
-    // A thumbnail of the graphic for side T: white, with the graphic stretched into it leaving the last
-    // column and row blank; pixels of the graphic's key colour are left unpainted when it is transparent.
+    // In icon mode: cells at least `larguraMinima` wide and wide enough for the longest caption, so no
+    // caption runs into its neighbour, and a height of whole rows (at least one, never taller than the
+    // list was), so no row shows cut in half.
+    void AjustaGrade(int larguraMinima);
+
+    // A thumbnail of the graphic for side T: white, with the graphic stretched into the whole of it
+    // (its edge pixels kept on the thumbnail's edges); pixels of the graphic's key colour are left
+    // unpainted when it is transparent.
     static QImage CriaMiniatura(const TBitmap* grafico, int lado);
 
 private:

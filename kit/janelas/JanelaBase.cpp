@@ -64,7 +64,10 @@ void TSpecialForm::CarregaConfiguracao(const TIniFile& ini)
     const QRect r = RetanguloSalvo(ini.ReadInteger(secao, QStringLiteral("Left"), x()),
         ini.ReadInteger(secao, QStringLiteral("Top"), y()), ini.ReadInteger(secao, QStringLiteral("Width"), width()),
         ini.ReadInteger(secao, QStringLiteral("Height"), height()), QRect(pos(), size()), AreasDasTelas());
-    move(r.topLeft());
+    // A window never placed before keeps the place it opens at (a dialog centred over its owner)
+    // instead of being pinned to the corner its unset position reads as.
+    if (ini.ValueExists(secao, QStringLiteral("Left")) || ini.ValueExists(secao, QStringLiteral("Top")))
+        move(r.topLeft());
     resize(r.size());
     switch (ini.ReadInteger(secao, QStringLiteral("WindowState"), 0)) {
     case 0:
@@ -137,7 +140,8 @@ void TSpecialForm::AlternaAreaCliente()
 void TSpecialForm::MinimizaParaBandeja(const QString& dica, QMenu* menu)
 {
     if (menu && menu != m_menuBandeja) {
-        delete m_menuBandeja;
+        if (m_menuBandeja)
+            m_menuBandeja->deleteLater();
         menu->setParent(this, menu->windowFlags());
         m_menuBandeja = menu;
     }

@@ -1,6 +1,7 @@
 #include "TPainelMoldura.h"
 #include "kit/aparencia/Aparencia.h"
 #include "platform/Cores.h"
+#include "TamanhoConteudo.h"
 #include <QPainter>
 
 TPainelMoldura::TPainelMoldura(QWidget* pai)
@@ -60,6 +61,11 @@ void TPainelMoldura::PintaMoldura(int tipo, const QColor& corPropria)
         m_bordaInterna = 0;
     }
     AtualizaMargens();
+}
+
+QSize TPainelMoldura::sizeHint() const
+{
+    return layout() ? QFrame::sizeHint() : TamanhoConteudo(*this);
 }
 
 void TPainelMoldura::AtualizaMargens()

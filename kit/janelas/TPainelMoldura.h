@@ -28,6 +28,10 @@ public:
     // the button colour, raised, no border, inner border 0.
     void PintaMoldura(int tipoFormulario, const QColor& corPropria);
 
+    // Without a layout, the panel asks for room for the controls placed on it by hand, so a window
+    // laid out around it never opens smaller than its contents.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 

@@ -1,4 +1,6 @@
 #include "TVinhetariumFormDialogo.h"
+#include "DonoJanela.h"
+#include "kit/aparencia/Aparencia.h"
 #include "TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
 #include "platform/Cores.h"
@@ -30,6 +32,9 @@ TVinhetariumFormDialogo::TVinhetariumFormDialogo(QWidget* dono)
     m_rodape->setSpacing(13);
     m_rodape->addStretch(1);
     DefineMargemPrincipal(10, 10, 10, 10);
+    // A dialog opens over the window it was called from, not wherever the desktop puts a new window.
+    if (!dono)
+        AbreSobreAJanelaDaFrente(*this);
 }
 
 void TVinhetariumFormDialogo::FormCreate()
@@ -42,6 +47,14 @@ void TVinhetariumFormDialogo::AplicaEstilo()
 {
     TVinhetariumFormBase::AplicaEstilo();
     PintaMoldura(pnRodape);
+}
+
+void TVinhetariumFormDialogo::setVisible(bool visivel)
+{
+    if (visivel && !isVisible() && !AplicandoTipo() && isWindow() && Inicializado()
+        && GetTipoFormulario() != TipoFormulario)
+        SetTipoFormulario(TipoFormulario);
+    TVinhetariumFormBase::setVisible(visivel);
 }
 
 void TVinhetariumFormDialogo::reject()

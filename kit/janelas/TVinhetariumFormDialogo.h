@@ -17,6 +17,8 @@ public:
     QHBoxLayout* LayoutRodape() const { return m_rodape; }
 
     void reject() override;
+    // A dialog kept between uses takes the look in force when it opens again, as a new one would.
+    void setVisible(bool visivel) override;
 
     // The narrowest window that shows the whole title: in the own look the title bar with its buttons,
     // in the desktop's look the title in a bold font with room for the frame's icon and buttons.

@@ -114,13 +114,21 @@ void TVinhetariumFormPrincipal::SetTipoFormulario(int tipo)
     if (tipo != 0 && tipo != 1)
         return;
     m_tipo = tipo;
+    // Applying a look may show the window again (a new frame); that showing keeps this look.
+    const bool antes = m_aplicandoTipo;
+    m_aplicandoTipo = true;
     AplicaEstilo();
+    m_aplicandoTipo = antes;
 }
 
 void TVinhetariumFormPrincipal::AplicaEstilo()
 {
     ExibeTitulo(m_tipo == 0);
     SetFormBorder(m_tipo != 0);
+    // A maximized window changing look fills the work area again the way the new look does, so
+    // nothing (the status bar, the caption) is left beyond the screen's edge.
+    if (m_estado == 2)
+        AplicaMaximizacao();
 }
 
 void TVinhetariumFormPrincipal::GuardaLimites()
@@ -142,17 +150,33 @@ void TVinhetariumFormPrincipal::Maximiza()
 {
     m_estado = 2;
     GuardaLimites();
+    AplicaMaximizacao();
+    m_barra->pnMaximizar->setText(QStringLiteral("o"));
+    m_barra->pnMaximizar->setToolTip(Textos::DicaRestaurar);
+}
+
+void TVinhetariumFormPrincipal::AplicaMaximizacao()
+{
+    m_barra->SetArrastoPermitido(false);
+    if (m_tipo != 0) {
+        // The desktop's caption and frame lie outside the window: a fixed size of the whole work area
+        // would put the caption off the screen, where the window can be neither moved nor restored.
+        setMinimumSize(m_minimo);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        SetRedimensionavel(BordaDimensionavel());
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        return;
+    }
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     SetRedimensionavel(false);
-    m_barra->SetArrastoPermitido(false);
     // The work area of the screen the window is on now, not the primary one.
     const QRect area = AreaTrabalhoDaJanela(frameGeometry(), AreasDasTelas());
-    const QSize moldura = frameGeometry().size() - size();
+    // Without the desktop's frame there is none to leave room for, whatever the frame last measured.
+    const QSize moldura
+        = (windowFlags() & Qt::FramelessWindowHint) ? QSize(0, 0) : frameGeometry().size() - size();
     const QSize tamanho = area.size() - moldura;
     setFixedSize(tamanho);
     move(area.topLeft());
-    m_barra->pnMaximizar->setText(QStringLiteral("o"));
-    m_barra->pnMaximizar->setToolTip(Textos::DicaRestaurar);
 }
 
 void TVinhetariumFormPrincipal::Restaura()
@@ -215,6 +239,15 @@ void TVinhetariumFormPrincipal::SalvaConfiguracao(TIniFile& ini) const
 
 void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
 {
+    if (evento->type() == QEvent::WindowStateChange && m_tipo != 0 && m_estado == 2
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && isVisible()) {
+        // Restored through the desktop's own caption button.
+        m_estado = 0;
+        m_limitesGuardados = false;
+        m_barra->SetArrastoPermitido(true);
+        m_barra->pnMaximizar->setText(QStringLiteral("O"));
+        m_barra->pnMaximizar->setToolTip(Textos::DicaMaximizar);
+    }
     if (evento->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             FormActivate();
@@ -226,6 +259,12 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
 
 void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)
 {
+    // A window opening narrower than its own title bar's whole title widens to it, within its limits.
+    if (isWindow() && TituloVisivel() && m_estado != 2) {
+        const int minimo = m_barra->LarguraTituloInteiro() + 2 * BorderWidth();
+        if (width() < minimo && maximumWidth() >= minimo)
+            resize(minimo, height());
+    }
     TSpecialForm::showEvent(evento);
     m_barra->SetAtiva(isActiveWindow());
 }

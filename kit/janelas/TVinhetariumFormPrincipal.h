@@ -59,6 +59,8 @@ protected:
     void changeEvent(QEvent* evento) override;
     // A window shown without being activated starts with the inactive colour.
     void showEvent(QShowEvent* evento) override;
+    // True while SetTipoFormulario applies a look (which may show the window again).
+    bool AplicandoTipo() const { return m_aplicandoTipo; }
 
     void pnFecharClick();
     void pnMaximizarClick();
@@ -70,6 +72,9 @@ protected:
     void FormDeactivate();
 
 private:
+    // Fills the work area: by its own fixed size in the own look; through the desktop in its look,
+    // whose frame only the desktop can fit on screen.
+    void AplicaMaximizacao();
     void GuardaLimites();
     void RestauraLimites();
 
@@ -78,6 +83,7 @@ private:
     QSize m_minimo;
     int m_estado = 0;
     int m_tipo = 0;
+    bool m_aplicandoTipo = false;
     bool m_limitesGuardados = false;
     bool m_docado = false;
     bool m_tituloDesejado = true;

@@ -1,4 +1,5 @@
 #include "output/exportacao/InstalaExportacao.h"
+#include "kit/janelas/DonoJanela.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/edicao/TEdicaoLivro.h"
 #include "editor/janela/TProgramaEditor.h"
@@ -37,7 +38,8 @@ bool TransformaSelecaoEmImagem(TProgramaEditor& programa, QWidget* dono, const s
     THQ* hq = programa.Controlador().HQ();
     if (!hq)
         return false;
-    TfrmConverterEmImagem dialogo(dono);
+    TfrmConverterEmImagem dialogo;
+    AssociaDono(dialogo, dono);
     dialogo.Inicializa();
     dialogo.DefineSelecao(selecao);
     dialogo.Controles->SetSelecaoPagina(escolha);
@@ -54,7 +56,8 @@ bool TransformaSelecaoEmHTML(TProgramaEditor& programa, QWidget* dono, const std
     THQ* hq = programa.Controlador().HQ();
     if (!hq)
         return false;
-    TfrmConverterEmHTML dialogo(dono);
+    TfrmConverterEmHTML dialogo;
+    AssociaDono(dialogo, dono);
     dialogo.Inicializa();
     if (TEdicaoLivro* edicao = programa.Controlador().Edicao())
         dialogo.AlteraLivro = [edicao](const std::function<void()>& mudanca) { edicao->AlteraSemDesfazer(nullptr, mudanca); };

@@ -1,4 +1,5 @@
 #include "output/exportacao/TProgressoJanela.h"
+#include "kit/janelas/DonoJanela.h"
 #include <QCoreApplication>
 #include <exception>
 
@@ -7,7 +8,8 @@ TResultadoExportacao ExportaComProgresso(QWidget* dono, int paginas, const QStri
 {
     TResultadoExportacao resultado;
     {
-        TfrmProgresso janela(dono, paginas, titulo, true, true, false, paginas);
+        TfrmProgresso janela(nullptr, paginas, titulo, true, true, false, paginas);
+        AssociaDono(janela, dono);
         janela.Inicializa();
         janela.Mostra(false);
         QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "output/html/TfrmConverterEmHTML.h"
+#include "kit/janelas/DonoJanela.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/aparencia/Habilitacao.h"
@@ -243,7 +244,8 @@ TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
     connect(btOk, &QPushButton::clicked, this, &TfrmConverterEmHTML::btOkClick);
 
     Visualiza = [this](const QString& documento, const QString& tituloLivro) {
-        TfrmNavegadorHTML visualizador(this);
+        TfrmNavegadorHTML visualizador;
+        AssociaDono(visualizador, this);
         visualizador.Mostra(documento, tituloLivro, documento);
     };
     EscolheModelo = [this](QString& arquivo) { return EscolheModeloArquivo(this, arquivo); };

@@ -1,4 +1,5 @@
 #include "ImpressaoHQ.h"
+#include "kit/janelas/DonoJanela.h"
 #include "TServicosImpressaoPadrao.h"
 #include "TfrmConfiguraImpressaoPagina.h"
 #include "TfrmImpressao.h"
@@ -46,7 +47,8 @@ void DefineServicosImpressao(TServicosImpressao* servicos)
 
 void ImprimePaginas(QWidget* dono, THQ& hq, const std::vector<int>& selecao, int selecaoPagina)
 {
-    TfrmImpressao dialogo(dono, ServicosImpressao());
+    TfrmImpressao dialogo(nullptr, ServicosImpressao());
+    AssociaDono(dialogo, dono);
     dialogo.Inicializa();
     dialogo.DefineSelecao(selecao);
     dialogo.SetSelecaoPagina(selecaoPagina);
@@ -55,7 +57,8 @@ void ImprimePaginas(QWidget* dono, THQ& hq, const std::vector<int>& selecao, int
 
 void ImprimePapelParaDesenhista(QWidget* dono)
 {
-    TfrmPapelParaDesenho dialogo(dono, ServicosImpressao());
+    TfrmPapelParaDesenho dialogo(nullptr, ServicosImpressao());
+    AssociaDono(dialogo, dono);
     dialogo.Inicializa();
     dialogo.Executa();
 }

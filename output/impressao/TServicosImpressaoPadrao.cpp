@@ -1,4 +1,5 @@
 #include "TServicosImpressaoPadrao.h"
+#include "kit/janelas/DonoJanela.h"
 #include "TAlvoQPrinter.h"
 #include "TProgressoImpressao.h"
 #include "kit/DialogosPadrao.h"
@@ -57,7 +58,8 @@ bool TServicosImpressaoPadrao::DialogoImpressora(QWidget* dono, TEscolhaImpresso
     m_impressora->setCopyCount(escolha.Copias);
     m_impressora->setFromTo(escolha.Intervalo ? escolha.De : 0, escolha.Intervalo ? escolha.Ate : 0);
     m_impressora->setPrintRange(escolha.Intervalo ? QPrinter::PageRange : QPrinter::AllPages);
-    QPrintDialog dialogo(m_impressora.get(), dono);
+    QPrintDialog dialogo(m_impressora.get());
+    AssociaDono(dialogo, dono);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialogo.setMinMax(escolha.Minimo, std::max(escolha.Minimo, escolha.Maximo));
     if (dialogo.exec() != QDialog::Accepted)
@@ -71,7 +73,8 @@ bool TServicosImpressaoPadrao::DialogoImpressora(QWidget* dono, TEscolhaImpresso
 
 bool TServicosImpressaoPadrao::ConfiguraPapel(QWidget* dono)
 {
-    QPageSetupDialog dialogo(m_impressora.get(), dono);
+    QPageSetupDialog dialogo(m_impressora.get());
+    AssociaDono(dialogo, dono);
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -1,4 +1,5 @@
 #include "TfrmImpressao.h"
+#include "kit/janelas/DonoJanela.h"
 #include "TServicosImpressao.h"
 #include "TextosImpressao.h"
 #include "TfrmConfiguraImpressaoPagina.h"
@@ -183,7 +184,8 @@ void TfrmImpressao::btOkClick()
             return;
     }
     try {
-        TfrmPreviaImpressao previa(this, m_servicos);
+        TfrmPreviaImpressao previa(nullptr, m_servicos);
+        AssociaDono(previa, this);
         previa.Executa(m_hq, m_lista, m_opcoes, !chVerPrevia->isChecked(), chPapelParaDesenho->isChecked());
     } catch (const Exception& e) {
         m_servicos.Erro(e.Message());
@@ -197,7 +199,8 @@ void TfrmImpressao::btOkClick()
 
 void TfrmImpressao::btOpcoesImpressaoClick()
 {
-    TfrmConfiguraImpressaoPagina configura(this, m_servicos);
+    TfrmConfiguraImpressaoPagina configura(nullptr, m_servicos);
+    AssociaDono(configura, this);
     configura.Inicializa();
     if (configura.Executa(m_opcoes))
         m_opcoes = configura.GravaRegistro(m_opcoes);

@@ -1,4 +1,5 @@
 #include "TfrmPapelParaDesenho.h"
+#include "kit/janelas/DonoJanela.h"
 #include "TServicosImpressao.h"
 #include "TextosImpressao.h"
 #include "TfrmPreviaImpressao.h"
@@ -94,7 +95,8 @@ bool TfrmPapelParaDesenho::Executa()
 void TfrmPapelParaDesenho::btOkClick()
 {
     try {
-        TfrmPreviaImpressao previa(this, m_servicos);
+        TfrmPreviaImpressao previa(nullptr, m_servicos);
+        AssociaDono(previa, this);
         previa.Motor().Copias = std::clamp(edNumeroCopias->Valor(), 1, 9999);
         previa.ImprimePapelParaDesenho(!chVerPrevia->isChecked(), chUsarMargens->isChecked(), edMargemEsquerda->Valor(),
             edMargemDireita->Valor(), edMargemSuperior->Valor(), edMargemInferior->Valor());

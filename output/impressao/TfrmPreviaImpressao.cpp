@@ -192,8 +192,14 @@ void TfrmPreviaImpressao::Previa()
 
 void TfrmPreviaImpressao::MontaFolha()
 {
-    delete Imagem1;
-    delete Imagem2;
+    // The sheet's pictures belong to their panel; the old ones leave the screen now and the panel
+    // lets them go when the events in hand are done.
+    for (QLabel* antiga : {Imagem1, Imagem2})
+        if (antiga) {
+            antiga->hide();
+            antiga->setObjectName(QString());
+            antiga->deleteLater();
+        }
     Imagem1 = nullptr;
     Imagem2 = nullptr;
     AtualizaNumeroFolha();

@@ -1,4 +1,5 @@
 #include "output/visualizador/InstalaVisualizador.h"
+#include "kit/janelas/DonoJanela.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/janela/TJanelasSaida.h"
 #include "editor/janela/TProgramaEditor.h"
@@ -35,7 +36,8 @@ void InstalaVisualizador(TProgramaEditor& programa)
         if (!hq)
             return;
         try {
-            TfrmVisualizarHQ visualizador(controlador, &programa.Principal());
+            TfrmVisualizarHQ visualizador(controlador);
+            AssociaDono(visualizador, &programa.Principal());
             // The exports and printing open over the viewer on the pages it hands over.
             LigaEntregaVisualizador(visualizador, programa.JanelasSaida());
             visualizador.Executa(*hq);

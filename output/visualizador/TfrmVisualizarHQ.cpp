@@ -1,4 +1,5 @@
 #include "output/visualizador/TfrmVisualizarHQ.h"
+#include "kit/janelas/DonoJanela.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/dialogos/TfrmRecalcular.h"
@@ -281,7 +282,8 @@ TfrmVisualizarHQ::TfrmVisualizarHQ(TControlador& controlador, QWidget* dono)
     });
 
     PerguntaTamanho = [this](TDadosRedimensiona& dados, bool& suaviza) {
-        TfrmRecalcular dialogo(this);
+        TfrmRecalcular dialogo;
+        AssociaDono(dialogo, this);
         dialogo.Inicializa();
         dialogo.Largura = dados.Largura;
         dialogo.Altura = dados.Altura;

@@ -1,11 +1,15 @@
 #include "kit/Aplicacao.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/aparencia/Aparencia.h"
+#include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
+#include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Mensagens.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -248,6 +252,73 @@ TEST(Janela, AjustaBordaJanela)
     QTimer::singleShot(0, &livre, [&livre] { livre.reject(); });
     EXPECT_EQ(AjustaBordaJanela(livre, false), int(QDialog::Rejected));
     EXPECT_NE(livre.minimumSize(), livre.maximumSize());
+}
+
+// A dialog whose controls are placed by hand opens, fixed, at a size that shows every control whole:
+// never cut to the title and buttons its layout alone would ask for, never smaller than the size it was
+// given, in either look.
+TEST(Janela, DialogoPostoAMaoCabeInteiro)
+{
+    struct Caso {
+        const char* nome;
+        bool base; // the kit's dialog base, controls on its content panel; else a bare dialog
+        QSize dado; // the size given before showing (empty: none)
+    };
+    const Caso casos[] = {
+        {"base sem tamanho", true, {}},
+        {"base pequena", true, {199, 110}},
+        {"base maior", true, {760, 560}},
+        {"dialogo simples", false, {}},
+        {"dialogo simples pequeno", false, {120, 80}},
+    };
+    const int tipoAntes = TipoFormulario;
+    for (int tipo : {0, 1}) {
+        TipoFormulario = tipo;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + " look " + std::to_string(tipo));
+            std::unique_ptr<QDialog> janela;
+            QWidget* painel = nullptr;
+            if (c.base) {
+                auto dialogo = std::make_unique<TVinhetariumFormDialogoConfirmacao>();
+                painel = dialogo->pnPrincipal;
+                janela = std::move(dialogo);
+            } else {
+                janela = std::make_unique<QDialog>();
+                painel = janela.get();
+            }
+            auto* edit = new QLineEdit(painel);
+            edit->setGeometry(12, 12, 300, 21);
+            auto* caixa = new QGroupBox(QStringLiteral("Grupo"), painel);
+            caixa->setGeometry(12, 44, 420, 260);
+            auto* botao = new QPushButton(QStringLiteral("Botão"), painel);
+            botao->setGeometry(340, 316, 92, 25);
+            if (auto* base = dynamic_cast<TVinhetariumFormDialogoConfirmacao*>(janela.get()))
+                base->Inicializa();
+            if (c.dado.isValid())
+                janela->resize(c.dado);
+            QRect cliente;
+            QList<QRect> controles;
+            QTimer::singleShot(0, janela.get(), [&] {
+                cliente = QRect(painel->mapTo(janela.get(), QPoint()), painel->size());
+                if (painel == janela.get())
+                    cliente = janela->rect();
+                for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(caixa), static_cast<QWidget*>(botao)})
+                    controles << QRect(w->mapTo(janela.get(), QPoint()), w->size());
+                janela->done(mrOk);
+            });
+            EXPECT_EQ(AjustaBordaJanela(*janela, true), mrOk);
+            EXPECT_EQ(janela->minimumSize(), janela->maximumSize());
+            ASSERT_FALSE(cliente.isEmpty());
+            EXPECT_TRUE(janela->rect().contains(cliente));
+            for (const QRect& r : controles)
+                EXPECT_TRUE(cliente.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            if (c.dado.isValid()) {
+                EXPECT_GE(janela->width(), c.dado.width());
+                EXPECT_GE(janela->height(), c.dado.height());
+            }
+        }
+    }
+    TipoFormulario = tipoAntes;
 }
 
 TEST(Cor, DialogoUnicoNaExecucao)

@@ -3,7 +3,9 @@
 #include "editor/desenhista/JanelasDesenhista.h"
 #include "editor/desenhista/TextosDesenhista.h"
 #include "editor/desenhista/TfrmPoligonos.h"
+#include "kit/aparencia/Aparencia.h"
 #include "kit/edicao/TBotaoGiro.h"
+#include "kit/janelas/TPainelMoldura.h"
 #include "kit/edicao/TLabeledCurrencyEdit.h"
 #include "kit/edicao/TNumericLabeledEdit.h"
 #include "model/comum/Dialogos.h"
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -406,3 +409,77 @@ TEST(EditorBalao, GanchoAbreOEditorNaCopia)
 }
 
 } // namespace
+
+// The height up-down points up and down; the width up-down lies flat and points left (narrower) and
+// right (wider), a click on each arrow stepping the way it points.
+TEST(JanelaDesenhista, UpDownDaLarguraApontaParaOsLados)
+{
+    TEditorPronto e;
+    struct TCaso {
+        const char* nome;
+        TBotaoGiro* giro;
+        Qt::ArrowType menos, mais;
+        bool ladoALado;
+    };
+    for (const TCaso& c : {TCaso {"altura", e.janela.udRedimensiona, Qt::DownArrow, Qt::UpArrow, false},
+             TCaso {"largura", e.janela.udLargura, Qt::LeftArrow, Qt::RightArrow, true}}) {
+        SCOPED_TRACE(c.nome);
+        QToolButton* menos = c.giro->BotaoBaixo();
+        QToolButton* mais = c.giro->BotaoCima();
+        EXPECT_EQ(menos->arrowType(), c.menos);
+        EXPECT_EQ(mais->arrowType(), c.mais);
+        if (c.ladoALado) {
+            EXPECT_LT(menos->geometry().right(), mais->geometry().left());
+            EXPECT_EQ(menos->height(), c.giro->height());
+        } else {
+            EXPECT_LT(mais->geometry().bottom(), menos->geometry().top());
+            EXPECT_EQ(menos->width(), c.giro->width());
+        }
+    }
+    const int largura = e.janela.Nucleo().Largura();
+    e.janela.udLargura->BotaoBaixo()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.janela.Nucleo().Largura(), largura - 15);
+}
+
+// Every coordinate edit of the three element dialogs shows its widest value whole, and every control
+// lies inside the dialog at the size it opens, in both looks.
+TEST(DialogosElemento, EditsMostramOValorInteiro)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int tipo : {0, 1}) {
+        TipoFormulario = tipo;
+        std::vector<std::unique_ptr<TfrmPropriedadesVertice>> dialogos;
+        dialogos.push_back(std::make_unique<TfrmPropriedadesVertice>());
+        dialogos.push_back(std::make_unique<TfrmPropriedadesPoligono>());
+        dialogos.push_back(std::make_unique<TfrmPropriedadesCurva>());
+        for (auto& d : dialogos) {
+            SCOPED_TRACE(d->objectName().toStdString() + " look " + std::to_string(tipo));
+            d->Inicializa();
+            d->show();
+            QCoreApplication::processEvents();
+            const auto edits = d->findChildren<TLabeledCurrencyEdit*>();
+            ASSERT_FALSE(edits.isEmpty());
+            for (TLabeledCurrencyEdit* ed : edits) {
+                for (const QString& texto : {QStringLiteral("-9999,0000"), QStringLiteral("150,0000")}) {
+                    ed->DefineTexto(texto);
+                    const int precisa = ed->fontMetrics().horizontalAdvance(ed->text());
+                    const QMargins m = ed->textMargins();
+                    // Qt's line edit keeps 2 pixels each side of the text inside its frame.
+                    EXPECT_LE(precisa, ed->contentsRect().width() - m.left() - m.right() - 4)
+                        << ed->objectName().toStdString() << " " << ed->text().toStdString();
+                }
+            }
+            const QRect cliente(d->pnPrincipal->mapTo(d.get(), QPoint()), d->pnPrincipal->size());
+            for (QWidget* w : d->pnPrincipal->findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                const QRect r(w->mapTo(d.get(), QPoint()), w->size());
+                EXPECT_TRUE(cliente.contains(r)) << w->objectName().toStdString();
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+            }
+            d->hide();
+        }
+    }
+    TipoFormulario = tipoAntes;
+}

@@ -1,5 +1,7 @@
 #include "CenarioInspetor.h"
 #include "model/comum/Textos.h"
+#include <QSplitter>
+#include <algorithm>
 #include "platform/IniFile.h"
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -165,3 +167,41 @@ TEST(InspetorListagem, LarguraDosCamposVaiEVoltaDasConfiguracoes)
 }
 
 } // namespace
+
+// Every caption of every kind of component shows whole once the window is wide enough for it and its
+// values: the captions column widens with the window (the values keep a usable width) and never cuts
+// "Formato do Quadrinho" or "Tipo de Transparência".
+TEST(InspetorListagem, TitulosCabemInteirosNaColunaDosTitulos)
+{
+    TCenarioInspetor c;
+    TImagem* imagem = c.Pagina->AdicionaImagem();
+    c.Janela->AdicionaObjeto(imagem);
+    for (int largura : {250, 320, 420}) {
+        c.Janela->resize(largura, 450);
+        for (TComponentePagina* o : {static_cast<TComponentePagina*>(c.Pagina), c.Texto,
+                 static_cast<TComponentePagina*>(c.Balao), static_cast<TComponentePagina*>(c.Quadrinho),
+                 static_cast<TComponentePagina*>(imagem)}) {
+            SCOPED_TRACE(o->NomeClasse().toStdString() + " " + std::to_string(largura));
+            c.Escolhe(o);
+            QCoreApplication::processEvents();
+            int maior = 0;
+            for (int i = 0; i < c.Janela->QuantidadeLinhas(); ++i) {
+                const TPanelPropriedades* celula = c.Janela->CelulaCampo(i);
+                maior = std::max(maior, celula->fontMetrics().horizontalAdvance(celula->Texto()));
+            }
+            const int coluna = c.Janela->Splitter1->sizes().value(0);
+            const int valores = c.Janela->Splitter1->sizes().value(1);
+            // Text inset 3 on the left, 2 on the right, the bevel's pixel on each side.
+            if (maior + 7 + 72 <= coluna + valores)
+                EXPECT_GE(coluna, maior + 7) << "coluna " << coluna << " valores " << valores;
+            for (int i = 0; i < c.Janela->QuantidadeLinhas(); ++i)
+                EXPECT_EQ(c.Janela->CelulaCampo(i)->width(), coluna);
+        }
+    }
+    // Wide enough, the longest captions of a panel and a picture are whole.
+    c.Escolhe(c.Quadrinho);
+    const int linha = c.Linha(Textos::PropFormatoQuadrinho);
+    ASSERT_GE(linha, 0);
+    const TPanelPropriedades* formato = c.Janela->CelulaCampo(linha);
+    EXPECT_GE(formato->width(), formato->fontMetrics().horizontalAdvance(formato->Texto()) + 7);
+}

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QCursor>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -362,3 +364,31 @@ TEST(Principal, WaylandIniciaPeloXcbQuandoOUsuarioNaoEscolheu)
 }
 
 } // namespace
+
+// A menu title lit under the pointer when its menu opened goes back to plain once the menu closes with
+// the pointer elsewhere: the open menu held the mouse, so the title never heard the pointer leave.
+TEST(Principal, TituloDeMenuApagaQuandoOMenuFecha)
+{
+    auto p = CriaPrincipal();
+    p->setGeometry(300, 300, 800, 500);
+    p->show();
+    QCursor::setPos(5, 5);
+    const QList<QToolButton*> botoes = p->BotoesMenu();
+    ASSERT_GE(botoes.size(), 3);
+    for (QToolButton* botao : {botoes[0], botoes[2]}) {
+        SCOPED_TRACE(botao->text().toStdString());
+        botao->setAttribute(Qt::WA_UnderMouse, true);
+        bool aberto = false;
+        QTimer::singleShot(0, botao, [&aberto] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                aberto = true;
+                menu->close();
+            }
+        });
+        botao->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(aberto);
+        EXPECT_FALSE(botao->testAttribute(Qt::WA_UnderMouse));
+        EXPECT_FALSE(botao->isDown());
+    }
+}

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -165,9 +166,11 @@ TEST_P(FechamentoAdicionaImagens, FechaSalvoCancelarNaFalha)
     if (c.copiaFalha)
         ASSERT_TRUE(QFile::remove(origem + QStringLiteral("/a.jpg")));
     if (c.cancelaProgresso)
-        QTimer::singleShot(0, &janela, [this] {
-            if (auto* progresso = janela.findChild<TfrmProgresso*>())
-                QTest::mouseClick(progresso->btCancela, Qt::LeftButton);
+        // The progress window is a window of its own over the add-pictures window, as the user sees it.
+        QTimer::singleShot(0, &janela, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* progresso = qobject_cast<TfrmProgresso*>(w); progresso && progresso->isVisible())
+                    QTest::mouseClick(progresso->btCancela, Qt::LeftButton);
         });
     QTest::mouseClick(janela.btOk, Qt::LeftButton);
     EXPECT_EQ(janela.isVisible(), c.fica);

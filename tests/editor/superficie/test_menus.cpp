@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, MenuComponente,
 TEST(MenusSuperficie, MenuDeWidgetTemAsLegendas)
 {
     TQuadrinho q;
-    const auto menu = CriaMenuSuperficie(EntradasMenuComponente(q), nullptr);
+    const auto menu = CriaMenuSuperficie(EntradasMenuComponente(q));
     QStringList visiveis;
     for (QAction* a : menu->actions())
         if (a->isVisible() && !a->isSeparator())
@@ -61,7 +61,7 @@ TEST(MenusSuperficie, MenuDeWidgetTemAsLegendas)
         (QStringList {QStringLiteral("Trazer Pra &Frente"), QStringLiteral("Jogar Pra &Trás"),
             QStringLiteral("&Recortar"), QStringLiteral("&Copiar"), QStringLiteral("&Excluir"),
             QStringLiteral("&Propriedades")}));
-    const auto pagina = CriaMenuSuperficie(EntradasMenuPagina(true), nullptr);
+    const auto pagina = CriaMenuSuperficie(EntradasMenuPagina(true));
     EXPECT_EQ(pagina->actions().at(0)->text(), QStringLiteral("Co&lar"));
     EXPECT_EQ(pagina->actions().at(1)->text(), QStringLiteral("&Clonar Página"));
     EXPECT_EQ(pagina->actions().at(0)->data().toInt(), int(I::Colar));

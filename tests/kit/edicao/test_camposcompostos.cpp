@@ -7,6 +7,9 @@
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/edicao/TNumericLeveledEdit.h"
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -205,3 +208,37 @@ TEST(CampoComposto, DesabilitarAlcancaAsPartes)
 }
 
 } // namespace
+
+// Laid out by a layout, a spin edit never gets narrower than the largest value it holds ("999.999,99"
+// for a percentage up to 999999 with two decimals, as the export dialogs set them), beside its arrows.
+TEST(CamposCompostos, EditEmLeiauteMostraOMaiorValorInteiro)
+{
+    struct TCaso {
+        const char* nome;
+        double maximo;
+        int decimais;
+        bool sinal;
+        double valor;
+    };
+    for (const TCaso& c : {TCaso {"porcentagem", 999999, 2, false, 999999}, TCaso {"mil", 999999, 2, false, 1000},
+             TCaso {"com sinal", 9999, 4, true, -9999}}) {
+        SCOPED_TRACE(c.nome);
+        QWidget janela;
+        auto* grade = new QGridLayout(&janela);
+        auto* rotulo = new QLabel(QStringLiteral("%"), &janela);
+        auto* edit = new TFloatLeveledEdit(&janela);
+        edit->SetTamanhoDecimal(c.decimais);
+        edit->SetSinal(c.sinal);
+        edit->ValorMinimo = c.sinal ? -c.maximo : 0;
+        edit->ValorMaximo = c.maximo;
+        edit->SetUtilizarIntervalo(true);
+        grade->addWidget(rotulo, 0, 0);
+        grade->addWidget(edit, 1, 0);
+        janela.show();
+        QCoreApplication::processEvents();
+        edit->SetValor(c.valor);
+        QLineEdit* texto = edit->Edit();
+        const int precisa = texto->fontMetrics().horizontalAdvance(texto->text());
+        EXPECT_LE(precisa, texto->width() - 4) << texto->text().toStdString() << " em " << texto->width();
+    }
+}

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -63,10 +64,9 @@ TEST(ListaImagens, MiniaturasPertencemAosItens)
     ASSERT_EQ(lista.count(), 2);
     const QImage m = lista.Miniatura(0);
     EXPECT_EQ(m.size(), QSize(50, 25));
-    // stretched into (0,0)-(w-1,h-1): the last column and row stay blank
-    EXPECT_EQ(m.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_EQ(m.pixelColor(49, 10), QColor(Qt::white));
-    EXPECT_EQ(m.pixelColor(10, 24), QColor(Qt::white));
+    // The picture fills the whole thumbnail, last column and row included.
+    for (const QPoint p : {QPoint(0, 0), QPoint(49, 10), QPoint(10, 24), QPoint(49, 24)})
+        EXPECT_EQ(m.pixelColor(p), QColor(Qt::red)) << p.x() << "," << p.y();
     EXPECT_TRUE(lista.Miniatura(1).isNull());
 
     TBitmap outro(20, 40);
@@ -80,6 +80,37 @@ TEST(ListaImagens, MiniaturasPertencemAosItens)
     EXPECT_TRUE(lista.Miniatura(5).isNull());
     lista.Limpa();
     EXPECT_EQ(lista.count(), 0);
+}
+
+// A picture framed by a one-pixel black border (a page, a panel) keeps its whole frame on the thumbnail,
+// right and bottom edges included, shrunk or not.
+TEST(ListaImagens, MiniaturaGuardaAsQuatroBordas)
+{
+    struct Caso {
+        QSize grafico;
+        int lado;
+    };
+    for (const Caso& c : {Caso {{100, 50}, 50}, Caso {{50, 25}, 50}, Caso {{300, 420}, 80}, Caso {{81, 81}, 80},
+             Caso {{1000, 1414}, 80}}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 -> %3").arg(c.grafico.width()).arg(c.grafico.height()).arg(c.lado).toStdString());
+        TBitmap grafico(c.grafico.width(), c.grafico.height());
+        grafico.Imagem().fill(Qt::black);
+        for (int y = 1; y < c.grafico.height() - 1; ++y)
+            for (int x = 1; x < c.grafico.width() - 1; ++x)
+                grafico.Imagem().setPixelColor(x, y, Qt::white);
+        const QImage m = TListImageBox::CriaMiniatura(&grafico, c.lado);
+        ASSERT_FALSE(m.isNull());
+        const int w = m.width(), h = m.height();
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(m.pixelColor(x, 0), QColor(Qt::black)) << "top " << x;
+            EXPECT_EQ(m.pixelColor(x, h - 1), QColor(Qt::black)) << "bottom " << x;
+        }
+        for (int y = 0; y < h; ++y) {
+            EXPECT_EQ(m.pixelColor(0, y), QColor(Qt::black)) << "left " << y;
+            EXPECT_EQ(m.pixelColor(w - 1, y), QColor(Qt::black)) << "right " << y;
+        }
+        EXPECT_EQ(m.pixelColor(w / 2, h / 2), QColor(Qt::white));
+    }
 }
 
 TEST(ListaImagens, CorChaveFicaSemPintar)
@@ -250,3 +281,42 @@ TEST_F(PreviaTeste, CarregaArquivo)
 }
 
 } // namespace
+
+// A list of pictures in cells: no caption runs into the next cell, and the list shows whole rows only.
+TEST(ListaImagens, GradeCabeAsLegendasEMostraLinhasInteiras)
+{
+    struct TCaso {
+        int largura, altura, minima;
+    };
+    for (const TCaso& c : {TCaso {352, 96, 84}, TCaso {352, 180, 84}, TCaso {457, 171, 87}, TCaso {200, 60, 84}}) {
+        SCOPED_TRACE(std::to_string(c.largura) + "x" + std::to_string(c.altura));
+        QWidget janela;
+        auto* lista = new TListImageBox(&janela);
+        lista->SetTamanhoImagem(50);
+        lista->setViewMode(QListView::IconMode);
+        lista->setFlow(QListView::LeftToRight);
+        lista->setWrapping(true);
+        lista->setResizeMode(QListView::Adjust);
+        lista->setMovement(QListView::Static);
+        lista->setGeometry(8, 22, c.largura, c.altura);
+        TBitmap grafico(45, 45);
+        for (const char* legenda : {"Retângulo", "Elipse", "Bordas Arredondadas", "Triângulo", "Losango", "Grito!"})
+            lista->AdicionaImagem(QString::fromUtf8(legenda), &grafico);
+        lista->AjustaGrade(c.minima);
+        janela.resize(c.largura + 20, c.altura + 40);
+        janela.show();
+        QCoreApplication::processEvents();
+        const int linha = lista->AlturaItem();
+        EXPECT_GE(lista->viewport()->height(), linha);
+        EXPECT_EQ(lista->viewport()->height() % linha, 0) << lista->viewport()->height() << " / " << linha;
+        EXPECT_LE(lista->height(), c.altura < linha ? lista->height() : c.altura);
+        const QFontMetrics medidas(lista->font());
+        for (int i = 0; i < lista->count(); ++i) {
+            const QRect celula = lista->visualItemRect(lista->item(i));
+            EXPECT_GE(celula.width(), medidas.horizontalAdvance(lista->item(i)->text()))
+                << lista->item(i)->text().toStdString();
+            for (int j = i + 1; j < lista->count(); ++j)
+                EXPECT_FALSE(celula.intersects(lista->visualItemRect(lista->item(j))));
+        }
+    }
+}

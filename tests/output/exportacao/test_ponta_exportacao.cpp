@@ -1,3 +1,4 @@
+#include "kit/janelas/DonoJanela.h"
 #include "editor/ponta/ProgramaPonta.h"
 #include "model/comum/Caminhos.h"
 #include "output/SuporteExportacao.h"
@@ -134,7 +135,7 @@ TEST_P(SelecaoExportacao, DialogoAbreNaEscolhaSobreODono)
     auto le = [&](auto& d) {
         escolha = d.Controles->SelecaoPagina();
         selecao = d.Controles->Selecao();
-        pai = d.parentWidget();
+        pai = DonoDe(d);
         d.btCancela->click();
     };
     TJanelasSaida& saidas = s.Programa->JanelasSaida();

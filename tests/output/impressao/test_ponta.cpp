@@ -1,3 +1,4 @@
+#include "kit/janelas/DonoJanela.h"
 #include "Pdf.h"
 #include "ServicosFalsos.h"
 #include "editor/ponta/ProgramaPonta.h"
@@ -156,7 +157,7 @@ TEST_P(SelecaoImpressao, DialogoAbreNaEscolhaSobreODono)
         if (auto* d = dynamic_cast<TfrmImpressao*>(&j)) {
             escolha = d->SelecaoPagina();
             habilitada = d->rbSelecao->isEnabled();
-            pai = d->parentWidget();
+            pai = DonoDe(*d);
         }
         return int(mrCancel);
     };

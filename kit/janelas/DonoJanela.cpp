@@ -1,0 +1,125 @@
+#include "DonoJanela.h"
+#include "JanelaBase.h"
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// Lives as a child of the placed window (an ordinary QObject: the window frees it) and acts when the
+// window is shown.
+class TPosicionaSobreDono : public QObject {
+public:
+    TPosicionaSobreDono(QWidget& janela, QWidget* dono)
+        : QObject(&janela)
+        , m_janela(&janela)
+        , m_dono(dono)
+    {
+        janela.installEventFilter(this);
+    }
+
+    void Troca(QWidget* dono) { m_dono = dono; }
+    QWidget* Dono() const { return m_dono; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != m_janela || evento->type() != QEvent::Show || evento->spontaneous() || m_dentro)
+            return false;
+        // The window's own handling first: a message box and the dialog bases take their final size
+        // there, and the window is centred at that size, before the desktop maps it.
+        m_dentro = true;
+        objeto->event(evento);
+        m_dentro = false;
+        Posiciona();
+        return true;
+    }
+
+private:
+    void Posiciona()
+    {
+        QWidget* dono = m_dono ? m_dono->window() : (m_daFrente ? JanelaDonaAtual() : nullptr);
+        if (!dono || dono == m_janela || !dono->isVisible())
+            return;
+        if (QWindow* propria = m_janela->windowHandle())
+            if (QWindow* dona = dono->windowHandle(); dona && propria->transientParent() != dona)
+                propria->setTransientParent(dona);
+        // A dialog that placed itself (a position read from the settings file), or that the user moved
+        // since it was last placed here, stays where it is.
+        if (m_janela->testAttribute(Qt::WA_Moved) && !(m_posicionou && m_janela->pos() == m_ondePus))
+            return;
+        const QRect donoRect = dono->frameGeometry();
+        QRect lugar = m_janela->frameGeometry();
+        lugar.moveCenter(donoRect.center());
+        QScreen* tela = dono->screen();
+        if (tela) {
+            const QRect area = tela->availableGeometry();
+            lugar.moveLeft(std::max(area.left(), std::min(lugar.left(), area.right() + 1 - lugar.width())));
+            lugar.moveTop(std::max(area.top(), std::min(lugar.top(), area.bottom() + 1 - lugar.height())));
+        }
+        // An explicit position (the window stays "moved"), so the desktop maps it here instead of
+        // placing it by a policy of its own, which may be the screen's top-left corner.
+        m_janela->move(lugar.topLeft());
+        m_posicionou = true;
+        m_ondePus = m_janela->pos();
+    }
+
+    QPointer<QWidget> m_janela;
+    QPointer<QWidget> m_dono;
+    bool m_dentro = false;
+    bool m_posicionou = false;
+    QPoint m_ondePus;
+
+public:
+    // Without an owner of its own: the window in front when it opens.
+    bool m_daFrente = false;
+};
+
+} // namespace
+
+void AbreSobreAJanelaDaFrente(QWidget& janela)
+{
+    for (QObject* filho : janela.children())
+        if (dynamic_cast<TPosicionaSobreDono*>(filho))
+            return;
+    auto* posiciona = new TPosicionaSobreDono(janela, nullptr);
+    posiciona->m_daFrente = true;
+}
+
+void AssociaDono(QWidget& janela, QWidget* dono)
+{
+    if (!dono)
+        return;
+    for (QObject* filho : janela.children())
+        if (auto* existente = dynamic_cast<TPosicionaSobreDono*>(filho)) {
+            existente->Troca(dono);
+            return;
+        }
+    new TPosicionaSobreDono(janela, dono);
+}
+
+QWidget* DonoDe(const QWidget& janela)
+{
+    for (QObject* filho : janela.children())
+        if (auto* posiciona = dynamic_cast<TPosicionaSobreDono*>(filho))
+            return posiciona->Dono();
+    return nullptr;
+}
+
+QWidget* JanelaDonaAtual()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* ativa = QApplication::activeWindow())
+        return ativa;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        const auto* forma = qobject_cast<TSpecialForm*>(janela);
+        if (forma && forma->JanelaPrincipal() && janela->isVisible())
+            return janela;
+    }
+    return nullptr;
+}
