@@ -1,9 +1,12 @@
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TTexto.h"
+#include "model/comum/Unidades.h"
 #include "platform/Arredondamento.h"
 #include "platform/MedidorTexto.h"
+#include "support/TintaTexto.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -19,77 +22,13 @@ template <class T> auto operator<<(std::ostream& os, const T& linha) -> decltype
 
 constexpr TColor CorTexto = clRed; // the one colour nothing else on the page uses
 
-// A line of text as it shows in a rendering: its rows and the columns its ink reaches.
-struct TFaixa {
-    int topo = 0, base = 0, esquerda = 0, direita = 0;
-};
-
-// The lines of ink of the text colour inside `area`, top to bottom: runs of rows with ink, apart from the
-// next by at least one row without.
-std::vector<TFaixa> Faixas(const TBitmap& b, const TRect& area)
-{
-    std::vector<TFaixa> faixas;
-    bool dentro = false;
-    for (int y = std::max(0, area.Top); y < std::min(b.Height(), area.Bottom); ++y) {
-        int esquerda = INT_MAX, direita = INT_MIN;
-        for (int x = std::max(0, area.Left); x < std::min(b.Width(), area.Right); ++x)
-            if (b.Pixel(x, y) == CorTexto) {
-                esquerda = std::min(esquerda, x);
-                direita = std::max(direita, x + 1);
-            }
-        if (esquerda == INT_MAX) {
-            dentro = false;
-            continue;
-        }
-        if (!dentro)
-            faixas.push_back({y, y + 1, esquerda, direita});
-        dentro = true;
-        TFaixa& f = faixas.back();
-        f.base = y + 1;
-        f.esquerda = std::min(f.esquerda, esquerda);
-        f.direita = std::max(f.direita, direita);
-    }
-    return faixas;
-}
-
-// The width of line i over the width of the widest line.
-double Proporcao(const std::vector<TFaixa>& faixas, size_t i)
-{
-    int maior = 0;
-    for (const TFaixa& f : faixas)
-        maior = std::max(maior, f.direita - f.esquerda);
-    return double(faixas[i].direita - faixas[i].esquerda) / std::max(1, maior);
-}
-
-// The bounding box of the pixels of the text colour.
-TRect Tinta(const TBitmap& b)
-{
-    TRect r(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x)
-            if (b.Pixel(x, y) == CorTexto) {
-                r.Left = std::min(r.Left, x);
-                r.Top = std::min(r.Top, y);
-                r.Right = std::max(r.Right, x + 1);
-                r.Bottom = std::max(r.Bottom, y + 1);
-            }
-    return r;
-}
-
-// How far the ink reaches beyond each side of `r` (0 on a side it keeps within).
-TRect Excesso(const TRect& tinta, const TRect& r)
-{
-    return TRect(std::max(0, r.Left - tinta.Left), std::max(0, r.Top - tinta.Top), std::max(0, tinta.Right - r.Right),
-        std::max(0, tinta.Bottom - r.Bottom));
-}
-
 TRect EscalaRetangulo(const TRect& r, int porcento)
 {
     auto e = [porcento](int v) { return Arredonda(v * porcento / 100.0L); };
     return TRect(e(r.Left), e(r.Top), e(r.Right), e(r.Bottom));
 }
 
-// The user's balloon: two lines at the page's size, the first as wide as the box allows.
+// A user's balloon: two lines at the page's size, the first as wide as the box allows.
 const QStringList Fala {QStringLiteral("Ação! Você não vê? (6)")};
 const QString PrimeiraLinha = QStringLiteral("Ação! Você não vê?");
 
@@ -127,19 +66,12 @@ TRect MontaPagina(TPagina& pagina, TipoCaixa tipo)
         b->SetAlinhamentoHorizontal(TTexto::AlinhaCentro);
         b->SetAlinhamentoVertical(TTexto::AlinhaMeio);
         b->SetEspacamentoLinha(12);
-        if (tipo == TipoCaixa::Balao) {
-            b->SetLargura(largura);
-            b->SetAltura(100);
-        } else {
-            // The shape's text region is narrower than its box: the box is grown until the region has
-            // the width of the first line.
-            b->SetAltura(200);
-            int caixa = largura;
-            for (b->SetLargura(caixa), b->SincronizaPartes(); b->GetParteTexto().GetLargura() < largura;
-                 b->SetLargura(++caixa), b->SincronizaPartes()) {
-            }
-        }
-        b->SincronizaPartes();
+        b->SetLargura(largura);
+        b->SetAltura(tipo == TipoCaixa::Balao ? 100 : 200);
+        // The shape's text region is narrower than its box: the box grows until the region has the width
+        // of the first line.
+        for (b->SincronizaPartes(); b->GetParteTexto().GetLargura() < largura; b->SincronizaPartes())
+            b->SetLargura(b->GetLargura() + 1);
         const TTexto& t = b->GetParteTexto();
         return TRect(40 + t.GetEsquerda(), 40 + t.GetTopo(), 40 + t.GetEsquerda() + t.GetLargura(),
             40 + t.GetTopo() + t.GetAltura());
@@ -170,31 +102,31 @@ TEST_P(TextoEmEscala, MesmasLinhasDentroDaCaixa)
     std::unique_ptr<TBitmap> propria = pagina.ObtemBitmap(true, false);
     ASSERT_TRUE(propria);
     // The premise: at the page's own size the fala takes two lines in its box.
-    const std::vector<TFaixa> linhas = Faixas(*propria, TRect(0, 0, propria->Width(), propria->Height()));
+    const std::vector<TFaixaTinta> linhas = FaixasDeTinta(*propria, CorTexto);
     ASSERT_EQ(linhas.size(), 2u);
     // Glyphs may reach a little past the box that holds their advances (a line's trailing space counts
     // when it is centred); at another size no more than that, scaled.
-    const TRect excessoProprio = Excesso(Tinta(*propria), regiao);
+    const TRect excessoProprio = ExcessoDaTinta(CaixaDeTinta(*propria, CorTexto), regiao);
 
     for (const int porcento : {25, 50, 100, 200, 400}) {
         SCOPED_TRACE(testing::Message() << porcento << " %");
         std::unique_ptr<TBitmap> b = pagina.GeraBitmapEscala(true, false, porcento / 100.0L, porcento / 100.0L);
         ASSERT_TRUE(b);
-        const TRect r = EscalaRetangulo(regiao, porcento);
-        const TRect excesso = Excesso(Tinta(*b), r);
+        const TRect excesso = ExcessoDaTinta(CaixaDeTinta(*b, CorTexto), EscalaRetangulo(regiao, porcento));
         const TRect permitido = EscalaRetangulo(excessoProprio, porcento);
         EXPECT_LE(excesso.Left, permitido.Left + 1);
         EXPECT_LE(excesso.Top, permitido.Top + 1);
         EXPECT_LE(excesso.Right, permitido.Right + 1);
         EXPECT_LE(excesso.Bottom, permitido.Bottom + 1);
 
-        const std::vector<TFaixa> faixas = Faixas(*b, TRect(0, 0, b->Width(), b->Height()));
+        // The same words on each line (the font may be a pixel smaller than the scale asks, to keep the
+        // lines in their box; the proportions between the lines stay).
+        const std::vector<TFaixaTinta> faixas = FaixasDeTinta(*b, CorTexto);
         ASSERT_EQ(faixas.size(), linhas.size());
-        // The same words on each line: each line as wide, in proportion to the widest, as at the page's
-        // own size (the font may be a pixel smaller than the scale asks, to keep the lines in their box). A
-        // word moved to another line changes that by far more than the tolerance.
+        const std::vector<double> proporcoes = ProporcoesDasFaixas(faixas);
+        const std::vector<double> esperadas = ProporcoesDasFaixas(linhas);
         for (size_t i = 0; i < linhas.size(); ++i)
-            EXPECT_NEAR(Proporcao(faixas, i), Proporcao(linhas, i), 0.08) << "linha " << i;
+            EXPECT_NEAR(proporcoes[i], esperadas[i], 0.08) << "linha " << i;
     }
 }
 
@@ -202,5 +134,128 @@ INSTANTIATE_TEST_SUITE_P(Texto, TextoEmEscala,
     ::testing::Values(LinhaCaixa {"BalaoRetangular", TipoCaixa::Balao}, LinhaCaixa {"BalaoGrito", TipoCaixa::BalaoGrito},
         LinhaCaixa {"TextoLivre", TipoCaixa::Texto}, LinhaCaixa {"TextoTamanhoAutomatico", TipoCaixa::TextoAutomatico}),
     [](const auto& info) { return std::string(info.param.caso); });
+
+// --- the lines kept through scaling ---
+
+// Every character 10 pixels wide whatever the font, every line 20 high: a layout made again at a wider
+// box puts more words on a line.
+class TextoFixado : public ::testing::Test {
+protected:
+    void SetUp() override { m_anterior = DefineMedidorTexto(&m_fixo); }
+    void TearDown() override { DefineMedidorTexto(m_anterior); }
+    TMedidorFixo m_fixo {10, 20};
+    TMedidorTexto* m_anterior = nullptr;
+};
+
+QStringList TextosDe(const std::vector<TLinhaPosicionada>& linhas)
+{
+    QStringList textos;
+    for (const TLinhaPosicionada& l : linhas)
+        textos << l.Texto;
+    return textos;
+}
+
+const QStringList LinhasEstreitas {"aaa ", "bbb ", "ccc"}; // "aaa bbb ccc" in 50 pixels
+const QStringList LinhasLargas {"aaa bbb ", "ccc"}; // the same in 100
+
+struct LinhaFixacao {
+    const char* caso;
+    std::function<void(TTexto&)> faz;
+    QStringList esperadas; // after the text, fixed at 50 pixels, was doubled and then `faz` ran
+};
+
+class FixacaoDoLeiaute : public TextoFixado, public ::testing::WithParamInterface<LinhaFixacao> { };
+
+TEST_P(FixacaoDoLeiaute, LinhasMantidasAteUmaEdicao)
+{
+    TTexto t;
+    t.SetLargura(50);
+    t.SetAltura(200);
+    t.SetTexto({"aaa bbb ccc"});
+    ASSERT_EQ(TextosDe(t.Leiaute()), LinhasEstreitas);
+    t.FixaLeiauteTexto();
+    t.Escala(2, 2);
+    ASSERT_EQ(t.GetLargura(), 100);
+    GetParam().faz(t);
+    EXPECT_EQ(TextosDe(t.Leiaute()), GetParam().esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texto, FixacaoDoLeiaute,
+    ::testing::Values(LinhaFixacao {"SoEscalado", [](TTexto&) {}, LinhasEstreitas},
+        LinhaFixacao {"EscaladoDeNovo", [](TTexto& t) { t.Escala(1.5L, 1.5L); }, LinhasEstreitas},
+        // The box of a balloon's text is given again at each rendering.
+        LinhaFixacao {"CaixaDadaDeNovo", [](TTexto& t) { t.SetLargura(120); }, LinhasEstreitas},
+        LinhaFixacao {"FixadoDeNovo", [](TTexto& t) { t.FixaLeiauteTexto(); }, LinhasEstreitas},
+        // Any edit of the text's own settings lays it out again at the size it has.
+        LinhaFixacao {"Texto", [](TTexto& t) { t.SetTexto({"aaa bbb ccc"}); }, LinhasLargas},
+        LinhaFixacao {"NomeFonte", [](TTexto& t) { t.SetNomeFonte("Courier New"); }, LinhasLargas},
+        LinhaFixacao {"TamanhoFonte", [](TTexto& t) { t.SetTamanhoFonte(40); }, LinhasLargas},
+        LinhaFixacao {"Alinhamento", [](TTexto& t) { t.SetAlinhamentoHorizontal(TTexto::AlinhaCentro); }, LinhasLargas},
+        LinhaFixacao {"Espacamento", [](TTexto& t) { t.SetEspacamentoLinha(1); }, LinhasLargas},
+        LinhaFixacao {"CopiaDe",
+            [](TTexto& t) {
+                TTexto outro;
+                outro.SetLargura(100);
+                outro.SetAltura(200);
+                outro.SetTexto({"aaa bbb ccc"});
+                t.CopiaDe(&outro, true);
+            },
+            LinhasLargas}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// The layout is kept between drawings; whatever it depends on, changed by any road, makes it again.
+TEST_F(TextoFixado, LeiauteGuardadoAcompanhaOQueMuda)
+{
+    TTexto t;
+    t.SetLargura(50);
+    t.SetAltura(200);
+    t.SetTexto({"aaa bbb ccc"});
+    EXPECT_EQ(TextosDe(t.Leiaute()), LinhasEstreitas);
+    t.GetPropTexto()->GetLinhas() = QStringList {"cc dd"}; // bypassing the setter
+    EXPECT_EQ(TextosDe(t.Leiaute()), QStringList {"cc dd"});
+    t.SetLargura(30);
+    EXPECT_EQ(TextosDe(t.Leiaute()), QStringList({"cc ", "dd"}));
+    t.SetAlinhamentoHorizontal(TTexto::AlinhaDireita);
+    EXPECT_EQ(t.Leiaute(), (std::vector<TLinhaPosicionada> {{0, 0, "cc "}, {10, 20, "dd"}}));
+    t.SetAltura(10); // the second line would start below the box
+    EXPECT_EQ(TextosDe(t.Leiaute()), QStringList {"cc "});
+    TMedidorFixo estreito(5, 10);
+    TMedidorTexto* anterior = DefineMedidorTexto(&estreito);
+    EXPECT_EQ(t.Leiaute(), (std::vector<TLinhaPosicionada> {{5, 0, "cc dd"}}));
+    DefineMedidorTexto(anterior);
+}
+
+// A page measured in centimetres is printed from a copy given the printer's resolution, which scales its
+// components: the copy made for drawing keeps the lines of the page.
+TEST_F(TextoFixado, CopiaParaDesenhoEmOutraResolucao)
+{
+    TPagina pagina;
+    pagina.SetLargura(400);
+    pagina.SetAltura(400);
+    TTexto* texto = pagina.AdicionaTexto();
+    texto->SetLargura(50);
+    texto->SetAltura(200);
+    texto->SetTexto({"aaa bbb ccc"});
+    TBalao* balao = pagina.AdicionaBalao();
+    balao->SetLargura(50);
+    balao->SetAltura(200);
+    balao->SetTexto({"aaa bbb ccc"});
+    pagina.SetUnidade(Centimetros);
+
+    for (const bool paraDesenho : {true, false}) {
+        SCOPED_TRACE(paraDesenho ? "copia para desenho" : "copia simples");
+        std::unique_ptr<TComponentePagina> copia = paraDesenho ? pagina.ClonaParaDesenho() : pagina.Clona();
+        copia->SetDPI(pagina.GetDPI() * 2);
+        auto& t = static_cast<TTexto&>(*copia->GetFilho(0));
+        auto& b = static_cast<TBalao&>(*copia->GetFilho(1));
+        b.SincronizaPartes();
+        ASSERT_EQ(t.GetLargura(), 100);
+        ASSERT_EQ(b.GetParteTexto().GetLargura(), 100);
+        // A plain copy is a page of its own, laid out at its new size.
+        const QStringList esperadas = paraDesenho ? LinhasEstreitas : LinhasLargas;
+        EXPECT_EQ(TextosDe(t.Leiaute()), esperadas);
+        EXPECT_EQ(TextosDe(b.GetParteTexto().Leiaute()), esperadas);
+    }
+}
 
 } // namespace
