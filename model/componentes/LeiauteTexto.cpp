@@ -184,8 +184,8 @@ std::vector<TLinhaPosicionada> PosicionaLinhas(const QStringList& linhas, const 
     return Posiciona(linhas, caixa, alturaLinha, mede, quantidade, larguras);
 }
 
-TLeiauteTexto FazLeiaute(
-    const QStringList& origem, const TCaixaTexto& caixa, int alturaLinha, const std::function<int(const QString&)>& mede)
+TLeiauteTexto FazLeiaute(const QStringList& origem, const TCaixaTexto& caixa, int alturaLinha,
+    const std::function<int(const QString&)>& mede)
 {
     TLeiauteTexto l;
     l.Caixa = caixa;
@@ -218,7 +218,8 @@ TLeiauteEscalado EscalaLeiaute(const TLeiauteTexto& leiaute, const TCaixaTexto& 
             = [&](const QString& s) { return mede(tamanhoFonte, s); };
         const int h = alturaLinha(tamanhoFonte);
         std::vector<int> larguras;
-        std::vector<TLinhaPosicionada> linhas = Posiciona(leiaute.Linhas, caixa, h, medeNoTamanho, quantidade, larguras);
+        std::vector<TLinhaPosicionada> linhas
+            = Posiciona(leiaute.Linhas, caixa, h, medeNoTamanho, quantidade, larguras);
         cabe = true;
         for (size_t k = 0; k < linhas.size() && cabe; ++k) {
             const auto [esquerda, direita] = Fora(linhas[k].X, larguras[k], caixa.Largura);

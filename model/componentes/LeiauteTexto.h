@@ -50,8 +50,8 @@ struct TLeiauteTexto {
     std::vector<int> Larguras; // the width of each line drawn
 };
 
-TLeiauteTexto FazLeiaute(
-    const QStringList& origem, const TCaixaTexto& caixa, int alturaLinha, const std::function<int(const QString&)>& mede);
+TLeiauteTexto FazLeiaute(const QStringList& origem, const TCaixaTexto& caixa, int alturaLinha,
+    const std::function<int(const QString&)>& mede);
 
 // The lines of a layout placed in the same box at another scale, and the font size (pixels) they are drawn
 // in: the largest up to `tamanho` at which no line reaches further out of the box, on any side, than it did

@@ -298,7 +298,8 @@ std::vector<TLinhaPosicionada> TTexto::LinhasADesenhar(TFont& fonte) const
             f.Height = -pixels;
         return f;
     };
-    TLeiauteEscalado escalado = EscalaLeiaute(fixo.Leiaute, caixa, fixo.FatorX, fixo.FatorY,
+    TLeiauteEscalado escalado = EscalaLeiaute(
+        fixo.Leiaute, caixa, fixo.FatorX, fixo.FatorY,
         std::max(1, Arredonda(fixo.PixelsFonte * (fixo.FatorX + fixo.FatorY) / 2)),
         [&](int pixels, const QString& s) { return medidor.Largura(noTamanho(pixels), s); },
         [&](int pixels) { return medidor.Altura(noTamanho(pixels), QStringLiteral("0")); });
@@ -404,4 +405,3 @@ void TTexto::FixaLeiauteTexto()
     }
     TComponentePagina::FixaLeiauteTexto();
 }
-

@@ -157,7 +157,8 @@ TEST_P(EscalaDoLeiaute, MesmasLinhasNoTamanhoQueCabe)
 {
     const LinhaEscala& c = GetParam();
     auto mede = [&c](int tamanho, const QString& s) { return LarguraDica(c.medidorSegueOTamanho ? tamanho : 16, s); };
-    const TLeiauteTexto leiaute = FazLeiaute(c.origem, c.caixa, AlturaDica(16), [&](const QString& s) { return mede(16, s); });
+    const TLeiauteTexto leiaute
+        = FazLeiaute(c.origem, c.caixa, AlturaDica(16), [&](const QString& s) { return mede(16, s); });
     const TLeiauteEscalado escalado
         = EscalaLeiaute(leiaute, c.caixaEscalada, c.fator, c.fator, Arredonda(16 * c.fator), mede, AlturaDica);
     EXPECT_EQ(escalado.TamanhoFonte, c.tamanhoEsperado);

@@ -131,8 +131,9 @@ TEST_P(TextoEmEscala, MesmasLinhasDentroDaCaixa)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, TextoEmEscala,
-    ::testing::Values(LinhaCaixa {"BalaoRetangular", TipoCaixa::Balao}, LinhaCaixa {"BalaoGrito", TipoCaixa::BalaoGrito},
-        LinhaCaixa {"TextoLivre", TipoCaixa::Texto}, LinhaCaixa {"TextoTamanhoAutomatico", TipoCaixa::TextoAutomatico}),
+    ::testing::Values(LinhaCaixa {"BalaoRetangular", TipoCaixa::Balao},
+        LinhaCaixa {"BalaoGrito", TipoCaixa::BalaoGrito}, LinhaCaixa {"TextoLivre", TipoCaixa::Texto},
+        LinhaCaixa {"TextoTamanhoAutomatico", TipoCaixa::TextoAutomatico}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // --- the lines kept through scaling ---
