@@ -1,6 +1,7 @@
 #include "bench/SuporteBench.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TPagina.h"
+#include "model/componentes/TTexto.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -85,6 +86,49 @@ void BM_RenderizacaoAposEditar(benchmark::State& estado)
     }
 }
 BENCHMARK(BM_RenderizacaoAposEditar)->Unit(benchmark::kMillisecond);
+
+// The balloons' page rendered for an export at half and at twice its size: each balloon's text laid out
+// in its scaled box.
+void BM_RenderizacaoEscalada(benchmark::State& estado)
+{
+    auto pagina = PaginaComBaloes();
+    const long double fator = estado.range(0) / 100.0L;
+    for (auto _ : estado) {
+        std::unique_ptr<TBitmap> bitmap = pagina->GeraBitmapEscala(true, false, fator, fator);
+        benchmark::DoNotOptimize(bitmap.get());
+    }
+    estado.SetLabel(QStringLiteral("%1 %").arg(estado.range(0)).toStdString());
+}
+BENCHMARK(BM_RenderizacaoEscalada)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// An A4 page with 24 free texts of a paragraph each, wrapped in boxes of 260 pixels. Texts are drawn
+// straight on the page at every rendering: after a balloon is moved, for instance.
+void BM_RenderizacaoComTextos(benchmark::State& estado)
+{
+    auto pagina = PaginaComBaloes();
+    const QStringList paragrafo {QStringLiteral("Era uma vez, num reino muito distante, um rei que colecionava "
+                                                "relógios de todos os tamanhos e cores."),
+        QStringLiteral("Ninguém sabia por quê.")};
+    for (int i = 0; i < 24; ++i) {
+        TTexto* t = pagina->AdicionaTexto();
+        t->SetEsquerda(20 + (i % 4) * 290);
+        t->SetTopo(30 + (i / 4) * 280);
+        t->SetLargura(260);
+        t->SetAltura(120);
+        t->SetTexto(paragrafo);
+        t->SetAlinhamentoHorizontal(i % 3);
+    }
+    std::unique_ptr<TBitmap> primeira = pagina->ObtemBitmap(true, false);
+    auto* balao = static_cast<TBalao*>(pagina->GetFilho(12));
+    int passo = 0;
+    for (auto _ : estado) {
+        balao->SetEsquerda(balao->GetEsquerda() + (++passo % 2 ? 3 : -3));
+        std::unique_ptr<TBitmap> bitmap = pagina->ObtemBitmap(true, false);
+        benchmark::DoNotOptimize(bitmap.get());
+    }
+    estado.SetLabel("30 balloons, 24 texts");
+}
+BENCHMARK(BM_RenderizacaoComTextos)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

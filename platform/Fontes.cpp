@@ -75,16 +75,26 @@ bool FonteInstalada(const QString& nome)
 
 QString FamiliaInstalada(const QString& nome)
 {
+    // Every measurement of a text asks for the same face again and again: the last answer is kept per
+    // thread, without the lock of the shared table.
+    struct TUltima {
+        QString nome;
+        QString familia;
+    };
+    thread_local TUltima ultima;
+    if (!ultima.familia.isEmpty() && ultima.nome == nome)
+        return ultima.familia;
     QString f = Instalada(nome);
-    if (!f.isEmpty())
-        return f;
-    const QString apelido = ApelidoDe(nome);
-    if (!apelido.isEmpty()) {
-        f = Instalada(apelido);
-        if (!f.isEmpty())
-            return f;
+    if (f.isEmpty()) {
+        const QString apelido = ApelidoDe(nome);
+        if (!apelido.isEmpty())
+            f = Instalada(apelido);
     }
-    return FamiliaPadrao;
+    // Without a font database (no application yet) nothing is known for good.
+    if (f.isEmpty())
+        return FamiliaPadrao;
+    ultima = {nome, f};
+    return f;
 }
 
 QStringList FontesDisponiveis()

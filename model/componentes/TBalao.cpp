@@ -611,3 +611,9 @@ void TBalao::Escala(long double fatorX, long double fatorY)
     MarcaRedesenhar();
 }
 
+void TBalao::FixaLeiauteTexto()
+{
+    SincronizaPartes();
+    ParteTexto->FixaLeiauteTexto();
+    TComponentePagina::FixaLeiauteTexto();
+}

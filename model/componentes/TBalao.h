@@ -29,6 +29,8 @@ public:
     void Invalida() override;
     std::unique_ptr<TComponentePagina> Clona() const override;
     void Escala(long double fatorX, long double fatorY) override;
+    // The text's lines as they lie in the outline's text region at this size.
+    void FixaLeiauteTexto() override;
     // The box, grown to hold the tail when it is drawn.
     TRect GetRetangulo() const override;
     // A key colour far from the fill, the border and the font colours.

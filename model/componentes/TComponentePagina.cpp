@@ -278,6 +278,12 @@ void TComponentePagina::Escala(long double fatorX, long double fatorY)
         f->Escala(fatorX, fatorY);
 }
 
+void TComponentePagina::FixaLeiauteTexto()
+{
+    for (const auto& f : Filhos)
+        f->FixaLeiauteTexto();
+}
+
 // --- dynamic operations ---
 
 TRect TComponentePagina::GetRetangulo() const
@@ -737,9 +743,16 @@ void TComponentePagina::DesenhaFilhos(TCanvas& canvas, bool contorno, bool liber
     }
 }
 
-std::unique_ptr<TBitmap> TComponentePagina::GeraBitmap(int largura, int altura, bool desenhaFilhos, bool suaviza) const
+std::unique_ptr<TComponentePagina> TComponentePagina::ClonaParaDesenho() const
 {
     std::unique_ptr<TComponentePagina> clone = Clona();
+    clone->FixaLeiauteTexto();
+    return clone;
+}
+
+std::unique_ptr<TBitmap> TComponentePagina::GeraBitmap(int largura, int altura, bool desenhaFilhos, bool suaviza) const
+{
+    std::unique_ptr<TComponentePagina> clone = ClonaParaDesenho();
     clone->Redimensiona(largura, altura);
     return clone->ObtemBitmapUnico(desenhaFilhos, suaviza);
 }

@@ -95,6 +95,9 @@ public:
     virtual std::unique_ptr<TComponentePagina> Clona() const = 0;
     // Scales position and size, then every child.
     virtual void Escala(long double fatorX, long double fatorY);
+    // Fixes the line breaks of every text in the subtree at its current size, so that scaled afterwards
+    // it draws the same lines (see ClonaParaDesenho). Here: the children's.
+    virtual void FixaLeiauteTexto();
 
     // --- dynamic operations ---
     // (Esquerda, Topo, Esquerda + Largura, Topo + Altura) in the parent's client coordinates.
@@ -184,6 +187,9 @@ public:
     void DesenhaFilhos(TCanvas& canvas, bool contorno);
     void MarcaRedesenhar() { Redesenhar = true; }
     bool GetPrecisaRedesenhar() const { return Redesenhar; }
+    // A clone to be rendered at another size (scaled, or given another resolution): its texts keep the
+    // lines they have at this size, so that every size shows the same lines.
+    std::unique_ptr<TComponentePagina> ClonaParaDesenho() const;
     // Rendering of a resized clone; the component is untouched. The caller owns the bitmap.
     std::unique_ptr<TBitmap> GeraBitmap(int largura, int altura, bool desenhaFilhos, bool suaviza) const;
     std::unique_ptr<TBitmap> GeraBitmapEscala(

@@ -61,6 +61,13 @@ TTexto::TTexto()
 
 // --- settings ---
 
+void TTexto::Altera()
+{
+    MarcaModificado();
+    MarcaRedesenhar();
+    m_fixo.reset();
+}
+
 const QStringList& TTexto::GetTexto() const
 {
     return PropTexto->GetLinhas();
@@ -69,8 +76,7 @@ const QStringList& TTexto::GetTexto() const
 void TTexto::SetTexto(const QStringList& linhas)
 {
     PropTexto->GetLinhas() = linhas;
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
     if (GetTamanhoAutomatico())
         AjustaTamanho();
 }
@@ -83,8 +89,7 @@ const TFont& TTexto::GetFonte() const
 void TTexto::SetFonte(const TFont& fonte)
 {
     PropFonte->SetFonte(fonte);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 QString TTexto::GetNomeFonte() const
@@ -97,8 +102,7 @@ void TTexto::SetNomeFonte(const QString& nome)
     if (nome == GetNomeFonte())
         return;
     PropFonte->GetFonte().Name = nome;
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetTamanhoFonte() const
@@ -111,8 +115,7 @@ void TTexto::SetTamanhoFonte(int tamanho)
     if (tamanho < 1 || tamanho > TamanhoMaximoFonte || tamanho == GetTamanhoFonte())
         return;
     PropFonte->GetFonte().SetSize(tamanho);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 TFontStyles TTexto::GetEstiloFonte() const
@@ -125,8 +128,7 @@ void TTexto::SetEstiloFonte(TFontStyles estilo)
     if (estilo == GetEstiloFonte())
         return;
     PropFonte->GetFonte().Style = estilo;
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 TColor TTexto::GetCorFonte() const
@@ -139,8 +141,7 @@ void TTexto::SetCorFonte(TColor cor)
     if (cor == GetCorFonte())
         return;
     PropFonte->GetFonte().Color = cor;
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetAlinhamentoHorizontal() const
@@ -153,8 +154,7 @@ void TTexto::SetAlinhamentoHorizontal(int indice)
     if (indice < 0 || indice > 2 || indice == GetAlinhamentoHorizontal())
         return;
     PropAlinhamentoHorizontal->SetItemIndex(indice);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetAlinhamentoVertical() const
@@ -167,8 +167,7 @@ void TTexto::SetAlinhamentoVertical(int indice)
     if (indice < 0 || indice > 2 || indice == GetAlinhamentoVertical())
         return;
     PropAlinhamentoVertical->SetItemIndex(indice);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetEspacamentoHorizontal() const
@@ -181,8 +180,7 @@ void TTexto::SetEspacamentoHorizontal(int valor)
     if (valor == GetEspacamentoHorizontal())
         return;
     PropEspacamentoHorizontal->SetValor(valor);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetEspacamentoVertical() const
@@ -195,8 +193,7 @@ void TTexto::SetEspacamentoVertical(int valor)
     if (valor == GetEspacamentoVertical())
         return;
     PropEspacamentoVertical->SetValor(valor);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 int TTexto::GetEspacamentoLinha() const
@@ -209,8 +206,7 @@ void TTexto::SetEspacamentoLinha(int valor)
     if (valor == GetEspacamentoLinha())
         return;
     PropEspacamentoLinha->SetValor(valor);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
 }
 
 bool TTexto::GetTamanhoAutomatico() const
@@ -223,8 +219,7 @@ void TTexto::SetTamanhoAutomatico(bool valor)
     if (valor == GetTamanhoAutomatico())
         return;
     PropTamanhoAutomatico->SetValor(valor);
-    MarcaModificado();
-    MarcaRedesenhar();
+    Altera();
     if (valor)
         AjustaTamanho();
 }
@@ -266,18 +261,62 @@ TCaixaTexto TTexto::Caixa() const
         GetEspacamentoVertical(), GetEspacamentoLinha()};
 }
 
+const TLeiauteTexto& TTexto::LeiauteProprio() const
+{
+    // The text is drawn straight on the canvas at every redraw of its page: broken into lines only when
+    // what the lines depend on changed.
+    const TMedidorTexto& medidor = MedidorTexto();
+    TChaveLeiaute chave {&medidor, GetTexto(), GetFonte(), Caixa()};
+    if (m_chaveLeiaute != chave) {
+        const TFont& fonte = chave.Fonte;
+        m_leiaute = FazLeiaute(chave.Texto, chave.Caixa, medidor.Altura(fonte, QStringLiteral("0")),
+            [&](const QString& s) { return medidor.Largura(fonte, s); });
+        m_chaveLeiaute = std::move(chave);
+    }
+    return m_leiaute;
+}
+
+std::vector<TLinhaPosicionada> TTexto::LinhasADesenhar(TFont& fonte) const
+{
+    if (!m_fixo) {
+        fonte = GetFonte();
+        return LeiauteProprio().Desenhadas;
+    }
+    // The lines of the size the layout was fixed at, in the box as it is now, with the spacings and the
+    // font scaled from that size.
+    const TLeiauteFixo& fixo = *m_fixo;
+    TCaixaTexto caixa = fixo.Leiaute.Caixa;
+    caixa.Largura = Largura;
+    caixa.Altura = Altura;
+    caixa.EspacamentoHorizontal = Arredonda(caixa.EspacamentoHorizontal * fixo.FatorX);
+    caixa.EspacamentoVertical = Arredonda(caixa.EspacamentoVertical * fixo.FatorY);
+    caixa.EspacamentoLinha = Arredonda(caixa.EspacamentoLinha * fixo.FatorY);
+    const TMedidorTexto& medidor = MedidorTexto();
+    auto noTamanho = [&fixo](int pixels) {
+        TFont f = fixo.Fonte;
+        if (pixels != fixo.PixelsFonte)
+            f.Height = -pixels;
+        return f;
+    };
+    TLeiauteEscalado escalado = EscalaLeiaute(
+        fixo.Leiaute, caixa, fixo.FatorX, fixo.FatorY,
+        std::max(1, Arredonda(fixo.PixelsFonte * (fixo.FatorX + fixo.FatorY) / 2)),
+        [&](int pixels, const QString& s) { return medidor.Largura(noTamanho(pixels), s); },
+        [&](int pixels) { return medidor.Altura(noTamanho(pixels), QStringLiteral("0")); });
+    fonte = noTamanho(escalado.TamanhoFonte);
+    return std::move(escalado.Linhas);
+}
+
 std::vector<TLinhaPosicionada> TTexto::Leiaute() const
 {
-    const TMedidorTexto& medidor = MedidorTexto();
-    const TFont& fonte = GetFonte();
-    auto mede = [&](const QString& s) { return medidor.Largura(fonte, s); };
-    return PosicionaLinhas(
-        QuebraLinhas(GetTexto(), Largura, mede), Caixa(), medidor.Altura(fonte, QStringLiteral("0")), mede);
+    TFont fonte;
+    return LinhasADesenhar(fonte);
 }
 
 void TTexto::DesenhaTexto(TCanvas& canvas, const TPoint& origem)
 {
-    if (GetTamanhoAutomatico())
+    // A text fixed at its page's size keeps the size that page gave it, scaled like any box.
+    if (GetTamanhoAutomatico() && !m_fixo)
         AjustaTamanho();
 
     TCanetaPincel guarda;
@@ -286,13 +325,11 @@ void TTexto::DesenhaTexto(TCanvas& canvas, const TPoint& origem)
         const TFont& fonte = GetFonte();
         if (!FonteInstalada(fonte.Name))
             RegistraOcorrencia(OcorrenciaFonteAusente, fonte.Name);
-        canvas.Font = fonte;
+        TFont usada;
+        const std::vector<TLinhaPosicionada> linhas = LinhasADesenhar(usada);
+        canvas.Font = usada;
         canvas.Brush.Style = bsClear; // the text leaves its cells' background untouched
-
-        auto mede = [&canvas](const QString& s) { return canvas.TextWidth(s); };
-        const QStringList linhas = QuebraLinhas(GetTexto(), Largura, mede);
-        for (const TLinhaPosicionada& l :
-            PosicionaLinhas(linhas, Caixa(), canvas.TextHeight(QStringLiteral("0")), mede))
+        for (const TLinhaPosicionada& l : linhas)
             canvas.TextOut(SaturaInt(int64_t(origem.x()) + l.X), SaturaInt(int64_t(origem.y()) + l.Y), l.Texto);
     } catch (...) {
         RestauraCanetaPincel(canvas, guarda);
@@ -317,6 +354,7 @@ void TTexto::DesenhaDireto(TCanvas& canvas)
 
 void TTexto::CopiaDe(const TComponentePagina* origem, bool copiaFilhos)
 {
+    m_fixo.reset();
     TComponentePagina::CopiaDe(origem, copiaFilhos);
     const auto* o = dynamic_cast<const TTexto*>(origem);
     if (!o)
@@ -343,10 +381,27 @@ std::unique_ptr<TComponentePagina> TTexto::Clona() const
 
 void TTexto::Escala(long double fatorX, long double fatorY)
 {
+    // The setters let a fixed layout go; scaling is what it is kept through.
+    std::optional<TLeiauteFixo> fixo = std::move(m_fixo);
+    m_fixo.reset();
     TComponentePagina::Escala(fatorX, fatorY);
     SetTamanhoFonte(Arredonda(GetTamanhoFonte() * (fatorX + fatorY) / 2));
     SetEspacamentoHorizontal(Arredonda(GetEspacamentoHorizontal() * fatorX));
     SetEspacamentoVertical(Arredonda(GetEspacamentoVertical() * fatorY));
     SetEspacamentoLinha(Arredonda(GetEspacamentoLinha() * fatorY));
+    if (fixo) {
+        fixo->FatorX *= fatorX;
+        fixo->FatorY *= fatorY;
+        m_fixo = std::move(fixo);
+    }
 }
 
+void TTexto::FixaLeiauteTexto()
+{
+    if (!m_fixo) {
+        if (GetTamanhoAutomatico())
+            AjustaTamanho();
+        m_fixo = TLeiauteFixo {LeiauteProprio(), GetFonte(), ParaQFont(GetFonte()).pixelSize()};
+    }
+    TComponentePagina::FixaLeiauteTexto();
+}

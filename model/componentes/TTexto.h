@@ -2,6 +2,9 @@
 #include "model/componentes/LeiauteTexto.h"
 #include "model/componentes/TComponentePagina.h"
 #include <QStringList>
+#include <optional>
+
+class TMedidorTexto;
 
 // A box of text: a free text on a page and the text of every speech balloon. It holds lines with one
 // font, two alignments, three spacings (pixels) and an automatic-size switch, wraps the lines to its
@@ -31,6 +34,10 @@ public:
     void CopiaDe(const TComponentePagina* origem, bool copiaFilhos) override;
     std::unique_ptr<TComponentePagina> Clona() const override;
     void Escala(long double fatorX, long double fatorY) override;
+    // Keeps the lines of the current size (and, with automatic size, the size): scaled afterwards, the text
+    // draws those same lines in its scaled box, in a font scaled to keep them where they were. A change
+    // of the text's own settings lets them go.
+    void FixaLeiauteTexto() override;
     // The key colour: one not close to the fill or the font colour; inside another component always the
     // parent's fill colour.
     TColor GetCorFundo() const override;
@@ -65,8 +72,8 @@ public:
     void AjustaTamanho();
     // Lays out and draws the text with the box's top-left corner at `origem`.
     void DesenhaTexto(TCanvas& canvas, const TPoint& origem);
-    // The lines as DesenhaTexto places them at the current size (relative to the box), measured with the
-    // text's font.
+    // The lines as DesenhaTexto places them (relative to the box), measured with the text's font. The
+    // layout is made once for a given text, font and box, and kept until one of them changes.
     std::vector<TLinhaPosicionada> Leiaute() const;
 
     TPropertyBoolean* GetPropTamanhoAutomatico() const { return PropTamanhoAutomatico; }
@@ -79,7 +86,31 @@ public:
     TPropertyInteger* GetPropEspacamentoLinha() const { return PropEspacamentoLinha; }
 
 private:
+    // What a layout is made from.
+    struct TChaveLeiaute {
+        const TMedidorTexto* Medidor = nullptr;
+        QStringList Texto;
+        TFont Fonte;
+        TCaixaTexto Caixa;
+        bool operator==(const TChaveLeiaute&) const = default;
+    };
+    // The layout of the size at which FixaLeiauteTexto ran, its font and how much the text was scaled
+    // since.
+    struct TLeiauteFixo {
+        TLeiauteTexto Leiaute;
+        TFont Fonte;
+        int PixelsFonte = 0;
+        long double FatorX = 1;
+        long double FatorY = 1;
+    };
+
     TCaixaTexto Caixa() const;
+    // The layout at the current settings, made again only when they changed.
+    const TLeiauteTexto& LeiauteProprio() const;
+    // The lines to draw and the font to draw them in.
+    std::vector<TLinhaPosicionada> LinhasADesenhar(TFont& fonte) const;
+    // A setting changed: modified, to be redrawn, and any fixed layout let go.
+    void Altera();
     // The class data after the base record, per version.
     void LeDados2x(TLeitorArquivo& arquivo, bool versao21ouMais);
     void LeDados1x(TLeitorArquivo& arquivo);
@@ -93,4 +124,8 @@ private:
     TPropertyInteger* PropEspacamentoHorizontal;
     TPropertyInteger* PropEspacamentoVertical;
     TPropertyInteger* PropEspacamentoLinha;
+
+    mutable std::optional<TChaveLeiaute> m_chaveLeiaute;
+    mutable TLeiauteTexto m_leiaute;
+    std::optional<TLeiauteFixo> m_fixo;
 };

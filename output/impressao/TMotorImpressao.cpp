@@ -133,9 +133,9 @@ std::unique_ptr<TBitmap> TMotorImpressao::DesenhaArea(TPagina* pagina, int resol
                 else if (t.width() > 0 && t.height() > 0)
                     b = pagina->GeraBitmap(t.width(), t.height(), true, suaviza);
             } else {
-                // A copy at the drawing resolution keeps the page's physical size; the book's page is
-                // not touched.
-                std::unique_ptr<TComponentePagina> copia = pagina->Clona();
+                // A copy at the drawing resolution keeps the page's physical size, and its texts the
+                // lines they have on the page; the book's page is not touched.
+                std::unique_ptr<TComponentePagina> copia = pagina->ClonaParaDesenho();
                 copia->SetDPI(resolucao);
                 b = copia->ObtemBitmap(true, suaviza);
             }

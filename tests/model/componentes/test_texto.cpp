@@ -4,6 +4,7 @@
 #include "model/comum/Ocorrencias.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TTexto.h"
+#include "platform/Arredondamento.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/MedidorTexto.h"
 #include "platform/Registro.h"
@@ -87,13 +88,15 @@ struct LinhaLeiaute {
     QStringList linhas;
     TCaixaTexto caixa;
     std::vector<TLinhaPosicionada> esperadas;
+    int quantidade = -1;
 };
 
 class Leiaute : public ::testing::TestWithParam<LinhaLeiaute> { };
 
 TEST_P(Leiaute, PosicoesDasLinhas)
 {
-    EXPECT_EQ(PosicionaLinhas(GetParam().linhas, GetParam().caixa, 20, DezPorLetra()), GetParam().esperadas);
+    EXPECT_EQ(PosicionaLinhas(GetParam().linhas, GetParam().caixa, 20, DezPorLetra(), GetParam().quantidade),
+        GetParam().esperadas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texto, Leiaute,
@@ -113,9 +116,86 @@ INSTANTIATE_TEST_SUITE_P(Texto, Leiaute,
             {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}}},
         LinhaLeiaute {"LinhaVaziaOcupaAltura", {"a", "", "c"}, {100, 100, 0, 0, 0, 0, 0},
             {{0, 0, "a"}, {0, 20, ""}, {0, 40, "c"}}},
+        // The lines another size kept are placed whether or not they start inside the box...
+        LinhaLeiaute {"QuantidadeDadaNaoCorta", {"a", "b", "c", "d"}, {100, 50, 0, 0, 0, 0, 0},
+            {{0, 0, "a"}, {0, 20, "b"}, {0, 40, "c"}, {0, 60, "d"}}, 4},
+        // ...and only they, centred as the whole text is: (100 - 60) div 2 = 20.
+        LinhaLeiaute {"QuantidadeMenorCentralizada", {"a", "b", "c"}, {100, 100, 0, 2, 0, 0, 0}, {{0, 20, "a"}}, 1},
         // Spacings at the ends of the int32 range saturate instead of overflowing.
         LinhaLeiaute {"EspacamentosExtremos", {"a", "b"}, {100, 100, 1, 0, INT32_MIN, INT32_MAX, INT32_MAX},
             {{INT32_MAX, INT32_MAX, "a"}, {INT32_MAX, INT32_MAX, "b"}}}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// --- the same lines at another scale ---
+
+// A measurer whose glyphs are hinted to whole pixels: each character ceil(0.6 x size) wide, each line
+// the size plus 2 high. At a small size text is wider than in proportion.
+int LarguraDica(int tamanho, const QString& s)
+{
+    return int(s.size()) * ((tamanho * 6 + 9) / 10);
+}
+
+int AlturaDica(int tamanho)
+{
+    return tamanho + 2;
+}
+
+struct LinhaEscala {
+    const char* caso;
+    QStringList origem;
+    TCaixaTexto caixa; // at the page's size, where the font is 16 pixels
+    long double fator;
+    TCaixaTexto caixaEscalada;
+    int tamanhoEsperado;
+    std::vector<TLinhaPosicionada> esperadas;
+    bool medidorSegueOTamanho = true;
+};
+
+class EscalaDoLeiaute : public ::testing::TestWithParam<LinhaEscala> { };
+
+TEST_P(EscalaDoLeiaute, MesmasLinhasNoTamanhoQueCabe)
+{
+    const LinhaEscala& c = GetParam();
+    auto mede = [&c](int tamanho, const QString& s) { return LarguraDica(c.medidorSegueOTamanho ? tamanho : 16, s); };
+    const TLeiauteTexto leiaute
+        = FazLeiaute(c.origem, c.caixa, AlturaDica(16), [&](const QString& s) { return mede(16, s); });
+    const TLeiauteEscalado escalado
+        = EscalaLeiaute(leiaute, c.caixaEscalada, c.fator, c.fator, Arredonda(16 * c.fator), mede, AlturaDica);
+    EXPECT_EQ(escalado.TamanhoFonte, c.tamanhoEsperado);
+    EXPECT_EQ(escalado.Linhas, c.esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texto, EscalaDoLeiaute,
+    ::testing::Values(
+        // At the page's size: 10 pixels a character, 18 a line; "aaaa bb" breaks after "aaaa ".
+        LinhaEscala {"MesmoTamanho", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 1, {40, 40, 0, 0, 0, 0, 0}, 16,
+            {{0, 0, "aaaa "}, {0, 18, "bb"}}},
+        // Half: 8 pixels, 5 a character, 10 a line: in proportion, and it fits.
+        LinhaEscala {"Metade", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 0.5L, {20, 20, 0, 0, 0, 0, 0}, 8,
+            {{0, 0, "aaaa "}, {0, 10, "bb"}}},
+        // A quarter: at 4 pixels "aaaa " takes 15 of a box of 10, further past it than its trailing space
+        // reached at the page's size (10 x 0.25, rounded up to 3); at 3 pixels it takes 10.
+        LinhaEscala {"QuartoMenorQueAProporcao", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 0.25L, {10, 10, 0, 0, 0, 0, 0},
+            3, {{0, 0, "aaaa "}, {0, 5, "bb"}}},
+        // Larger: 24 pixels, 15 a character, 26 a line; the box of 60 would fit "aaaa bb" on one line.
+        LinhaEscala {"UmEMeio", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 1.5L, {60, 60, 0, 0, 0, 0, 0}, 24,
+            {{0, 0, "aaaa "}, {0, 26, "bb"}}},
+        // Wide enough, but at 5 pixels two lines take 14 rows of a box of 12: 4 pixels take 12.
+        LinhaEscala {"AlturaDaCaixa", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 0.3L, {12, 12, 0, 0, 0, 0, 0}, 4,
+            {{0, 0, "aaaa "}, {0, 6, "bb"}}},
+        // Right-aligned and centred lines are placed again from their widths at the new size.
+        LinhaEscala {"DireitaBaixo", {"aaa", "b"}, {40, 50, 1, 1, 0, 0, 4}, 0.5L, {20, 25, 1, 1, 0, 0, 2}, 8,
+            {{5, 3, "aaa"}, {15, 15, "b"}}},
+        // A line that reached past its box at the page's size (the centred trailing space) may reach as
+        // far, in proportion: 2 and 3 pixels past a box of 45 at the page's size, 1 and 2 past 22 at half.
+        LinhaEscala {"ExcessoProporcional", {"aaaa b"}, {45, 40, 2, 0, 0, 0, 0}, 0.5L, {22, 20, 2, 0, 0, 0, 0}, 8,
+            {{-1, 0, "aaaa "}, {8, 10, "b"}}},
+        // Spacings scaled with the box (the caller's part) count as the page's did.
+        LinhaEscala {"ComEspacamentos", {"aa", "bb"}, {40, 60, 0, 0, 8, 6, 4}, 0.5L, {20, 30, 0, 0, 4, 3, 2}, 8,
+            {{4, 3, "aa"}, {4, 15, "bb"}}},
+        // A measurer that does not follow the size: no size keeps the lines in, the scaled one is used.
+        LinhaEscala {"MedidorFixo", {"aaaa bb"}, {40, 40, 0, 0, 0, 0, 0}, 0.5L, {20, 20, 0, 0, 0, 0, 0}, 8,
+            {{0, 0, "aaaa "}, {0, 10, "bb"}}, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // --- automatic size ---

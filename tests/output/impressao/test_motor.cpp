@@ -1,9 +1,12 @@
 #include "FalsosImpressao.h"
+#include "model/componentes/TBalao.h"
 #include "model/componentes/TQuadrinho.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Unidades.h"
 #include "output/impressao/LeiauteFolha.h"
 #include "output/impressao/TMotorImpressao.h"
+#include "platform/MedidorTexto.h"
+#include "support/TintaTexto.h"
 #include <gtest/gtest.h>
 
 using namespace LeiauteFolha;
@@ -116,6 +119,42 @@ TEST(MotorImpressao, PaginaEmCentimetrosGuardaOTamanho)
     // the book's page is not touched
     EXPECT_EQ(p->GetLargura(), larguraAntes);
     EXPECT_EQ(p->GetDPI(), dpiAntes);
+}
+
+// A page in centimetres is printed from a copy at the sheet's resolution: its balloon shows the lines it
+// has on the page, not those a box and a font that much larger would give.
+TEST(MotorImpressao, PaginaEmCentimetrosMantemAsLinhasDosTextos)
+{
+    constexpr TColor Azul = 0xFF0000;
+    MotorTeste t(1, 240, 160);
+    TPagina* p = t.Hq.GetPagina(1);
+    p->SetCor(clWhite);
+    TFont fonte;
+    fonte.Name = QStringLiteral("Arial");
+    fonte.SetSize(12);
+    fonte.Color = Azul;
+    TBalao* b = p->AdicionaBalao();
+    b->SetEsquerda(20);
+    b->SetTopo(20);
+    // As wide as the first line: the rest goes to a second.
+    b->SetLargura(MedidorTexto().Largura(fonte, QStringLiteral("Ação! Você não vê?")));
+    b->SetAltura(100);
+    b->SetTexto({QStringLiteral("Ação! Você não vê? (6)")});
+    b->SetFonte(fonte);
+    b->SetAlinhamentoHorizontal(2);
+    b->SetAlinhamentoVertical(2);
+    b->SetEspacamentoLinha(12);
+    p->SetUnidade(Centimetros);
+    const std::vector<TFaixaTinta> naPagina = FaixasDeTinta(*p->ObtemBitmap(true, false), Azul);
+    ASSERT_EQ(naPagina.size(), 2u);
+
+    for (const int resolucao : {DPIPrevia, DPIImpressao}) {
+        SCOPED_TRACE(resolucao);
+        const std::vector<TFaixaTinta> naFolha = FaixasDeTinta(*t.Area(1, resolucao), Azul);
+        ASSERT_EQ(naFolha.size(), naPagina.size());
+        for (size_t i = 0; i < naPagina.size(); ++i)
+            EXPECT_NEAR(ProporcoesDasFaixas(naFolha)[i], ProporcoesDasFaixas(naPagina)[i], 0.08) << "linha " << i;
+    }
 }
 
 TEST(MotorImpressao, GirosNaFolha)
