@@ -62,6 +62,8 @@ TfrmSobre::TfrmSobre(QWidget* dono)
     lbPaginaVinhetarium->setCursor(Qt::PointingHandCursor);
     lbPaginaVinhetarium->adjustSize();
     lbPaginaVinhetarium->installEventFilter(this);
+    lbVisiteNos->setVisible(!Textos::SobreEndereco.isEmpty());
+    lbPaginaVinhetarium->setVisible(!Textos::SobreEndereco.isEmpty());
 
     btOk = CriaBotaoRodape(pnRodape, "btOk", Textos::BotaoOk, BibliotecaImagens().ImagemOk());
     btOk->setDefault(true);

@@ -310,7 +310,9 @@ inline const QString SobreTitulo = QStringLiteral("O Construtor Digital de Quadr
 inline const QString SobreVersao = QStringLiteral("Versão %s - Março/2008");
 inline const QString SobreSugestao = QStringLiteral("Qualquer sugestão ou crítica, mande-nos um e-mail.");
 inline const QString SobreVisiteNos = QStringLiteral("Visite a página do Vinhetarium:");
-inline const QString SobreEndereco = QStringLiteral("https://vinhetarium.example.org");
+// The program's web page; empty while it has none, and then the about box leaves the invitation out
+// rather than show an address that leads nowhere.
+inline const QString SobreEndereco = QString();
 // The credit line at the foot of every exported page.
 inline const QString GeradoPeloVinhetarium = QStringLiteral("gerado pelo Vinhetarium");
 

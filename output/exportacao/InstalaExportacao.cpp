@@ -1,4 +1,5 @@
 #include "output/exportacao/InstalaExportacao.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "kit/janelas/DonoJanela.h"
 #include "editor/controlador/TControlador.h"
 #include "editor/edicao/TEdicaoLivro.h"
@@ -73,7 +74,7 @@ void InstalaExportacao(TProgramaEditor& programa)
         try {
             exporta();
         } catch (const std::exception& e) {
-            MostraMensagem(QString::fromLocal8Bit(e.what()));
+            MostraMensagem(TextoExcecao(e));
         }
     };
     programa.JanelasSaida().TransformaEmImagem = [&programa, protegido] {

@@ -1,4 +1,5 @@
 #include "output/exportacao/TProgressoJanela.h"
+#include "platform/ExcecoesPlataforma.h"
 #include "kit/janelas/DonoJanela.h"
 #include <QCoreApplication>
 #include <exception>
@@ -17,7 +18,7 @@ TResultadoExportacao ExportaComProgresso(QWidget* dono, int paginas, const QStri
         try {
             resultado = exporta(progresso);
         } catch (const std::exception& e) {
-            resultado.AdicionaFalha(QString::fromLocal8Bit(e.what()), QString());
+            resultado.AdicionaFalha(TextoExcecao(e), QString());
         }
         if (resultado.Sucesso)
             janela.Completa();

@@ -3,6 +3,7 @@
 #include "editor/formas/FormasBalao.h"
 #include "kit/imagens/TListImageBox.h"
 #include "model/comum/Dialogos.h"
+#include "model/comum/Textos.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -71,8 +72,11 @@ TEST(Sobre, TextosEEndereco)
     EXPECT_EQ(f.lbLinha5->text(), QString());
     EXPECT_EQ(f.lbLinha6->text(), QStringLiteral("Qualquer sugestão ou crítica, mande-nos um e-mail."));
     EXPECT_EQ(f.lbVisiteNos->text(), QStringLiteral("Visite a página do Vinhetarium:"));
-    EXPECT_FALSE(f.lbPaginaVinhetarium->text().isEmpty());
     EXPECT_TRUE(f.lbPaginaVinhetarium->font().underline());
+    // Without a real web page the invitation and the link stay hidden: no address that leads nowhere.
+    EXPECT_EQ(f.lbPaginaVinhetarium->text(), Textos::SobreEndereco);
+    EXPECT_EQ(f.lbVisiteNos->isVisibleTo(&f), !Textos::SobreEndereco.isEmpty());
+    EXPECT_EQ(f.lbPaginaVinhetarium->isVisibleTo(&f), !Textos::SobreEndereco.isEmpty());
     EXPECT_FALSE(f.imVinhetarium->pixmap().isNull());
     EXPECT_EQ(f.btOk->text(), QStringLiteral("&Ok"));
     EXPECT_TRUE(f.btOk->isDefault());
