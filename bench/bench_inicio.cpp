@@ -72,6 +72,7 @@ void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
     const QString arquivo = LivroGrandeSalvo().Arquivo();
     TInteracaoMuda interacao;
     for (auto _ : estado) {
+        LimpaOcorrencias();
         TProgramaEditor programa(ini, &interacao);
         programa.Principal().show();
         if (!programa.Controlador().AbreArquivoHQ(arquivo))
@@ -80,7 +81,11 @@ void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
         espera.Espera();
         estado.PauseTiming();
         programa.Principal().hide();
+        // The page shown had its pictures: the surface lists what its last drawing did not find.
+        const bool completa = ConfereOcorrencias(estado);
         estado.ResumeTiming();
+        if (!completa)
+            break;
     }
 }
 
