@@ -5,7 +5,11 @@
 #include "platform/Bitmap.h"
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,17 @@ int NucleosDisponiveis()
             return n;
     }
     return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void BaixaPrioridadeTrabalhador()
+{
+    // On Linux a thread is a task of its own: its nice value moves it alone. A small step: the caller
+    // gets the cores first, and the workers still hold their own against other programs.
+    const id_t tarefa = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int atual = ::getpriority(PRIO_PROCESS, tarefa);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, tarefa, std::min(19, atual + 3));
 }
 
 int TrabalhadoresPorMemoria(int64_t bytesPorItem, int itens)

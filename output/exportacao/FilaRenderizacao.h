@@ -23,6 +23,11 @@ class TPagina;
 // least one.
 int NucleosDisponiveis();
 
+// Lowers the calling thread's priority below the thread that hands out the jobs: when the cores are
+// busy, the caller (which writes, prints and answers the progress window) is not kept waiting by the
+// workers rendering ahead for it.
+void BaixaPrioridadeTrabalhador();
+
 // Workers for `itens` jobs that each hold up to `bytesPorItem` bytes of pixels while they run: as many as
 // the cores the process may use, but no more than keeps the pixels in hand within a fixed amount of
 // memory, nor more than there are jobs; at least one.
@@ -134,6 +139,7 @@ private:
 
     void Trabalha()
     {
+        BaixaPrioridadeTrabalhador();
         for (;;) {
             std::shared_ptr<Tarefa> tarefa;
             {

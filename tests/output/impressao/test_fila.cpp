@@ -5,6 +5,9 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <thread>
 
@@ -45,6 +48,26 @@ TEST(FilaOrdenada, ResultadosFalhasEOcorrenciasNaOrdemDaLista)
     }
     // nothing reached the run's list on its own
     EXPECT_TRUE(ListaOcorrencias().isEmpty());
+}
+
+// The workers give way to the thread that hands out their jobs (which writes, prints and answers the
+// progress window); with one worker the jobs run on that thread, as it is.
+TEST(FilaOrdenada, TrabalhadoresCedemAVezAQuemDistribui)
+{
+    auto prioridade = [] { return ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid))); };
+    const int minha = prioridade();
+    for (int trabalhadores : { 1, 3 }) {
+        TFilaOrdenada<int> fila(
+            4, [&](size_t, bool) -> TFilaOrdenada<int>::TTrabalho { return prioridade; }, trabalhadores);
+        for (int i = 0; i < 4; ++i) {
+            const int deles = fila.Toma().Resultado;
+            if (trabalhadores == 1 || minha >= 19)
+                EXPECT_EQ(deles, minha) << trabalhadores;
+            else
+                EXPECT_GT(deles, minha) << trabalhadores;
+        }
+    }
+    EXPECT_EQ(prioridade(), minha);
 }
 
 // The workers follow the cores this process may run on, not the machine's core count.
