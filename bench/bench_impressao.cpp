@@ -170,13 +170,16 @@ void BM_ImprimeLivroGrandePdf(benchmark::State& estado)
         motor.Trabalhadores = int(estado.range(0));
         motor.ImprimeFolhas(alvo, nullptr);
         trabalhadores = motor.TrabalhadoresUsados();
-        if (!ConfereOcorrencias(estado))
-            break;
         estado.PauseTiming();
-        if (LePdfPaginas(c.Arquivo()) != c.hq.QuantidadePaginas())
-            estado.SkipWithError("the PDF does not hold every page");
+        const bool inteiro = LePdfPaginas(c.Arquivo()) == c.hq.QuantidadePaginas();
         EsvaziaReservaPixels();
         estado.ResumeTiming();
+        if (!ConfereOcorrencias(estado))
+            break;
+        if (!inteiro) {
+            estado.SkipWithError("the PDF does not hold every page");
+            break;
+        }
     }
     Contadores(estado);
     estado.counters["trabalhadores"] = trabalhadores;
@@ -222,11 +225,17 @@ void BM_PdfDoQtMesmasFolhas(benchmark::State& estado)
         c.Prepara(impressora, alvo, motor);
         const QRect destino(0, 0, alvo.LarguraPagina(), alvo.AlturaPagina());
         std::unique_ptr<TBitmap> area = motor.DesenhaArea(c.hq.GetPagina(1), LeiauteFolha::DPIImpressao);
-        if (SomaPixels(*area) != SomaPixels(*motor.DesenhaArea(c.hq.GetPagina(c.hq.QuantidadePaginas()), LeiauteFolha::DPIImpressao)))
-            estado.SkipWithError("the book's sheets are not alike");
+        const bool iguais = SomaPixels(*area)
+            == SomaPixels(*motor.DesenhaArea(c.hq.GetPagina(c.hq.QuantidadePaginas()), LeiauteFolha::DPIImpressao));
         QImage imagem = area->Imagem();
         area.reset();
         estado.ResumeTiming();
+        if (!ConfereOcorrencias(estado))
+            break;
+        if (!iguais) {
+            estado.SkipWithError("the book's sheets are not alike");
+            break;
+        }
         QPainter pintor;
         if (!pintor.begin(&impressora)) {
             estado.SkipWithError("the PDF file could not be opened");
@@ -242,11 +251,13 @@ void BM_PdfDoQtMesmasFolhas(benchmark::State& estado)
         }
         pintor.end();
         estado.PauseTiming();
-        ConfereOcorrencias(estado);
-        if (LePdfPaginas(c.Arquivo()) != c.hq.QuantidadePaginas())
-            estado.SkipWithError("the PDF does not hold every page");
+        const bool inteiro = LePdfPaginas(c.Arquivo()) == c.hq.QuantidadePaginas();
         EsvaziaReservaPixels();
         estado.ResumeTiming();
+        if (!inteiro) {
+            estado.SkipWithError("the PDF does not hold every page");
+            break;
+        }
     }
     Contadores(estado);
     estado.counters["copias_da_imagem"] = copiasDaImagem;

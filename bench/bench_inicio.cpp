@@ -75,16 +75,17 @@ void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
         LimpaOcorrencias();
         TProgramaEditor programa(ini, &interacao);
         programa.Principal().show();
-        if (!programa.Controlador().AbreArquivoHQ(arquivo))
+        if (!programa.Controlador().AbreArquivoHQ(arquivo)) {
             estado.SkipWithError("o livro não abriu");
+            break;
+        }
         TEsperaPintura espera(programa.Pagina().GetAreaEdicao());
         espera.Espera();
         estado.PauseTiming();
         programa.Principal().hide();
-        // The page shown had its pictures: the surface lists what its last drawing did not find.
-        const bool completa = ConfereOcorrencias(estado);
         estado.ResumeTiming();
-        if (!completa)
+        // The page shown had its pictures: the surface lists what its last drawing did not find.
+        if (!ConfereOcorrencias(estado))
             break;
     }
 }

@@ -67,9 +67,8 @@ void BM_AbreVisualizador(benchmark::State& estado)
         benchmark::DoNotOptimize(v.PaginaMostrada());
         estado.PauseTiming();
         v.Tarefas().Encerra();
-        const bool completa = ConfereOcorrencias(estado);
         estado.ResumeTiming();
-        if (!completa)
+        if (!ConfereOcorrencias(estado))
             break;
     }
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
