@@ -209,9 +209,10 @@ void BM_RenderizaFolhasLivroGrande(benchmark::State& estado)
 
 // Qt's PDF writer alone, given the sheets the engine renders for the same book, drawn one after the
 // other on the same printer as the engine draws them. The book's pages are alike, so the raster of its
-// first sheet stands for every sheet (checked against the last); each sheet draws it under a new image
-// key, or the writer would keep one copy of an image it is given twice. Nothing is rendered between the
-// sheets, so the disk gets no pause the engine does not get.
+// first sheet stands for every sheet (checked against the last). It is drawn from four copies in turn,
+// more than the processor's cache holds, as the engine's sheets come fresh from memory; each sheet draws
+// under a new image key, or the writer would keep one copy of an image it is given twice. Nothing is
+// rendered between the sheets, so the disk gets no pause the engine does not get.
 void BM_PdfDoQtMesmasFolhas(benchmark::State& estado)
 {
     CenarioLivroPdf& c = LivroPdf();
@@ -227,7 +228,9 @@ void BM_PdfDoQtMesmasFolhas(benchmark::State& estado)
         std::unique_ptr<TBitmap> area = motor.DesenhaArea(c.hq.GetPagina(1), LeiauteFolha::DPIImpressao);
         const bool iguais = SomaPixels(*area)
             == SomaPixels(*motor.DesenhaArea(c.hq.GetPagina(c.hq.QuantidadePaginas()), LeiauteFolha::DPIImpressao));
-        QImage imagem = area->Imagem();
+        std::vector<QImage> imagens;
+        for (int i = 0; i < 4; ++i)
+            imagens.push_back(area->Imagem().copy());
         area.reset();
         estado.ResumeTiming();
         if (!ConfereOcorrencias(estado))
@@ -244,6 +247,7 @@ void BM_PdfDoQtMesmasFolhas(benchmark::State& estado)
         for (int p = 1; p <= c.hq.QuantidadePaginas(); ++p) {
             if (p > 1)
                 impressora.newPage();
+            QImage& imagem = imagens[size_t(p) % imagens.size()];
             const uchar* antes = imagem.constBits();
             imagem.bits(); // a new key for the same pixels; a copy only if the writer still holds them
             copiasDaImagem += imagem.constBits() != antes;
