@@ -20,7 +20,7 @@ QString Recusa(const QString& caminho)
         if (S_ISDIR(st.st_mode))
             return TextosImpressao::CausaEUmaPasta;
         if (!S_ISREG(st.st_mode))
-            return TextosImpressao::CausaArquivoEspecial;
+            return TextosImpressao::CausaNaoArquivoComum;
         return QString();
     }
     if (errno != ENOENT)

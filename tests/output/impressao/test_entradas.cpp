@@ -79,7 +79,7 @@ TEST(EntradasImpressao, DialogoDaImpressoraRecusaArquivoQueNaoEComum)
         QString Causa;
     };
     const Caso casos[] = {
-        { "fifo", Fifo, TextosImpressao::CausaArquivoEspecial },
+        { "fifo", Fifo, TextosImpressao::CausaNaoArquivoComum },
         { "link", Link, TextosImpressao::CausaLinkSimbolico },
         { "pasta", UmaPasta, TextosImpressao::CausaEUmaPasta },
     };

@@ -201,7 +201,7 @@ TEST(ImpressaoPdf, FalhaDizArquivoECausa)
     const Caso casos[] = {
         { "pasta que nao existe", PastaInexistente, TextosImpressao::CausaPastaInexistente },
         { "uma pasta como arquivo", UmaPasta, TextosImpressao::CausaEUmaPasta },
-        { "fifo", Fifo, TextosImpressao::CausaArquivoEspecial },
+        { "fifo", Fifo, TextosImpressao::CausaNaoArquivoComum },
         { "link para um arquivo", Link, TextosImpressao::CausaLinkSimbolico },
         { "link para nada", LinkPendente, TextosImpressao::CausaLinkSimbolico },
         { "pasta somente leitura", SomenteLeitura, TextosImpressao::CausaSemPermissao },
