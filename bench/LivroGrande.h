@@ -1,25 +1,47 @@
 #pragma once
+#include "bench/PaginaA4.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TSeta.h"
 #include "model/componentes/TTexto.h"
+#include "model/comum/ImagensArquivo.h"
+#include "model/comum/Ocorrencias.h"
 #include "model/livro/THQ.h"
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <string>
 
-// The book every load, save and start-up figure is measured on: 200 pages of 30 components (panels,
-// pictures, texts, arrows and balloons), named "grande.hq" in `pasta`. Not saved here.
+// The book every load, save, start-up, viewer, print and export figure is measured on: 200 pages of 30
+// components (panels, pictures, texts, arrows and balloons), named "grande.hq" in `pasta`, with the two
+// pictures its panels and picture components show written as 1200 x 900 JPEG files into the book's
+// picture folder ("Imagens" beside the book), where the book looks them up once saved and opened again.
+// Not saved here.
 constexpr int PaginasLivroGrande = 200;
 constexpr int ComponentesPorPaginaLivroGrande = 30;
 
+inline QString PastaImagensLivroGrande(const QString& pasta)
+{
+    return QDir(pasta).filePath(QStringLiteral("Imagens"));
+}
+
 inline void PreencheLivroGrande(THQ& hq, const QString& pasta)
 {
+    // A figure measured on empty panels says nothing: the pictures are on the disk before any page.
+    const QString imagens = PastaImagensLivroGrande(pasta);
+    QDir().mkpath(imagens);
+    SalvaImagem(QDir(imagens).filePath(QStringLiteral("cena.jpg")), *FiguraBench(1200, 900, 1), exJPEG);
+    SalvaImagem(QDir(imagens).filePath(QStringLiteral("foto.jpg")), *FiguraBench(1200, 900, 2), exJPEG);
     hq.SetNome(QStringLiteral("Medição"));
     hq.SetPasta(pasta);
     hq.SetNomeArquivo(QStringLiteral("grande.hq"));
+    // Each page copies the template's picture folder and hands it to the pictures added to it, as an
+    // opened book does with its own folder.
+    hq.GetModelo()->SetPastaPadrao(imagens + QLatin1Char('/'));
     const QStringList linhas = {QStringLiteral("Uma fala de balão"), QStringLiteral("em duas linhas")};
     for (int p = 0; p < PaginasLivroGrande; ++p) {
         TPagina* pagina = hq.NovaPagina();
@@ -80,4 +102,21 @@ inline TLivroGrandeSalvo& LivroGrandeSalvo()
 {
     static TLivroGrandeSalvo livro;
     return livro;
+}
+
+// Before the figure: the run's list of occurrences emptied. After it: a picture that was not found (or a
+// font missing) while the pages rendered fails the figure, which would otherwise time empty panels.
+inline void LimpaOcorrencias()
+{
+    ListaOcorrencias().clear();
+}
+
+inline bool ConfereOcorrencias(benchmark::State& estado)
+{
+    if (ListaOcorrencias().isEmpty())
+        return true;
+    static std::string mensagem;
+    mensagem = ("a picture or font was missing while rendering: " + ListaOcorrencias().first()).toStdString();
+    estado.SkipWithError(mensagem.c_str());
+    return false;
 }

@@ -63,9 +63,11 @@ void BM_AbreHQControlador(benchmark::State& estado)
 {
     const QString arquivo = LivroGrandeSalvo().Arquivo();
     Editor editor;
+    LimpaOcorrencias();
     for (auto _ : estado)
         if (!editor.controlador.AbreArquivoHQ(arquivo) || !editor.janelas.Pagina)
             estado.SkipWithError("open failed");
+    ConfereOcorrencias(estado);
     PorPagina(estado);
 }
 
@@ -74,11 +76,13 @@ void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
 {
     THQ hq;
     hq.Carrega(LivroGrandeSalvo().Arquivo());
+    LimpaOcorrencias();
     for (auto _ : estado) {
         hq.GetPagina(1)->Invalida();
         std::unique_ptr<TBitmap> imagem = hq.GetPagina(1)->ObtemBitmap(true, false);
         benchmark::DoNotOptimize(imagem.get());
     }
+    ConfereOcorrencias(estado);
 }
 
 void BM_SalvaHQModelo(benchmark::State& estado)

@@ -160,8 +160,8 @@ void BM_RenderizaPaginaMolduras(benchmark::State& estado)
                         .toStdString());
 }
 
-// The 200-page bench book with its two pictures written next to it as 1200 x 900 JPEG files, every page
-// exported at A4 300 DPI (2480 x 3508 pixels).
+// The 200-page bench book (its two pictures on the disk), every page exported at A4 300 DPI (2480 x 3508
+// pixels).
 struct CenarioLivro {
     QTemporaryDir pasta;
     THQ hq;
@@ -171,21 +171,8 @@ struct CenarioLivro {
     CenarioLivro()
     {
         PreencheLivroGrande(hq, pasta.path());
-        SalvaImagem(pasta.filePath("cena.jpg"), *FiguraBench(1200, 900, 1), exJPEG);
-        SalvaImagem(pasta.filePath("foto.jpg"), *FiguraBench(1200, 900, 2), exJPEG);
-        // The pictures are looked up in the folder each one was given when added to its page.
-        const QString raiz = pasta.path() + "/";
-        for (int i = 1; i <= hq.QuantidadePaginas(); ++i) {
-            TPagina* pagina = hq.GetPagina(i);
-            pagina->SetPastaPadrao(raiz);
-            for (int k = 0; k < pagina->QuantidadeFilhos(); ++k) {
-                if (auto* q = dynamic_cast<TQuadrinho*>(pagina->GetFilho(k)))
-                    q->SetPastaPadrao(raiz);
-                else if (auto* f = dynamic_cast<TImagem*>(pagina->GetFilho(k)))
-                    f->SetPastaPadrao(raiz);
-            }
-            paginas.push_back(pagina);
-        }
+        for (int i = 1; i <= hq.QuantidadePaginas(); ++i)
+            paginas.push_back(hq.GetPagina(i));
         opcoes.EmPixels = true;
         opcoes.Tamanho.Largura = LarguraPaginaA4;
         opcoes.Tamanho.Altura = AlturaPaginaA4;
@@ -234,9 +221,12 @@ void BM_ExportaLivroHTML(benchmark::State& estado)
     InicializaRegHqHTML(cfg);
     const QString saida = c.Saida("html");
     for (auto _ : estado) {
+        LimpaOcorrencias();
         const TResultadoExportacao r = ExportaHTML(c.hq, c.paginas, opcoes, cfg, saida, nullptr);
         if (!r.Sucesso)
             estado.SkipWithError("the book could not be exported");
+        else if (!ConfereOcorrencias(estado))
+            break;
     }
     estado.counters["PicoMiB"] = PicoMiB();
 }
@@ -252,7 +242,7 @@ void BM_PisoLivroDecodificaCodifica(benchmark::State& estado)
         if (c.hq.GetPagina(1)->GetFilho(i)->NomeClasse() == QLatin1String("TQuadrinho")
             || c.hq.GetPagina(1)->GetFilho(i)->NomeClasse() == QLatin1String("TImagem"))
             ++figuras;
-    const QString cena = c.pasta.filePath("cena.jpg");
+    const QString cena = QDir(PastaImagensLivroGrande(c.pasta.path())).filePath(QStringLiteral("cena.jpg"));
     TBitmap pagina(LarguraPaginaA4, AlturaPaginaA4);
     pagina.Canvas().Brush.Color = clWhite;
     pagina.Canvas().FillRect(TRect(0, 0, LarguraPaginaA4, AlturaPaginaA4));
@@ -269,7 +259,7 @@ void BM_PisoLivroDecodificaCodifica(benchmark::State& estado)
             benchmark::DoNotOptimize(bytes.data());
         }
     }
-    estado.counters["Nucleos"] = double(std::max(1u, std::thread::hardware_concurrency()));
+    estado.counters["Nucleos"] = double(NucleosDisponiveis());
     estado.counters["FigurasPorPagina"] = figuras;
 }
 

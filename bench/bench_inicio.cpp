@@ -72,15 +72,21 @@ void BM_InicioEAbreHQ200Paginas(benchmark::State& estado)
     const QString arquivo = LivroGrandeSalvo().Arquivo();
     TInteracaoMuda interacao;
     for (auto _ : estado) {
+        LimpaOcorrencias();
         TProgramaEditor programa(ini, &interacao);
         programa.Principal().show();
-        if (!programa.Controlador().AbreArquivoHQ(arquivo))
+        if (!programa.Controlador().AbreArquivoHQ(arquivo)) {
             estado.SkipWithError("o livro não abriu");
+            break;
+        }
         TEsperaPintura espera(programa.Pagina().GetAreaEdicao());
         espera.Espera();
         estado.PauseTiming();
         programa.Principal().hide();
         estado.ResumeTiming();
+        // The page shown had its pictures: the surface lists what its last drawing did not find.
+        if (!ConfereOcorrencias(estado))
+            break;
     }
 }
 

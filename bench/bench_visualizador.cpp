@@ -1,4 +1,4 @@
-// The book viewer on the 200-page bench book: opening it until the first page is shown, drawing every
+// The book viewer on the 200-page bench book (its pictures on the disk): opening it until the first page is shown, drawing every
 // thumbnail in the background (the longest stretch the event loop is kept from input, and the time until
 // all are drawn), a zoom change at 600 % on an A4 300-DPI page, and the viewer's peak memory.
 #include "bench/JanelasMudas.h"
@@ -57,6 +57,7 @@ void BM_AbreVisualizador(benchmark::State& estado)
 {
     Ambiente a;
     for (auto _ : estado) {
+        LimpaOcorrencias();
         TfrmVisualizarHQ v(a.Controlador);
         v.resize(1280, 900);
         v.Prepara(a.Livro);
@@ -67,6 +68,8 @@ void BM_AbreVisualizador(benchmark::State& estado)
         estado.PauseTiming();
         v.Tarefas().Encerra();
         estado.ResumeTiming();
+        if (!ConfereOcorrencias(estado))
+            break;
     }
     estado.counters["pico_MiB"] = PicoMemoriaMiB();
 }
@@ -80,6 +83,7 @@ void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
     double maiorBloqueioMs = 0;
     double todasMs = 0;
     for (auto _ : estado) {
+        LimpaOcorrencias();
         QElapsedTimer total;
         total.start();
         TfrmVisualizarHQ v(a.Controlador);
@@ -104,6 +108,8 @@ void BM_MiniaturasEmSegundoPlano(benchmark::State& estado)
         sonda.start();
         laco.exec();
         todasMs = std::max(todasMs, total.nsecsElapsed() / 1e6);
+        if (!ConfereOcorrencias(estado))
+            break;
     }
     estado.counters["maior_bloqueio_ms"] = maiorBloqueioMs;
     estado.counters["todas_ms"] = todasMs;

@@ -102,11 +102,8 @@ QString MotivoErro(int erro)
     case EEXIST: return QStringLiteral("já existe um arquivo com esse nome");
     case ELOOP: return QStringLiteral("o nome é um link simbólico");
     case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
-    default: {
-        char texto[256] = {};
-        const char* mensagem = strerror_r(erro, texto, sizeof texto);
-        return QString::fromLocal8Bit(mensagem);
-    }
+    // The system's own wording is English; the rarer causes are told by their number.
+    default: return QStringLiteral("erro do sistema nº %1").arg(erro);
     }
 }
 

@@ -1,16 +1,20 @@
 #include "output/exportacao/FilaRenderizacao.h"
 #include "model/comum/ImagensArquivo.h"
-#include "model/comum/Ocorrencias.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arredondamento.h"
 #include "platform/Bitmap.h"
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
-// The pixels of the pages in hand at once: with a page of A4 at 300 DPI (34 MiB) that is seven workers,
-// and the whole export stays well under 400 MiB however many cores there are.
+// The pixels of the jobs in hand at once: with a page of A4 at 300 DPI (34 MiB) that is seven workers,
+// and a whole run stays well under 400 MiB however many cores there are.
 constexpr int64_t BytesPaginasEmMaos = int64_t(240) << 20;
 
 int64_t BytesPagina(const TPagina& pagina, const TOpcoesImagem& opcoes)
@@ -28,9 +32,39 @@ int64_t BytesPagina(const TPagina& pagina, const TOpcoesImagem& opcoes)
 
 } // namespace
 
+int NucleosDisponiveis()
+{
+    // The machine's core count is not what this process may use: a container or `taskset` gives it fewer,
+    // and a worker more than the cores only waits for one.
+    cpu_set_t conjunto;
+    CPU_ZERO(&conjunto);
+    if (sched_getaffinity(0, sizeof(conjunto), &conjunto) == 0) {
+        const int n = CPU_COUNT(&conjunto);
+        if (n > 0)
+            return n;
+    }
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void BaixaPrioridadeTrabalhador()
+{
+    // On Linux a thread is a task of its own: its nice value moves it alone. A small step: the caller
+    // gets the cores first, and the workers still hold their own against other programs.
+    const id_t tarefa = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int atual = ::getpriority(PRIO_PROCESS, tarefa);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, tarefa, std::min(19, atual + 3));
+}
+
+int TrabalhadoresPorMemoria(int64_t bytesPorItem, int itens)
+{
+    const int64_t cabem = std::max<int64_t>(1, BytesPaginasEmMaos / std::max<int64_t>(1, bytesPorItem));
+    return int(std::clamp<int64_t>(std::min<int64_t>(cabem, itens), 1, NucleosDisponiveis()));
+}
+
 int TFilaRenderizacao::TrabalhadoresPara(const std::vector<const TPagina*>& paginas, const TOpcoesImagem& opcoes)
 {
-    const int nucleos = int(std::max(1u, std::thread::hardware_concurrency()));
     int64_t maior = 1;
     int aRenderizar = 0;
     for (const TPagina* p : paginas)
@@ -38,33 +72,27 @@ int TFilaRenderizacao::TrabalhadoresPara(const std::vector<const TPagina*>& pagi
             maior = std::max(maior, BytesPagina(*p, opcoes));
             ++aRenderizar;
         }
-    const int64_t cabem = std::max<int64_t>(1, BytesPaginasEmMaos / maior);
-    return int(std::clamp<int64_t>(std::min<int64_t>(cabem, aRenderizar), 1, nucleos));
+    return TrabalhadoresPorMemoria(maior, aRenderizar);
 }
 
 TFilaRenderizacao::TFilaRenderizacao(std::vector<const TPagina*> paginas, const TOpcoesImagem& opcoes, int trabalhadores)
     : m_paginas(std::move(paginas))
     , m_opcoes(opcoes)
-    , m_trabalhadores(trabalhadores > 0 ? trabalhadores : TrabalhadoresPara(m_paginas, opcoes))
 {
-    if (m_trabalhadores <= 1)
-        return;
-    m_threads.reserve(size_t(m_trabalhadores));
-    for (int i = 0; i < m_trabalhadores; ++i)
-        m_threads.emplace_back([this] { Trabalha(); });
+    const int n = trabalhadores > 0 ? trabalhadores : TrabalhadoresPara(m_paginas, opcoes);
+    auto prepara = [this](size_t i, bool copia) -> TFilaOrdenada<TPaginaCodificada>::TTrabalho {
+        const TPagina* pagina = m_paginas[i];
+        if (!pagina)
+            return [] { return TPaginaCodificada(); };
+        if (!copia)
+            return [this, pagina] { return Renderiza(*pagina); };
+        std::shared_ptr<const TComponentePagina> clone = pagina->Clona();
+        return [this, clone] { return Renderiza(static_cast<const TPagina&>(*clone)); };
+    };
+    m_fila = std::make_unique<TFilaOrdenada<TPaginaCodificada>>(m_paginas.size(), prepara, n);
 }
 
-TFilaRenderizacao::~TFilaRenderizacao()
-{
-    {
-        const std::lock_guard<std::mutex> trava(m_mutex);
-        m_parar = true;
-        m_aFazer.clear();
-    }
-    m_haTrabalho.notify_all();
-    for (std::thread& t : m_threads)
-        t.join();
-}
+TFilaRenderizacao::~TFilaRenderizacao() = default;
 
 TPaginaCodificada TFilaRenderizacao::Renderiza(const TPagina& pagina) const
 {
@@ -84,76 +112,12 @@ TPaginaCodificada TFilaRenderizacao::Renderiza(const TPagina& pagina) const
     return r;
 }
 
-void TFilaRenderizacao::Trabalha()
-{
-    for (;;) {
-        std::shared_ptr<Tarefa> tarefa;
-        {
-            std::unique_lock<std::mutex> trava(m_mutex);
-            m_haTrabalho.wait(trava, [this] { return m_parar || !m_aFazer.empty(); });
-            if (m_parar)
-                return;
-            tarefa = m_aFazer.front();
-            m_aFazer.pop_front();
-        }
-        TPaginaCodificada resultado;
-        {
-            const TDesvioOcorrencias desvio;
-            resultado = Renderiza(static_cast<const TPagina&>(*tarefa->clone));
-            resultado.Ocorrencias = desvio.Lista();
-        }
-        tarefa->clone.reset(); // its pictures freed here, not when the page is taken
-        {
-            const std::lock_guard<std::mutex> trava(m_mutex);
-            tarefa->resultado = std::move(resultado);
-            tarefa->pronta = true;
-        }
-        m_haPronta.notify_all();
-    }
-}
-
-// Keeps the workers busy and a page or two ready beyond them, so that writing one page's file does not
-// leave a core idle.
-void TFilaRenderizacao::Enfileira()
-{
-    const size_t janela = size_t(m_trabalhadores) + 2;
-    while (m_proxima < m_paginas.size() && m_emCurso.size() < janela) {
-        const TPagina* pagina = m_paginas[m_proxima++];
-        auto tarefa = std::make_shared<Tarefa>();
-        if (!pagina) {
-            tarefa->pronta = true;
-            m_emCurso.push_back(tarefa);
-            continue;
-        }
-        tarefa->clone = pagina->Clona();
-        m_emCurso.push_back(tarefa);
-        {
-            const std::lock_guard<std::mutex> trava(m_mutex);
-            m_aFazer.push_back(tarefa);
-        }
-        m_haTrabalho.notify_one();
-    }
-}
-
 TPaginaCodificada TFilaRenderizacao::Toma()
 {
-    if (m_trabalhadores <= 1) {
-        if (m_proxima >= m_paginas.size())
-            return TPaginaCodificada();
-        const TPagina* pagina = m_paginas[m_proxima++];
-        return pagina ? Renderiza(*pagina) : TPaginaCodificada();
-    }
-    Enfileira();
-    if (m_emCurso.empty())
+    if (m_fila->Vazia())
         return TPaginaCodificada();
-    std::shared_ptr<Tarefa> tarefa = m_emCurso.front();
-    m_emCurso.pop_front();
-    TPaginaCodificada resultado;
-    {
-        std::unique_lock<std::mutex> trava(m_mutex);
-        m_haPronta.wait(trava, [&tarefa] { return tarefa->pronta; });
-        resultado = std::move(tarefa->resultado);
-    }
-    Enfileira();
-    return resultado;
+    auto entrega = m_fila->Toma();
+    TPaginaCodificada pagina = std::move(entrega.Resultado);
+    pagina.Ocorrencias = std::move(entrega.Ocorrencias);
+    return pagina;
 }

@@ -17,6 +17,8 @@ public:
     // True when every sheet of a run goes into one job (a file), separated by NovaPagina; false when
     // each sheet is a job of its own.
     virtual bool TrabalhoUnico() const = 0;
+    // The file a one-job target writes, for the messages; empty for a printer.
+    virtual QString Arquivo() const { return QString(); }
 
     // Book pages are laid on portrait sheets (landscape pages are turned instead); drawing paper keeps
     // the orientation the user chose.

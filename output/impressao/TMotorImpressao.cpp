@@ -6,12 +6,15 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Mensagens.h"
+#include "model/comum/Ocorrencias.h"
 #include "model/comum/Unidades.h"
 #include "model/livro/THQ.h"
 #include "platform/Canvas.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "TextosImpressao.h"
+#include "output/exportacao/FilaRenderizacao.h"
 #include <algorithm>
+#include <cstdint>
 
 using namespace LeiauteFolha;
 
@@ -261,26 +264,67 @@ void TMotorImpressao::ImprimeFolhaAtual(TAlvoImpressao& alvo)
     });
 }
 
-void TMotorImpressao::ImprimeFolhas(TAlvoImpressao& alvo, TProgressoImpressao* progresso)
+bool TMotorImpressao::ImprimeFolhas(TAlvoImpressao& alvo, TProgressoImpressao* progresso)
 {
     // The sheet printed is the sheet the preview showed: both come from the same metrics.
     CalculaMetricas(alvo);
     const int total = TotalFolhas();
     const bool unico = alvo.TrabalhoUnico();
+    const int copias = std::max(1, Copias);
+    auto imprime = [this](int s) { return !UsaIntervalo || (s >= FolhaInicial && s <= FolhaFinal); };
+
+    // Every area to send, in order; the workers render them while the earlier ones are sent.
+    std::vector<TPagina*> areas;
+    for (int s = 1; s <= total; ++s)
+        if (imprime(s))
+            for (TPagina* p : PaginasDaFolha(s))
+                areas.push_back(p);
+    const int64_t bytesArea = int64_t(std::max(1, LarguraFolha(DPIImpressao))) * std::max(1, AlturaArea(DPIImpressao)) * 4;
+    // The area and the page's own bitmap are in hand together while a worker renders.
+    const int trabalhadores = Trabalhadores > 0 ? Trabalhadores : TrabalhadoresPorMemoria(2 * bytesArea, int(areas.size()));
+    using TFila = TFilaOrdenada<std::unique_ptr<TBitmap>>;
+    TFila fila(areas.size(), [this, &areas](size_t i, bool copia) -> TFila::TTrabalho {
+        TPagina* pagina = areas[i];
+        if (!pagina || !copia)
+            return [this, pagina] { return DesenhaArea(pagina, DPIImpressao); };
+        std::shared_ptr<TComponentePagina> clone = pagina->Clona();
+        return [this, clone] { return DesenhaArea(static_cast<TPagina*>(clone.get()), DPIImpressao); };
+    }, trabalhadores);
+    m_trabalhadoresUsados = fila.Trabalhadores();
+
+    const int largura = m_larguraDispositivo;
+    const int altura = m_alturaDispositivo;
+    const bool duas = Opcoes.FormatoPagina == 1;
+    const int metade = altura / 2;
+    auto destino = [&](size_t i) {
+        return duas ? QRect(0, i == 0 ? 0 : metade, largura, metade) : QRect(0, 0, largura, altura);
+    };
+
     bool aberto = false;
-    alvo.DefineCopias(std::max(1, Copias));
+    bool cancelado = false;
+    // A printer makes the copies of each job itself; a file holds them as pages of its own.
+    alvo.DefineCopias(unico ? 1 : copias);
     try {
         for (int s = 1; s <= total; ++s) {
-            if (!UsaIntervalo || (s >= FolhaInicial && s <= FolhaFinal)) {
+            if (imprime(s)) {
                 FolhaAtual = s;
-                if (!unico || !aberto) {
-                    alvo.DefineTitulo(TituloAplicacao() + TextosImpressao::TituloFolha.arg(s));
-                    alvo.IniciaTrabalho();
-                    aberto = true;
-                } else {
-                    alvo.NovaPagina();
+                std::vector<std::unique_ptr<TBitmap>> folha;
+                for (size_t i = 0; i < PaginasDaFolha(s).size(); ++i) {
+                    auto entrega = fila.Toma();
+                    ListaOcorrencias().append(entrega.Ocorrencias);
+                    folha.push_back(std::move(entrega.Resultado));
                 }
-                ImprimeFolhaAtual(alvo);
+                for (int c = 0; c < (unico ? copias : 1); ++c) {
+                    if (!unico || !aberto) {
+                        alvo.DefineTitulo(TituloAplicacao() + TextosImpressao::TituloFolha.arg(s));
+                        alvo.IniciaTrabalho();
+                        aberto = true;
+                    } else {
+                        alvo.NovaPagina();
+                    }
+                    for (size_t i = 0; i < folha.size(); ++i)
+                        alvo.DesenhaArea(*folha[i], destino(i));
+                }
                 if (!unico) {
                     aberto = false;
                     alvo.TerminaTrabalho();
@@ -288,17 +332,25 @@ void TMotorImpressao::ImprimeFolhas(TAlvoImpressao& alvo, TProgressoImpressao* p
             }
             if (progresso) {
                 progresso->Avanca();
-                if (progresso->Cancelado())
+                if (progresso->Cancelado()) {
+                    for (int t = s + 1; t <= total; ++t)
+                        cancelado = cancelado || imprime(t);
                     break;
+                }
             }
         }
         if (aberto) {
             aberto = false;
-            alvo.TerminaTrabalho();
+            // A file cut short by Cancel would look like the whole book: it is dropped.
+            if (cancelado)
+                alvo.AbortaTrabalho();
+            else
+                alvo.TerminaTrabalho();
         }
     } catch (...) {
         if (aberto)
             alvo.AbortaTrabalho();
         throw;
     }
+    return !cancelado;
 }

@@ -40,6 +40,11 @@ public:
     bool UsaIntervalo = false;
     int FolhaInicial = 1;
     int FolhaFinal = 1;
+    // Threads rendering sheets ahead while a sheet is sent: 0 as many as the cores and the sheets' size
+    // allow, 1 none.
+    int Trabalhadores = 0;
+    // The threads the last ImprimeFolhas used.
+    int TrabalhadoresUsados() const { return m_trabalhadoresUsados; }
 
     // Printable page of the target; run whenever the target's paper or orientation may have changed,
     // so the preview and the print always use the same sheet.
@@ -67,9 +72,12 @@ public:
     // The rulers over an area bitmap drawn at the resolution.
     void DesenhaRegua(TBitmap& area, int resolucao) const;
 
-    // Prints every sheet, or the sheet range, with Copias. A failing sheet aborts its job and the error
-    // passes on; sheets already sent stay sent. Cancel stops after the current sheet.
-    void ImprimeFolhas(TAlvoImpressao& alvo, TProgressoImpressao* progresso);
+    // Prints every sheet, or the sheet range, with Copias. The sheets are rendered ahead on worker
+    // threads and sent in order. A failing sheet aborts its job and the error passes on; sheets already
+    // sent to a printer stay sent, a file gets nothing. Cancel stops after the current sheet: a printer
+    // keeps what it got, a file is dropped whole. A file holds every copy (each sheet Copias times in a
+    // row, as the printer's stack has them). False when Cancel stopped the run.
+    bool ImprimeFolhas(TAlvoImpressao& alvo, TProgressoImpressao* progresso);
     // FolhaAtual onto the target's current page.
     void ImprimeFolhaAtual(TAlvoImpressao& alvo);
 
@@ -91,4 +99,5 @@ private:
     int m_dpiImpressora = 0;
     long double m_larguraCm = 0;
     long double m_alturaCm = 0;
+    int m_trabalhadoresUsados = 0;
 };

@@ -1,4 +1,5 @@
 #include "TServicosImpressaoPadrao.h"
+#include "ArquivoImpressao.h"
 #include "kit/janelas/DonoJanela.h"
 #include "TAlvoQPrinter.h"
 #include "TProgressoImpressao.h"
@@ -6,6 +7,8 @@
 #include "kit/dialogos/TfrmProgresso.h"
 #include "kit/janelas/JanelaBase.h"
 #include "model/comum/Mensagens.h"
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +33,27 @@ private:
 };
 
 } // namespace
+
+void TServicosImpressaoPadrao::VerificaArquivoAntes(QPrintDialog& dialogo)
+{
+    // The dialog's own check of a file to print to opens it to see whether it may be written, and
+    // opening a FIFO waits for a reader: the dialog would freeze. The name is looked at here first,
+    // without opening it, and anything but a regular file or a new one is refused with its cause.
+    auto* botoes = dialogo.findChild<QDialogButtonBox*>();
+    auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!botoes || !arquivo || !QObject::disconnect(botoes, SIGNAL(accepted()), &dialogo, SLOT(_q_checkFields())))
+        return;
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, [this, &dialogo, arquivo] {
+        if (arquivo->isEnabled()) {
+            const QString recusa = ArquivoImpressao::Recusa(arquivo->text());
+            if (!recusa.isEmpty()) {
+                Erro(ArquivoImpressao::FalhaArquivo(arquivo->text(), recusa));
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(&dialogo, "_q_checkFields");
+    });
+}
 
 TServicosImpressaoPadrao::TServicosImpressaoPadrao()
     : m_impressora(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -61,6 +85,7 @@ bool TServicosImpressaoPadrao::DialogoImpressora(QWidget* dono, TEscolhaImpresso
     QPrintDialog dialogo(m_impressora.get());
     AssociaDono(dialogo, dono);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    VerificaArquivoAntes(dialogo);
     dialogo.setMinMax(escolha.Minimo, std::max(escolha.Minimo, escolha.Maximo));
     if (dialogo.exec() != QDialog::Accepted)
         return false;

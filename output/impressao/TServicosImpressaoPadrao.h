@@ -2,6 +2,7 @@
 #include "TServicosImpressao.h"
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class TAlvoQPrinter;
 
@@ -23,6 +24,8 @@ public:
     void Erro(const QString& texto) override;
 
 private:
+    void VerificaArquivoAntes(QPrintDialog& dialogo);
+
     std::unique_ptr<QPrinter> m_impressora;
     std::unique_ptr<TAlvoQPrinter> m_alvo;
 };

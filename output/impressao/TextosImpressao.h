@@ -8,6 +8,24 @@ namespace TextosImpressao {
 inline const QString TituloFolha = QStringLiteral("Página %1");
 // A printer that refuses a job or a page.
 inline const QString FalhaImpressora = QStringLiteral("Não foi possível imprimir na impressora escolhida.");
+// What went wrong, on the line after FalhaImpressora: the file or the printer, and the cause.
+inline const QString DetalheArquivo = QStringLiteral("Arquivo %1: %2.");
+inline const QString DetalheImpressora = QStringLiteral("Impressora %1: %2.");
+inline const QString SemImpressora = QStringLiteral("Nenhuma impressora disponível.");
+inline const QString CausaSemArquivo = QStringLiteral("nenhum arquivo foi escolhido");
+inline const QString CausaPastaInexistente = QStringLiteral("a pasta não existe");
+inline const QString CausaEUmaPasta = QStringLiteral("é uma pasta, não um arquivo");
+inline const QString CausaLinkSimbolico = QStringLiteral("é um link simbólico; escolha o próprio arquivo");
+inline const QString CausaNaoArquivoComum = QStringLiteral("não é um arquivo comum");
+inline const QString CausaSemPermissao = QStringLiteral("sem permissão para gravar nesta pasta");
+inline const QString CausaSomenteLeitura = QStringLiteral("o disco é somente leitura");
+inline const QString CausaDiscoCheio = QStringLiteral("não há espaço no disco");
+inline const QString CausaNaoAbriu = QStringLiteral("o arquivo não pôde ser aberto");
+inline const QString CausaIncompleto = QStringLiteral("o arquivo não foi gravado por inteiro");
+inline const QString CausaTrabalhoRecusado = QStringLiteral("a impressora recusou o trabalho");
+inline const QString CausaPaginaRecusada = QStringLiteral("a impressora recusou uma nova folha");
+// A print to a file stopped by Cancel leaves no file.
+inline const QString ArquivoNaoGravado = QStringLiteral("Impressão cancelada: o arquivo %1 não foi gravado.");
 // Sheet counter: "2 de 5".
 inline const QString ContadorFolhas = QStringLiteral("%1 de %2");
 

@@ -8,6 +8,8 @@
 #include "model/comum/Dialogos.h"
 #include "platform/Canvas.h"
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -82,8 +84,16 @@ TfrmConfiguraImpressaoPagina::TfrmConfiguraImpressaoPagina(QWidget* dono, TServi
     edPorcentagem->setObjectName(QStringLiteral("edPorcentagem"));
     edPorcentagem->SetTamanhoDecimal(2);
     edPorcentagem->SetSinal(false);
-    edPorcentagem->ValorMaximo = 100;
+    edPorcentagem->ValorMinimo = 0;
+    edPorcentagem->ValorMaximo = PorcentagemMaxima;
     edPorcentagem->Incremento = 1;
+    // The steps stop at the limits; a value typed past them is brought back when the edit is left, so
+    // the edit shows what is kept.
+    edPorcentagem->SetUtilizarIntervalo(true);
+    connect(edPorcentagem->Edit(), &QLineEdit::editingFinished, this, [this] {
+        if (edPorcentagem->Valor() != Porcentagem())
+            edPorcentagem->SetValor(Porcentagem());
+    });
     edPorcentagem->setGeometry(166, 42, 80, 22);
     auto* porcento = new QLabel(TextosImpressao::Porcento, gbTamanhoImagem);
     porcento->setGeometry(250, 45, 20, 16);
@@ -151,6 +161,11 @@ void TfrmConfiguraImpressaoPagina::Configura()
     adjustSize();
 }
 
+long double TfrmConfiguraImpressaoPagina::Porcentagem() const
+{
+    return std::clamp<long double>(edPorcentagem->Valor(), 0, PorcentagemMaxima);
+}
+
 void TfrmConfiguraImpressaoPagina::HabilitaArea(bool area)
 {
     edPorcentagem->setEnabled(area);
@@ -186,7 +201,7 @@ TRecOpcoesImpressao TfrmConfiguraImpressaoPagina::GravaRegistro(const TRecOpcoes
     r.AlinhamentoVertical = std::max(0, Vertical->checkedId());
     r.AlinhamentoHorizontal = std::max(0, Horizontal->checkedId());
     r.TamanhoImagem = rbAreaImpressao->isChecked() ? 1 : 0;
-    r.Porcentagem = edPorcentagem->Valor();
+    r.Porcentagem = Porcentagem();
     r.ManterProporcao = chManterProporcao->isChecked();
     r.RedimensionamentoOtimo = chRedimensionamentoOtimo->isChecked();
     r.FormatoPagina = std::max(0, Formato->checkedId());

@@ -43,6 +43,9 @@ public:
     // The controls written over a copy of `base` (fields the window does not show stay as they were).
     TRecOpcoesImpressao GravaRegistro(const TRecOpcoesImpressao& base = {}) const;
     const TBitmap& GlifoEsboco() const { return *m_glifo; }
+    // The share of the print area, held to 0..100 whatever was typed.
+    long double Porcentagem() const;
+    static constexpr long double PorcentagemMaxima = 100;
 
     TVinhetariumGroupBox* gbTamanhoImagem = nullptr;
     QRadioButton* rbTamanhoOriginal = nullptr;

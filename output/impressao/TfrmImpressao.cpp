@@ -1,4 +1,5 @@
 #include "TfrmImpressao.h"
+#include "TAlvoImpressao.h"
 #include "kit/janelas/DonoJanela.h"
 #include "TServicosImpressao.h"
 #include "TextosImpressao.h"
@@ -186,7 +187,11 @@ void TfrmImpressao::btOkClick()
     try {
         TfrmPreviaImpressao previa(nullptr, m_servicos);
         AssociaDono(previa, this);
-        previa.Executa(m_hq, m_lista, m_opcoes, !chVerPrevia->isChecked(), chPapelParaDesenho->isChecked());
+        const bool completo
+            = previa.Executa(m_hq, m_lista, m_opcoes, !chVerPrevia->isChecked(), chPapelParaDesenho->isChecked());
+        // A file stopped by Cancel was not written: the dialog stays for another try.
+        if (!completo && !m_servicos.Alvo().Arquivo().isEmpty())
+            return;
     } catch (const Exception& e) {
         m_servicos.Erro(e.Message());
         return;

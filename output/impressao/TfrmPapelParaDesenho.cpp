@@ -1,4 +1,5 @@
 #include "TfrmPapelParaDesenho.h"
+#include "TAlvoImpressao.h"
 #include "kit/janelas/DonoJanela.h"
 #include "TServicosImpressao.h"
 #include "TextosImpressao.h"
@@ -9,6 +10,8 @@
 #include "model/comum/Dialogos.h"
 #include "platform/ExcecoesPlataforma.h"
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <algorithm>
 
 TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& servicos)
     : TVinhetariumFormDialogoConfirmacao(dono)
@@ -47,9 +50,14 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
 
     edNumeroCopias = new TVinhetariumLabeledNumericSpinEdit(p);
     edNumeroCopias->setObjectName(QStringLiteral("edNumeroCopias"));
-    edNumeroCopias->SetValorMinimo(1);
-    edNumeroCopias->SetValorMaximo(9999);
+    edNumeroCopias->SetSinal(false);
+    edNumeroCopias->SetValorMinimo(CopiasMinimo);
+    edNumeroCopias->SetValorMaximo(CopiasMaximo);
+    edNumeroCopias->SetUtilizarIntervalo(true);
     edNumeroCopias->SetValor(1);
+    // The steps stop at the limits; a count typed past them is brought back when the edit is left, so
+    // the edit shows the copies that print.
+    connect(edNumeroCopias->Edit(), &QLineEdit::editingFinished, this, &TfrmPapelParaDesenho::LimitaCopias);
     edNumeroCopias->setGeometry(26, 172, 100, 22);
     edNumeroCopias->EditLabel()->DefineTexto(TextosImpressao::NumeroCopias);
     chVerPrevia = new TVinhetariumCheckBox(p);
@@ -92,14 +100,25 @@ bool TfrmPapelParaDesenho::Executa()
     return m_servicos.Executa(*this) == mrOk;
 }
 
+int TfrmPapelParaDesenho::LimitaCopias()
+{
+    const int copias = std::clamp(edNumeroCopias->Valor(), CopiasMinimo, CopiasMaximo);
+    if (edNumeroCopias->Valor() != copias || edNumeroCopias->Text().isEmpty())
+        edNumeroCopias->SetValor(copias);
+    return copias;
+}
+
 void TfrmPapelParaDesenho::btOkClick()
 {
     try {
         TfrmPreviaImpressao previa(nullptr, m_servicos);
         AssociaDono(previa, this);
-        previa.Motor().Copias = std::clamp(edNumeroCopias->Valor(), 1, 9999);
-        previa.ImprimePapelParaDesenho(!chVerPrevia->isChecked(), chUsarMargens->isChecked(), edMargemEsquerda->Valor(),
-            edMargemDireita->Valor(), edMargemSuperior->Valor(), edMargemInferior->Valor());
+        previa.Motor().Copias = LimitaCopias();
+        const bool completo = previa.ImprimePapelParaDesenho(!chVerPrevia->isChecked(), chUsarMargens->isChecked(),
+            edMargemEsquerda->Valor(), edMargemDireita->Valor(), edMargemSuperior->Valor(), edMargemInferior->Valor());
+        // A file stopped by Cancel was not written: the dialog stays for another try.
+        if (!completo && !m_servicos.Alvo().Arquivo().isEmpty())
+            return;
     } catch (const Exception& e) {
         m_servicos.Erro(e.Message());
         return;

@@ -21,6 +21,10 @@ public:
     void btOkClick();
     // The printer's paper and orientation; nothing is printed.
     void btImprimirClick();
+    // The copies held to 1..9999, shown in the edit as they print.
+    int LimitaCopias();
+    static constexpr int CopiasMinimo = 1;
+    static constexpr int CopiasMaximo = 9999;
 
     TVinhetariumGroupBox* gbMargens = nullptr;
     QCheckBox* chUsarMargens = nullptr;

@@ -8,6 +8,7 @@
 #include "model/comum/Bitmaps.h"
 #include "platform/Bitmap.h"
 #include "platform/ExcecoesPlataforma.h"
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -149,7 +150,7 @@ TfrmPreviaImpressao::TfrmPreviaImpressao(QWidget* dono, TServicosImpressao& serv
 
 TfrmPreviaImpressao::~TfrmPreviaImpressao() = default;
 
-void TfrmPreviaImpressao::Executa(
+bool TfrmPreviaImpressao::Executa(
     THQ* hq, const std::vector<int>& paginas, const TRecOpcoesImpressao& opcoes, bool semPrevia, bool papelParaDesenho)
 {
     // Book pages go on portrait sheets, settled before the sheet is measured.
@@ -159,27 +160,35 @@ void TfrmPreviaImpressao::Executa(
     m_motor.PapelParaDesenho = papelParaDesenho;
     m_motor.FolhaAtual = 1;
     m_motor.CalculaMetricas(m_servicos.Alvo());
-    if (semPrevia) {
-        auto progresso = m_servicos.CriaProgresso(this, m_motor.TotalFolhas());
-        TCursorEspera espera;
-        m_motor.ImprimeFolhas(m_servicos.Alvo(), progresso.get());
-        return;
-    }
+    if (semPrevia)
+        return ImprimeFolhas();
     Previa();
+    return true;
 }
 
-void TfrmPreviaImpressao::ImprimePapelParaDesenho(bool imprime, bool usarMargens, long double esquerda,
+bool TfrmPreviaImpressao::ImprimePapelParaDesenho(bool imprime, bool usarMargens, long double esquerda,
     long double direita, long double superior, long double inferior)
 {
     m_motor.CalculaMetricas(m_servicos.Alvo());
     m_motor.PreparaPapelParaDesenho(usarMargens, esquerda, direita, superior, inferior);
-    if (imprime) {
+    if (imprime)
+        return ImprimeFolhas();
+    Previa();
+    return true;
+}
+
+bool TfrmPreviaImpressao::ImprimeFolhas()
+{
+    bool completo;
+    {
         auto progresso = m_servicos.CriaProgresso(this, m_motor.TotalFolhas());
         TCursorEspera espera;
-        m_motor.ImprimeFolhas(m_servicos.Alvo(), progresso.get());
-        return;
+        completo = m_motor.ImprimeFolhas(m_servicos.Alvo(), progresso.get());
     }
-    Previa();
+    const QString arquivo = m_servicos.Alvo().Arquivo();
+    if (!completo && !arquivo.isEmpty())
+        m_servicos.Mensagem(TextosImpressao::ArquivoNaoGravado.arg(QDir::toNativeSeparators(arquivo)));
+    return completo;
 }
 
 void TfrmPreviaImpressao::Previa()
@@ -338,9 +347,7 @@ void TfrmPreviaImpressao::spImprimirClick()
         return;
     const int folha = m_motor.FolhaAtual;
     try {
-        auto progresso = m_servicos.CriaProgresso(this, m_motor.TotalFolhas());
-        TCursorEspera espera;
-        m_motor.ImprimeFolhas(m_servicos.Alvo(), progresso.get());
+        ImprimeFolhas();
     } catch (...) {
         m_motor.FolhaAtual = folha;
         AtualizaNumeroFolha();

@@ -21,11 +21,12 @@ public:
 
     // The book's pages (1-based numbers) with the settings of this run. Without a preview the sheets are
     // printed at once and a failure passes on to the caller; with it, the window runs until closed.
-    void Executa(THQ* hq, const std::vector<int>& paginas, const TRecOpcoesImpressao& opcoes, bool semPrevia,
+    // False when Cancel stopped a print without a preview.
+    bool Executa(THQ* hq, const std::vector<int>& paginas, const TRecOpcoesImpressao& opcoes, bool semPrevia,
         bool papelParaDesenho);
     // A sheet of drawing paper as large as the printable area, printed at once (imprime) or previewed;
-    // margins in centimetres.
-    void ImprimePapelParaDesenho(bool imprime, bool usarMargens, long double esquerda, long double direita,
+    // margins in centimetres. False when Cancel stopped the print.
+    bool ImprimePapelParaDesenho(bool imprime, bool usarMargens, long double esquerda, long double direita,
         long double superior, long double inferior);
 
     TMotorImpressao& Motor() { return m_motor; }
@@ -75,6 +76,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Prints the sheets behind the progress window; false when Cancel stopped the run, after telling
+    // that a file was not written.
+    bool ImprimeFolhas();
     void VaiParaFolha(int folha);
     void Previa();
     QSize TamanhoCliente() const;

@@ -23,6 +23,7 @@ struct TAlvoGravador : TAlvoImpressao {
     bool Aberto = false;
     QList<QRect> Destinos;
     QList<QSize> TamanhosAreas;
+    QList<quint64> SomasAreas; // every pixel of each area, so two runs can be compared exactly
 
     int LarguraPagina() const override { return Largura; }
     int AlturaPagina() const override { return Altura; }
@@ -45,6 +46,15 @@ struct TAlvoGravador : TAlvoImpressao {
         Eventos << QStringLiteral("area");
         Destinos << destino;
         TamanhosAreas << QSize(area.Width(), area.Height());
+        quint64 h = 1469598103934665603ull;
+        for (int y = 0; y < area.Height(); ++y) {
+            const QRgb* linha = area.ScanLine(y);
+            for (int x = 0; x < area.Width(); ++x) {
+                h ^= linha[x] & 0xFFFFFF;
+                h *= 1099511628211ull;
+            }
+        }
+        SomasAreas << h;
     }
     void TerminaTrabalho() override
     {

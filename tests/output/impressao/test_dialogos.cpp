@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -450,6 +451,110 @@ TEST(PapelParaDesenho, PreviaComReguasEMargens)
     EXPECT_TRUE(reguas);
     EXPECT_EQ(filhos, 1);
     EXPECT_EQ(s.Folhas(), 0);
+}
+
+// What a user does to a number edit: types a value, or steps with the keys "[" (up) and "]" (down) in it.
+struct AcaoNumero {
+    const char* Digitado; // null: nothing typed
+    const char* Passos; // keys after the typing
+};
+
+void AplicaAcao(QWidget& janela, TCustomSpinEdit& ed, const AcaoNumero& a)
+{
+    QApplication::setActiveWindow(&janela);
+    ed.setFocus();
+    QLineEdit* interno = ed.Edit();
+    if (a.Digitado)
+        Digita(interno, QString::fromLatin1(a.Digitado));
+    QTest::keyClicks(interno, QString::fromLatin1(a.Passos));
+}
+
+// The share of the print area is 0 to 100: typed past it or stepped past it, the settings keep the limit.
+TEST(ConfiguraImpressaoPagina, PorcentagemFicaEntreZeroECem)
+{
+    struct Caso {
+        long double Antes;
+        AcaoNumero Acao;
+        long double Guardada;
+    };
+    const Caso casos[] = {
+        { 50, { "150", "" }, 100 },
+        { 50, { "99,5", "" }, 99.5L },
+        { 100, { nullptr, "[" }, 100 },
+        { 99.5L, { nullptr, "[[" }, 100 },
+        { 0, { nullptr, "]" }, 0 },
+        { 40, { "100", "[[[" }, 100 },
+        { 30, { nullptr, "]" }, 29 },
+    };
+    for (const Caso& c : casos) {
+        DialogoImpressao d(2);
+        TRecOpcoesImpressao r = d.Hq.OpcoesImpressao();
+        r.TamanhoImagem = 1;
+        r.Porcentagem = c.Antes;
+        d.Hq.OpcoesImpressao() = r;
+        d.Dialogo.Prepara(d.Hq);
+        long double mostrada = -1;
+        d.Servicos.AoExecutar = [&](QDialog& j) {
+            auto& cfg = dynamic_cast<TfrmConfiguraImpressaoPagina&>(j);
+            cfg.show();
+            AplicaAcao(cfg, *cfg.edPorcentagem, c.Acao);
+            // leaving the edit shows the value kept
+            cfg.chManterProporcao->setFocus();
+            mostrada = cfg.edPorcentagem->Valor();
+            cfg.btOk->click();
+            return cfg.result();
+        };
+        d.Dialogo.btOpcoesImpressao->click();
+        EXPECT_EQ(d.Dialogo.Opcoes().Porcentagem, c.Guardada) << c.Acao.Digitado << c.Acao.Passos;
+        EXPECT_EQ(mostrada, c.Guardada) << c.Acao.Digitado << c.Acao.Passos;
+
+        // the settings dialog as the book keeps its record: what it gives back is what is stored
+        TfrmConfiguraImpressaoPagina cfg(nullptr, d.Servicos);
+        cfg.Inicializa();
+        d.Servicos.AoExecutar = [&](QDialog& j) {
+            j.show();
+            AplicaAcao(j, *cfg.edPorcentagem, c.Acao);
+            cfg.btOk->click();
+            return cfg.result();
+        };
+        ASSERT_TRUE(cfg.Executa(d.Hq.OpcoesImpressao()));
+        d.Hq.OpcoesImpressao() = cfg.GravaRegistro(d.Hq.OpcoesImpressao());
+        EXPECT_EQ(d.Hq.OpcoesImpressao().Porcentagem, c.Guardada) << c.Acao.Digitado << c.Acao.Passos;
+    }
+}
+
+// Copies of drawing paper are 1 to 9999: the edit never steps or stays past them, and what it shows is
+// what prints.
+TEST(PapelParaDesenho, CopiasFicamEntreUmENoveMil)
+{
+    struct Caso {
+        int Antes;
+        AcaoNumero Acao;
+        int Copias;
+    };
+    const Caso casos[] = {
+        { 1, { nullptr, "]" }, 1 },
+        { 9999, { nullptr, "[" }, 9999 },
+        { 2, { nullptr, "]]]" }, 1 },
+        { 1, { "0", "" }, 1 },
+        { 1, { "10000", "" }, 9999 },
+        { 1, { "9998", "[[" }, 9999 },
+        { 1, { "3", "" }, 3 },
+        { 1, { "", "" }, 1 },
+    };
+    for (const Caso& c : casos) {
+        TServicosFalsos s;
+        TfrmPapelParaDesenho d(nullptr, s);
+        d.Inicializa();
+        d.show();
+        d.chVerPrevia->click();
+        d.edNumeroCopias->SetValor(c.Antes);
+        AplicaAcao(d, *d.edNumeroCopias, c.Acao);
+        d.btOk->click();
+        EXPECT_EQ(s.Impressora.Copias, c.Copias) << c.Antes << " " << c.Acao.Digitado << c.Acao.Passos;
+        EXPECT_EQ(d.edNumeroCopias->Valor(), c.Copias) << c.Antes << " " << c.Acao.Digitado << c.Acao.Passos;
+        EXPECT_EQ(d.edNumeroCopias->Text(), QString::number(c.Copias));
+    }
 }
 
 } // namespace

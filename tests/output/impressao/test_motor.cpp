@@ -1,6 +1,9 @@
 #include "FalsosImpressao.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/componentes/TTexto.h"
+#include "model/comum/Ocorrencias.h"
+#include <QTemporaryDir>
 #include "model/comum/Bitmaps.h"
 #include "model/comum/Unidades.h"
 #include "output/impressao/LeiauteFolha.h"
@@ -358,16 +361,48 @@ TEST(MotorImpressao, FolhaQueFalhaAbortaOTrabalho)
 
 TEST(MotorImpressao, CancelaParaDepoisDaFolhaAtual)
 {
+    // A printer keeps the sheets it got; a file cut short is dropped, not finished as if it were whole.
     for (bool unico : { false, true }) {
         MotorTeste t(5);
         TProgressoGravador progresso;
         progresso.CancelaApos = 2;
         t.Alvo.Unico = unico;
-        t.Motor.ImprimeFolhas(t.Alvo, &progresso);
+        EXPECT_FALSE(t.Motor.ImprimeFolhas(t.Alvo, &progresso));
         EXPECT_EQ(t.Alvo.Eventos.count(QStringLiteral("area")), 2) << unico;
-        EXPECT_EQ(t.Alvo.Eventos.last(), QStringLiteral("termina")) << unico;
+        EXPECT_EQ(t.Alvo.Eventos.last(), unico ? QStringLiteral("aborta") : QStringLiteral("termina")) << unico;
         EXPECT_FALSE(t.Alvo.Aberto);
     }
+    // Cancel after the last sheet to print stops nothing.
+    MotorTeste t(5);
+    TProgressoGravador progresso;
+    progresso.CancelaApos = 3;
+    t.Alvo.Unico = true;
+    t.Motor.UsaIntervalo = true;
+    t.Motor.FolhaInicial = 2;
+    t.Motor.FolhaFinal = 3;
+    EXPECT_TRUE(t.Motor.ImprimeFolhas(t.Alvo, &progresso));
+    EXPECT_EQ(t.Alvo.Eventos.last(), QStringLiteral("termina"));
+}
+
+// A file holds every copy: each sheet as many times in a row as a printer would stack it.
+TEST(MotorImpressao, ArquivoRecebeAsCopiasComoFolhas)
+{
+    MotorTeste t(3);
+    t.Alvo.Unico = true;
+    t.Motor.Copias = 2;
+    t.Motor.Opcoes.FormatoPagina = 1;
+    t.Motor.ImprimeFolhas(t.Alvo, nullptr);
+    const QStringList esperado = { QStringLiteral("titulo Vinhetarium 2.3Página 1"), QStringLiteral("inicia"),
+        QStringLiteral("area"), QStringLiteral("area"), QStringLiteral("pagina"), QStringLiteral("area"),
+        QStringLiteral("area"), QStringLiteral("pagina"), QStringLiteral("area"), QStringLiteral("area"),
+        QStringLiteral("pagina"), QStringLiteral("area"), QStringLiteral("area"), QStringLiteral("termina") };
+    EXPECT_EQ(t.Alvo.Eventos, esperado);
+    EXPECT_EQ(t.Alvo.Copias, 1);
+    // the copies of a sheet are the same pixels
+    ASSERT_EQ(t.Alvo.SomasAreas.size(), 8);
+    EXPECT_EQ(t.Alvo.SomasAreas.mid(0, 2), t.Alvo.SomasAreas.mid(2, 2));
+    EXPECT_EQ(t.Alvo.SomasAreas.mid(4, 2), t.Alvo.SomasAreas.mid(6, 2));
+    EXPECT_NE(t.Alvo.SomasAreas.mid(0, 2), t.Alvo.SomasAreas.mid(4, 2));
 }
 
 } // namespace
@@ -432,6 +467,99 @@ TEST(MotorImpressao, PaginaGiradaECortadaComoAInteira)
         }
         EXPECT_EQ(diferentes, 0) << c.Largura << "x" << c.Altura << " " << c.Orientacao << c.Formato << c.H << c.V;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A book whose pages touch what rendering shares between threads: pictures decoded from a file, texts
+// measured with fonts, rotated pages, pages in centimetres, and a picture that is not there.
+struct LivroVariado {
+    QTemporaryDir Pasta;
+    THQ Hq;
+    explicit LivroVariado(int paginas)
+    {
+        TBitmap figura(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                figura.SetPixel(x, y, RGB(x * 6, y * 8, (x + y) * 3));
+        figura.SaveToFile(Pasta.filePath(QStringLiteral("f.bmp")));
+        PreencheLivro(Hq, paginas, 0xEEEEEE, 300, 200);
+        for (int p = 1; p <= paginas; ++p) {
+            TPagina* pagina = Hq.GetPagina(p);
+            pagina->SetPastaPadrao(Pasta.path() + QLatin1Char('/'));
+            pagina->SetOrientacao(p % 3 == 0 ? 1 : 0);
+            if (p % 4 == 0)
+                pagina->SetUnidade(1);
+            TQuadrinho* q = pagina->AdicionaQuadrinho();
+            q->SetEsquerda(10 + p * 7);
+            q->SetTopo(10);
+            q->SetLargura(150);
+            q->SetAltura(120);
+            q->SetImagem(p % 5 == 2 ? QStringLiteral("falta%1.bmp").arg(p) : QStringLiteral("f.bmp"));
+            TTexto* texto = pagina->AdicionaTexto();
+            texto->SetEsquerda(20);
+            texto->SetTopo(140);
+            texto->SetLargura(250);
+            texto->SetAltura(50);
+            texto->SetTexto({ QStringLiteral("Página %1").arg(p), QStringLiteral("segunda linha") });
+        }
+    }
+};
+
+// Sheets rendered ahead on worker threads print exactly as rendered one after the other: the same
+// events, the same pixels in every area, the same occurrences in sheet order, and Cancel and failures
+// stop at the same place.
+TEST(MotorImpressao, FolhasAdiantadasSaemComoEmSerie)
+{
+    struct Caso {
+        int Formato;
+        bool Unico;
+        int CancelaApos;
+        int FalhaNaArea;
+    };
+    const Caso casos[] = { { 0, true, 0, 0 }, { 1, true, 0, 0 }, { 0, false, 0, 0 }, { 1, false, 0, 0 },
+        { 0, true, 4, 0 }, { 1, false, 2, 0 }, { 0, true, 0, 5 }, { 0, false, 0, 3 } };
+    for (const Caso& c : casos) {
+        LivroVariado livro(11);
+        auto imprime = [&](int trabalhadores, QStringList& ocorrencias) {
+            TAlvoGravador alvo;
+            alvo.Unico = c.Unico;
+            alvo.FalhaNaArea = c.FalhaNaArea;
+            TProgressoGravador progresso;
+            progresso.CancelaApos = c.CancelaApos;
+            TMotorImpressao motor;
+            motor.DefineLivro(&livro.Hq, Sequencia(11));
+            motor.Opcoes.FormatoPagina = c.Formato;
+            motor.Opcoes.TamanhoImagem = 1;
+            motor.Opcoes.Porcentagem = 90;
+            motor.Opcoes.ManterProporcao = true;
+            motor.Opcoes.AlinhamentoHorizontal = 2;
+            motor.Trabalhadores = trabalhadores;
+            ListaOcorrencias().clear();
+            try {
+                motor.ImprimeFolhas(alvo, &progresso);
+            } catch (const Exception&) {
+            }
+            ocorrencias = ListaOcorrencias();
+            EXPECT_EQ(motor.TrabalhadoresUsados(), trabalhadores);
+            return alvo;
+        };
+        QStringList ocorrenciasSerie, ocorrenciasAdiantadas;
+        const TAlvoGravador serie = imprime(1, ocorrenciasSerie);
+        const TAlvoGravador adiantada = imprime(4, ocorrenciasAdiantadas);
+        const std::string nome = QStringLiteral("formato %1 unico %2 cancela %3 falha %4")
+                                     .arg(c.Formato).arg(c.Unico).arg(c.CancelaApos).arg(c.FalhaNaArea)
+                                     .toStdString();
+        EXPECT_EQ(adiantada.Eventos, serie.Eventos) << nome;
+        EXPECT_EQ(adiantada.SomasAreas, serie.SomasAreas) << nome;
+        EXPECT_EQ(ocorrenciasAdiantadas, ocorrenciasSerie) << nome;
+        EXPECT_FALSE(serie.SomasAreas.isEmpty()) << nome;
+        if (c.CancelaApos == 0 && c.FalhaNaArea == 0)
+            EXPECT_FALSE(ocorrenciasSerie.isEmpty()) << nome; // the missing pictures were seen
+    }
+    ListaOcorrencias().clear();
 }
 
 } // namespace
