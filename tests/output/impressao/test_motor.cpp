@@ -527,6 +527,9 @@ TEST(MotorImpressao, FolhasAdiantadasSaemComoEmSerie)
             TAlvoGravador alvo;
             alvo.Unico = c.Unico;
             alvo.FalhaNaArea = c.FalhaNaArea;
+            // Small sheets: the order and the pixels are the point, and the sanitizer build renders slowly.
+            alvo.Largura = 500;
+            alvo.Altura = 700;
             TProgressoGravador progresso;
             progresso.CancelaApos = c.CancelaApos;
             TMotorImpressao motor;
