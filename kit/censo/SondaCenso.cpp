@@ -119,7 +119,9 @@ private:
                 // The window the X server knows, whose focus tells where a key goes.
                 {QStringLiteral("xid"), QString::number(w->internalWinId())},
                 {QStringLiteral("modal"), w->isModal()},
-                {QStringLiteral("popup"), w->windowType() == Qt::Popup}};
+                {QStringLiteral("popup"), w->windowType() == Qt::Popup},
+                // The window it belongs to, when it has one: a dialog's parent.
+                {QStringLiteral("dono"), Id(w->parentWidget() ? w->parentWidget()->window() : nullptr)}};
             if (auto* menu = qobject_cast<QMenu*>(w)) {
                 QJsonArray itens;
                 for (QAction* a : menu->actions()) {
