@@ -4,6 +4,7 @@
 #include "editor/janela/TfrmPrincipal.h"
 #include "kit/Aplicacao.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/censo/SondaCenso.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "model/comum/Ocorrencias.h"
 #include "output/impressao/ImpressaoHQ.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // Before the application object: it picks the platform when it is made.
     EscolhePlataformaGrafica();
     TAplicacao app(argc, argv);
+    InstalaSondaCenso();
     // What every window may use exists before the first window: the glyphs, the occurrence list and the
     // one colour dialog of the run; then the dialogs the model calls.
     BibliotecaImagens();

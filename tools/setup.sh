@@ -3,7 +3,7 @@
 set -euo pipefail
 pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev
          libbenchmark-dev clang libclang-rt-14-dev lld fonts-liberation2 fonts-dejavu xvfb xauth
-         openbox xdotool qt6-translations-l10n)
+         openbox xdotool x11-utils python3 qt6-translations-l10n)
 pacotes+=(chromium) # the exported HTML pages are opened in a real browser by tools/verifica_html.sh
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the layers include only downward, sets up the machine, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then builds the fuzz targets with clang and runs each one
-# briefly.
+# UndefinedBehaviorSanitizer, runs every test, the smoke run and the window census, then builds the fuzz
+# targets with clang and runs each one briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/verifica_camadas.sh
@@ -20,6 +20,9 @@ export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp
 ctest --test-dir build-test --output-on-failure -j "$jobs"
 bash tools/verifica_html.sh build-test/tests/test_output_html
 bash tools/smoke.sh build-test
+# The window census fails the run at the end, after the fuzz targets have had their say too.
+censo=0
+bash tools/censo.sh build-test || censo=1
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_TESTS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
@@ -52,4 +55,5 @@ for alvo in build-fuzz/fuzz/fuzz_*; do
   [ "$(cat "$relatorios/$nome.rc" 2>/dev/null)" = 0 ] || { echo "$nome failed"; falhou=1; }
 done
 rm -rf "$relatorios"
+[ "$censo" = 0 ] || { echo "the window census failed (see its lines above)"; falhou=1; }
 exit "$falhou"

@@ -1,4 +1,5 @@
 #include "editor/inspetor/TPanelPropriedades.h"
+#include "kit/censo/TextoPintado.h"
 #include "platform/Cores.h"
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -18,6 +19,8 @@ TPanelPropriedades::TPanelPropriedades(QWidget* pai, int linha, bool ehValor)
 void TPanelPropriedades::SetTexto(const QString& texto)
 {
     m_texto = texto;
+    // The room paintEvent gives the text.
+    DeclaraTextoPintado(*this, m_texto, QMargins(3, 0, 2, 0));
     update();
 }
 
