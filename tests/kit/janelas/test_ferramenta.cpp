@@ -1,11 +1,11 @@
 #include "JanelasTeste.h"
 #include "kit/glifos/TBibliotecaImagens.h"
-#include "kit/censo/VerificacaoJanela.h"
 #include "kit/janelas/TBotaoTitulo.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TPegadorDoca.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include "support/CensoTeste.h"
 #include "support/ServicosJanelaFalsos.h"
 #include <QAction>
 #include <QFrame>
@@ -136,9 +136,7 @@ TEST(Ferramenta, SeparadorNaoInvadeOsBotoes)
                 Botoes(f, 5);
             });
             f->show();
-            QStringList falhas;
-            for (const TFalhaJanela& falha : VerificaControles(*f))
-                falhas << falha.Verificacao + QStringLiteral(": ") + falha.Controle + QStringLiteral(" ") + falha.Detalhe;
+            const QStringList falhas = FalhasDoCenso(*f);
             EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
             const QWidget* separador = f->Itens()[2];
             EXPECT_EQ(separador->pos(), vertical ? QPoint(0, 48) : QPoint(50, 0));
