@@ -73,11 +73,19 @@ int TVinhetariumFormDialogo::LarguraMinimaTitulo() const
 
 void TVinhetariumFormDialogo::showEvent(QShowEvent* evento)
 {
-    const int minimo = std::max(LarguraMinimaTitulo(), minimumSizeHint().width());
+    const QSize dica = minimumSizeHint();
+    const int minimo = std::max(LarguraMinimaTitulo(), dica.width());
     if (width() < minimo) {
         setMinimumWidth(minimo);
         setMaximumWidth(std::max(maximumWidth(), minimo));
         resize(minimo, height());
+    }
+    // Nor lower than its laid-out controls need (a rolled-up window keeps its title's height): a designed
+    // height that fonts or a look outgrew would squeeze them into one another.
+    if (IsClientAreaOpen() && height() < dica.height()) {
+        setMinimumHeight(dica.height());
+        setMaximumHeight(std::max(maximumHeight(), dica.height()));
+        resize(width(), dica.height());
     }
     TVinhetariumFormBase::showEvent(evento);
 }
