@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& texto)
@@ -48,6 +49,10 @@ TfrmSobre::TfrmSobre(QWidget* dono)
     fonte.setItalic(true);
     lbTituloSobre->setFont(fonte);
     lbTituloSobre->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    // As tall as its two lines are in the face that stands in for Arial, ending where the version line
+    // begins: the designed 46 pixels cut the descenders of the second line.
+    const int alturaTitulo = std::max(46, lbTituloSobre->heightForWidth(285));
+    lbTituloSobre->setGeometry(240, std::max(0, 54 - alturaTitulo), 285, alturaTitulo);
 
     lbLinha1 = Rotulo(pnPrincipal, "lbLinha1", 244, 56, QString(Textos::SobreVersao).replace(QStringLiteral("%s"), Textos::Versao));
     lbLinha4 = Rotulo(pnPrincipal, "lbLinha4", 244, 104, QString());

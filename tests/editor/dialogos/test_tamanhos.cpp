@@ -6,6 +6,7 @@
 #include "kit/aparencia/Aparencia.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/componentes/TPagina.h"
+#include "support/CensoTeste.h"
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTabWidget>
@@ -125,6 +126,9 @@ TEST(TamanhoDosDialogos, TodosOsControlesCabemAoAbrir)
                 EXPECT_GE(base->pnPrincipal->height(), 100);
                 const QStringList cortados = ControlesCortados(janela);
                 EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QStringLiteral("; ")).toStdString();
+                // Nor one over another, nor a text cut short.
+                const QStringList falhas = FalhasDoCenso(janela);
+                EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
             });
             EXPECT_GE(vistas, 1);
         }
