@@ -28,6 +28,10 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
+        if (evento->type() == QEvent::Expose && objeto == m_nativa && m_nativa->isExposed()) {
+            ConfirmaLugar();
+            return false;
+        }
         if (objeto != m_janela || evento->type() != QEvent::Show || evento->spontaneous() || m_dentro)
             return false;
         // The window's own handling first: a message box and the dialog bases take their final size
@@ -66,10 +70,31 @@ private:
         m_janela->move(lugar.topLeft());
         m_posicionou = true;
         m_ondePus = m_janela->pos();
+        // The desktop reports where the window went while it maps it; a report made in the middle of its
+        // framing the window can give a place the window never had (the screen's corner), and the program
+        // would then believe it (a message box would open over that corner). When the window is on the
+        // screen, before any user could have moved it, the place it was given is asserted once more.
+        if (QWindow* nativa = m_janela->windowHandle(); nativa && !nativa->isExposed()) {
+            if (m_nativa != nativa) {
+                if (m_nativa)
+                    m_nativa->removeEventFilter(this);
+                m_nativa = nativa;
+            }
+            nativa->installEventFilter(this);
+        }
+    }
+
+    void ConfirmaLugar()
+    {
+        m_nativa->removeEventFilter(this);
+        if (m_janela && m_posicionou && m_janela->pos() != m_ondePus)
+            m_janela->move(m_ondePus);
     }
 
     QPointer<QWidget> m_janela;
     QPointer<QWidget> m_dono;
+    // The native window whose first exposure confirms the place given.
+    QPointer<QWindow> m_nativa;
     bool m_dentro = false;
     bool m_posicionou = false;
     QPoint m_ondePus;
