@@ -52,6 +52,10 @@ private:
         if (QWindow* propria = m_janela->windowHandle())
             if (QWindow* dona = dono->windowHandle(); dona && propria->transientParent() != dona)
                 propria->setTransientParent(dona);
+        // A maximized window fills the screen where the desktop puts it: a move would take it out of that
+        // state before the desktop ever saw it.
+        if (m_janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return;
         // A dialog that placed itself (a position read from the settings file), or that the user moved
         // since it was last placed here, stays where it is.
         if (m_janela->testAttribute(Qt::WA_Moved) && !(m_posicionou && m_janela->pos() == m_ondePus))

@@ -144,6 +144,25 @@ TEST_F(Lugares, DialogoSemLugarSalvoAbreSobreODono)
     }
 }
 
+// A window that opens maximized by the desktop (the viewer in the desktop's look) is not centred over its
+// owner first: that move would take it out of the maximized state before the desktop saw it, leaving it at
+// the screen's size under a frame that runs past the screen.
+TEST_F(Lugares, JanelaMaximizadaNaoEPostaSobreODono)
+{
+    TLookTeste look(1);
+    QWidget dono;
+    dono.setGeometry(100, 80, 500, 400);
+    dono.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
+    auto j = NovaJanela();
+    AssociaDono(*j, &dono);
+    j->resize(400, 300);
+    j->Maximiza();
+    j->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(j->windowState() & Qt::WindowMaximized);
+}
+
 // While the desktop maps a dialog it may report a place the dialog never had (the screen's corner, from the
 // middle of its framing the window); once the dialog is on the screen it is where it was put, and the
 // program knows it there, so what opens over it opens over it.
