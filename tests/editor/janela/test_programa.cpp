@@ -543,6 +543,31 @@ TEST(Programa, PrimeiroInicioPoeOInspetorAoLadoDaJanelaPrincipal)
     }
 }
 
+// The desktop frames the main window as it shows it, after the first start placed the windows; once the
+// main window is on the screen they are placed again by its frame as it is: the inspector beside it, not over
+// the frame's edge.
+TEST(Programa, PrimeiroInicioRefeitoPelaMolduraDaJanelaPrincipal)
+{
+    TPastaPrograma pasta;
+    pasta.Escreve("[OPCOES]\nTipoFormulario=1\n[Form_frmPrincipal]\nLeft=0\nTop=0\nWidth=500\nHeight=400\n");
+    const int tipoAntes = TipoFormulario;
+    {
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        // What a frame does to the place: the window stands a few pixels off where it was put.
+        principal.move(principal.pos() + QPoint(7, 3));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        QCoreApplication::processEvents();
+        TDocaFerramenta* inspetor = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        ASSERT_TRUE(inspetor->isFloating());
+        EXPECT_EQ(inspetor->frameGeometry().left(), principal.frameGeometry().right() + 1);
+        EXPECT_FALSE(inspetor->frameGeometry().intersects(principal.frameGeometry()));
+        EXPECT_TRUE(principal.close());
+    }
+    TipoFormulario = tipoAntes;
+}
+
 // What one run leaves in the settings file, the next run shows and writes back unchanged: the bars'
 // windows in their order, the left bar's width, the floating windows' places.
 TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
