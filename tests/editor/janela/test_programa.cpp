@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include "support/CensoTeste.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -543,6 +544,32 @@ TEST(Programa, PrimeiroInicioPoeOInspetorAoLadoDaJanelaPrincipal)
     }
 }
 
+// A first start docks the book, navigation, zoom and exit bars in one row of the top bar and the formatting
+// bar in a row below them: the main window shows every bar whole, none over another, in both looks.
+TEST(Programa, PrimeiroInicioBarraSuperiorEmDuasLinhas)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[OPCOES]\nTipoFormulario=") + QByteArray::number(look) + "\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        QCoreApplication::processEvents();
+        const auto doca = [&p](const char* secao) { return Janela(*p.programa, QString::fromLatin1(secao))->Doca; };
+        const int linha = doca("Form HQ")->y();
+        for (const char* secao : {"Form Navegacao", "Form Zoom", "Form Sair"})
+            EXPECT_EQ(doca(secao)->y(), linha) << secao;
+        EXPECT_GE(doca("Form Formatacao")->y(), doca("Form HQ")->geometry().bottom());
+        const QStringList falhas = FalhasDoCenso(principal);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(principal.close());
+    }
+    TipoFormulario = tipoAntes;
+}
+
 // The desktop frames the main window as it shows it, after the first start placed the windows; once the
 // main window is on the screen they are placed again by its frame as it is: the inspector beside it, not over
 // the frame's edge.
@@ -604,9 +631,12 @@ TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
                 TfrmPrincipal& principal = p->Principal();
                 principal.show();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
-                // The book bar goes to the end of the top bar, the navigation bar to the left one.
+                // The book bar goes to the end of the top bar, the colour bar to a row of its own below
+                // and the exit bar to the left one (which the palette and the colour bar fill on a screen
+                // this small).
                 principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form HQ"))->Doca, 1);
-                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Navegacao"))->Doca, 2);
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Cores"))->Doca, 1, true);
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Sair"))->Doca, 2);
                 if (l.InspetorNaLateral)
                     principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca, 2);
                 principal.SetLarguraControlBar2(l.LarguraLateral);
@@ -615,7 +645,9 @@ TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
                 superior = ordemNaBarra(*p.programa, 1);
                 lateral = ordemNaBarra(*p.programa, 2);
                 EXPECT_EQ(superior.last(), QStringLiteral("Form HQ"));
-                EXPECT_TRUE(lateral.contains(QStringLiteral("Form Navegacao")));
+                EXPECT_GT(Janela(*p.programa, QStringLiteral("Form Cores"))->Doca->y(),
+                    Janela(*p.programa, QStringLiteral("Form HQ"))->Doca->y());
+                EXPECT_TRUE(lateral.contains(QStringLiteral("Form Sair")));
                 EXPECT_TRUE(principal.close());
             }
             const QByteArray antes = pasta.Le();
