@@ -245,7 +245,7 @@ QUADRO = (95, 90)
 FOTO = (300, 90)
 BALAO = (95, 275)
 TEXTO = (300, 270)
-FUNDO = (200, 380)
+FUNDO = (250, 330)
 
 TITULO_PRINCIPAL = r'Vinhetarium 2\.3.*'
 

@@ -1,6 +1,7 @@
 #include "TfrmSobre.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
+#include "kit/janelas/TamanhoConteudo.h"
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/Mensagens.h"
@@ -77,6 +78,20 @@ TfrmSobre::TfrmSobre(QWidget* dono)
     connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
 
     resize(560 + 2 * BorderWidth(), 310 + 22 + 2 * BorderWidth());
+}
+
+void TfrmSobre::showEvent(QShowEvent* evento)
+{
+    // The logo's margin below the lowest line too.
+    const QRect controles = RetanguloControles(*pnPrincipal);
+    const int sobra = pnPrincipal->height() - (controles.bottom() + 1 + imVinhetarium->y());
+    if (sobra > 0 && IsClientAreaOpen()) {
+        if (minimumHeight() == maximumHeight())
+            setFixedHeight(height() - sobra);
+        else
+            resize(width(), height() - sobra);
+    }
+    TVinhetariumFormDialogo::showEvent(evento);
 }
 
 void TfrmSobre::btOkClick()

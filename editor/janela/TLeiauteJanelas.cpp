@@ -33,21 +33,29 @@ TLeiauteJanelas::TPosicoesIniciais TLeiauteJanelas::PosicoesIniciais(
     const QRect& area, const QRect& principal, const QSize& inspetor)
 {
     TPosicoesIniciais r;
-    r.Principal = principal;
-    const int largura = std::min(std::max(inspetor.width(), LarguraInspetorInicial), area.width());
+    // A frame the desktop put a pixel past the area's edge (the window was placed before its frame was known)
+    // comes back inside.
+    const QRect principalNaArea = principal.translated(std::max(0, area.left() - principal.left()),
+        std::max(0, area.top() - principal.top()));
+    r.Principal = principalNaArea;
+    int largura = std::min(std::max(inspetor.width(), LarguraInspetorInicial), area.width());
     const int altura = std::min(std::max(inspetor.height(), 1), area.height());
-    int left = principal.right() + 1;
+    int left = principalNaArea.right() + 1;
+    // Width beyond the readable minimum is given up before the main window is moved or covered.
+    const int aDireita = area.right() + 1 - left;
+    if (aDireita < largura && aDireita >= LarguraInspetorInicial)
+        largura = aDireita;
     if (left + largura > area.right() + 1) {
         // No room on the right: the main window goes to the left edge, narrower if it must.
-        const int larguraPrincipal = std::min(principal.width(), area.width() - largura);
+        const int larguraPrincipal = std::min(principalNaArea.width(), area.width() - largura);
         if (larguraPrincipal >= LarguraPrincipalMinima) {
-            r.Principal = QRect(area.left(), principal.top(), larguraPrincipal, principal.height());
+            r.Principal = QRect(area.left(), principalNaArea.top(), larguraPrincipal, principalNaArea.height());
             left = r.Principal.right() + 1;
         } else {
             left = area.right() + 1 - largura;
         }
     }
-    const int top = std::clamp(principal.top(), area.top(), area.bottom() + 1 - altura);
+    const int top = std::clamp(principalNaArea.top(), area.top(), area.bottom() + 1 - altura);
     r.Inspetor = QRect(left, top, largura, altura);
     return r;
 }

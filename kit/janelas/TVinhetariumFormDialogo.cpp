@@ -45,8 +45,16 @@ void TVinhetariumFormDialogo::FormCreate()
 
 void TVinhetariumFormDialogo::AplicaEstilo()
 {
+    const bool tituloAntes = TituloVisivel();
     TVinhetariumFormBase::AplicaEstilo();
     PintaMoldura(pnRodape);
+    // A dialog's designed height holds its own title bar; in the desktop's look the desktop's caption
+    // stands outside the window, so the window loses the bar's height instead of leaving it empty below
+    // its controls (and gets it back in the own look).
+    if (TituloVisivel() != tituloAntes && IsClientAreaOpen() && isWindow()) {
+        const int barra = BarraTitulo()->sizeHint().height();
+        resize(width(), std::max(minimumHeight(), height() + (TituloVisivel() ? barra : -barra)));
+    }
 }
 
 void TVinhetariumFormDialogo::setVisible(bool visivel)

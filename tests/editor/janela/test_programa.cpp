@@ -506,6 +506,10 @@ TEST(Programa, PosicoesDoPrimeiroInicio)
             {800, 0, 300, 474}},
         {"taller than the area", {0, 0, 1024, 400}, {0, 0, 600, 380}, {250, 900}, {0, 0, 600, 380},
             {600, 0, 260, 400}},
+        {"narrower inspector on the right before the main window moves", {0, 0, 800, 600}, {0, 0, 500, 570},
+            {330, 474}, {0, 0, 500, 570}, {500, 0, 300, 474}},
+        {"frame a pixel past the left edge", {0, 0, 1280, 900}, {-1, 105, 950, 595}, {300, 474},
+            {0, 105, 950, 595}, {950, 105, 300, 474}},
         {"low main window: inspector kept on screen", {0, 0, 1280, 800}, {0, 500, 600, 280}, {250, 474},
             {0, 500, 600, 280}, {600, 326, 260, 474}},
     };
