@@ -245,7 +245,7 @@ QUADRO = (95, 90)
 FOTO = (300, 90)
 BALAO = (95, 275)
 TEXTO = (300, 270)
-FUNDO = (200, 380)
+FUNDO = (250, 330)
 
 TITULO_PRINCIPAL = r'Vinhetarium 2\.3.*'
 
@@ -616,15 +616,26 @@ class Censo:
                 self.nao_alcancada(entrada.nome, str(e))
                 self.recupera(self.destino(linhagem))
             return
-        antes = {w['id'] for w in self.janelas()['janelas']}
-        try:
-            for passo in entrada.abre:
-                passo(self)
-            janela = self.espera(lambda: self.nova_janela(entrada, antes), 'a janela ' + entrada.titulo)
-        except FalhaPasso as e:
-            self.nao_alcancada(entrada.nome, str(e))
-            self.recupera(self.destino(linhagem))
-            return
+        janela = None
+        # A click or key can be lost in the instant the window manager moves the focus, where a user simply
+        # tries again: a window is counted as not reached when the second try fails too (the first miss is
+        # still told on stderr).
+        for tentativa in (1, 2):
+            antes = {w['id'] for w in self.janelas()['janelas']}
+            try:
+                for passo in entrada.abre:
+                    passo(self)
+                janela = self.espera(lambda: self.nova_janela(entrada, antes), 'a janela ' + entrada.titulo)
+                break
+            except FalhaPasso as e:
+                if tentativa == 2 or not self.vivo():
+                    self.nao_alcancada(entrada.nome, str(e))
+                    self.recupera(self.destino(linhagem))
+                    return
+                print('censo: %s não alcançada na primeira tentativa (%s); de novo' % (entrada.nome, e),
+                      file=sys.stderr, flush=True)
+                self.tela('%02d-primeira-tentativa-%s.png' % (self.examinadas, entrada.nome))
+                self.recupera(self.destino(linhagem))
         falhas = []
         alcancavel = True
         if entrada.ativa:

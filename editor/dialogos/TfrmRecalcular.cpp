@@ -25,6 +25,8 @@ void PreparaDecimal(TFloatLeveledEdit* e, const char* nome, const QRect& lugar)
     e->SetMaxLength(CaracteresMaximos);
     e->setGeometry(lugar);
 }
+// From the top of "Redimensionamento Ótimo" to the top of the row below it.
+constexpr int AlturaLinhaOtimo = 22;
 } // namespace
 
 TfrmRecalcular::TfrmRecalcular(QWidget* dono)
@@ -120,7 +122,15 @@ bool TfrmRecalcular::RedimensionamentoOtimoVisivel() const
 
 void TfrmRecalcular::SetRedimensionamentoOtimoVisivel(bool visivel)
 {
+    if (visivel == RedimensionamentoOtimoVisivel())
+        return;
     chRedimensionamentoOtimo->setVisible(visivel);
+    // The row of the unit and the DPI takes the place of the hidden box, and the window is as much lower.
+    const int passo = (visivel ? 1 : -1) * AlturaLinhaOtimo;
+    for (QWidget* w : {static_cast<QWidget*>(lbUnidadeMedida), static_cast<QWidget*>(cbUnidadeMedida),
+             static_cast<QWidget*>(edDPI)})
+        w->move(w->x(), w->y() + passo);
+    resize(width(), height() + passo);
 }
 
 int TfrmRecalcular::DPIControle() const

@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +33,27 @@ public:
         QComboBox::showPopup();
     }
 };
+// The designed width of the percent box.
+constexpr int LarguraProjetada = 56;
+
+// The width at which the box's edit field holds its widest entry, the line edit's own two pixels on each
+// side included; never below the designed width.
+int LarguraCaixa(const QComboBox& caixa)
+{
+    const QFontMetrics metricas = caixa.lineEdit() ? caixa.lineEdit()->fontMetrics() : caixa.fontMetrics();
+    int texto = 0;
+    for (int i = 0; i < caixa.count(); ++i)
+        texto = std::max(texto, metricas.horizontalAdvance(caixa.itemText(i)));
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(&caixa);
+    opcao.editable = true;
+    opcao.frame = caixa.hasFrame();
+    opcao.rect = QRect(0, 0, LarguraProjetada, caixa.height());
+    const QRect campo = caixa.style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, &caixa);
+    const QMargins margens = caixa.lineEdit() ? caixa.lineEdit()->textMargins() : QMargins();
+    const int precisa = texto + 2 * 2 + margens.left() + margens.right();
+    return LarguraProjetada + std::max(0, precisa - campo.width());
+}
 } // namespace
 
 TBarraZoom::TBarraZoom(TFonteAcoes acoes, QWidget* dono)
@@ -108,6 +131,11 @@ void TBarraZoom::CriaBotoes()
     QFont fonte = cbZoom->font();
     fonte.setPixelSize(11);
     cbZoom->setFont(fonte);
+    // The edit field does not take the box's font from the box once the box has a style sheet.
+    cbZoom->lineEdit()->setFont(fonte);
+    // The box is as narrow as it may be and still show its widest entry whole in its edit field: with some
+    // fonts the designed width cuts the last pixels of "100 %".
+    cbZoom->setFixedWidth(LarguraCaixa(*cbZoom));
     // The list opens as wide as its longest entry ("600 %"), so no entry shows cut as "1...%"; measured
     // here with the box's font and again each time it opens.
     cbZoom->view()->setTextElideMode(Qt::ElideNone);

@@ -1,6 +1,7 @@
 #include "TfrmSobre.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
+#include "kit/janelas/TamanhoConteudo.h"
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/Mensagens.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& texto)
@@ -48,6 +50,10 @@ TfrmSobre::TfrmSobre(QWidget* dono)
     fonte.setItalic(true);
     lbTituloSobre->setFont(fonte);
     lbTituloSobre->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    // As tall as its two lines are in the face that stands in for Arial, ending where the version line
+    // begins: the designed 46 pixels cut the descenders of the second line.
+    const int alturaTitulo = std::max(46, lbTituloSobre->heightForWidth(285));
+    lbTituloSobre->setGeometry(240, std::max(0, 54 - alturaTitulo), 285, alturaTitulo);
 
     lbLinha1 = Rotulo(pnPrincipal, "lbLinha1", 244, 56, QString(Textos::SobreVersao).replace(QStringLiteral("%s"), Textos::Versao));
     lbLinha4 = Rotulo(pnPrincipal, "lbLinha4", 244, 104, QString());
@@ -72,6 +78,20 @@ TfrmSobre::TfrmSobre(QWidget* dono)
     connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
 
     resize(560 + 2 * BorderWidth(), 310 + 22 + 2 * BorderWidth());
+}
+
+void TfrmSobre::showEvent(QShowEvent* evento)
+{
+    // The logo's margin below the lowest line too.
+    const QRect controles = RetanguloControles(*pnPrincipal);
+    const int sobra = pnPrincipal->height() - (controles.bottom() + 1 + imVinhetarium->y());
+    if (sobra > 0 && IsClientAreaOpen()) {
+        if (minimumHeight() == maximumHeight())
+            setFixedHeight(height() - sobra);
+        else
+            resize(width(), height() - sobra);
+    }
+    TVinhetariumFormDialogo::showEvent(evento);
 }
 
 void TfrmSobre::btOkClick()

@@ -26,4 +26,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // As tall as its lines: without the web page's lines the box does not keep their room empty.
+    void showEvent(QShowEvent* evento) override;
 };

@@ -9,6 +9,7 @@
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Mensagens.h"
 #include "model/comum/Textos.h"
+#include "model/componentes/FabricaComponentes.h"
 #include "model/componentes/TComponentePagina.h"
 #include "model/componentes/TPagina.h"
 #include "model/componentes/TSeta.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -139,8 +141,8 @@ TfrmPropriedadesObjetos::TfrmPropriedadesObjetos(TControlador& controlador)
     OnObjetoEscolhido = [this](TfrmPropriedadesObjetos& janela) {
         m_controlador.ObjetoEscolhido(janela.ObjetoEscolhidoNaLista());
     };
-    // Wide enough for the longest captions ("Margem Esquerda", "Espessura da Borda").
-    resize(250, 450);
+    // Wide enough for every caption and every value a component starts with or offers.
+    resize(LarguraPadrao(), 450);
     m_controlador.AdicionaOuvinteEdicao(this);
 }
 
@@ -153,7 +155,38 @@ TfrmPropriedadesObjetos::~TfrmPropriedadesObjetos()
 
 QSize TfrmPropriedadesObjetos::sizeHint() const
 {
-    return {200, 450};
+    return {LarguraPadrao(), 450};
+}
+
+std::pair<int, int> TfrmPropriedadesObjetos::LargurasColunasPadrao() const
+{
+    const QFontMetrics metricas = pnValores->fontMetrics();
+    int titulos = 0;
+    int valores = 0;
+    for (const char* classe : {"TPAGINA", "TQUADRINHO", "TBALAO", "TTEXTO", "TIMAGEM", "TSETA", "TPOLIGONO"}) {
+        const std::unique_ptr<TComponentePagina> componente = CriaComponente(QLatin1String(classe));
+        if (!componente)
+            continue;
+        for (const TPropertyItem* item : componente->GetItens()) {
+            if (!item->GetVisivel())
+                continue;
+            titulos = std::max(titulos, metricas.horizontalAdvance(QStringLiteral("  ") + item->GetTitulo()));
+            valores = std::max(valores, metricas.horizontalAdvance(item->GetTexto()));
+        }
+    }
+    // A cell draws its text 3 pixels in from the left and keeps 2 free at the right, inside its bevel;
+    // a value cell is never narrower than its editors need.
+    return {titulos + 3 + 2 + 2, std::max(LarguraMinimaValores, valores + 3 + 2 + 2)};
+}
+
+int TfrmPropriedadesObjetos::LarguraPadrao() const
+{
+    const auto [titulos, valores] = LargurasColunasPadrao();
+    const int barra = sbPropriedades->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sbPropriedades);
+    const QMargins corpo = pnPrincipal->layout() ? pnPrincipal->layout()->contentsMargins() : QMargins();
+    const QMargins moldura = pnPrincipal->contentsMargins();
+    return titulos + Splitter1->handleWidth() + valores + barra + corpo.left() + corpo.right() + moldura.left()
+        + moldura.right() + 2 * BorderWidth();
 }
 
 QSize TfrmPropriedadesObjetos::minimumSizeHint() const

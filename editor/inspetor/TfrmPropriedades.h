@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "editor/edicao/TEdicaoLivro.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include <QList>
@@ -95,6 +96,12 @@ public:
     void SalvaConfiguracao(TIniFile& ini) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // What the two columns need to show whole the captions of every kind of component and the values its
+    // rows start with (a choice made later may be longer; the user widens the window for it): the
+    // captions column, the values column.
+    std::pair<int, int> LargurasColunasPadrao() const;
+    // The width the window opens with: both columns whole, with the scroll bar and the frame beside them.
+    int LarguraPadrao() const;
 
     QWidget* pnSelecaoObjeto = nullptr;
     QComboBox* cbObjetos = nullptr;

@@ -14,6 +14,9 @@
 namespace {
 // Below this height a saved floating window was rolled up to its title.
 constexpr int AlturaRecolhida = 50;
+// Docked windows of the top bar whose saved tops are closer than this share a row (a strip is 25 pixels
+// high, a row of the bar 39).
+constexpr int AlturaLinhaBarra = 20;
 // How much of the client area a restored window keeps in reach.
 constexpr int MargemCliente = 20;
 // Far beyond any desktop, and far from overflowing once added to a window's place.
@@ -30,21 +33,29 @@ TLeiauteJanelas::TPosicoesIniciais TLeiauteJanelas::PosicoesIniciais(
     const QRect& area, const QRect& principal, const QSize& inspetor)
 {
     TPosicoesIniciais r;
-    r.Principal = principal;
-    const int largura = std::min(std::max(inspetor.width(), LarguraInspetorInicial), area.width());
+    // A frame the desktop put a pixel past the area's edge (the window was placed before its frame was known)
+    // comes back inside.
+    const QRect principalNaArea = principal.translated(std::max(0, area.left() - principal.left()),
+        std::max(0, area.top() - principal.top()));
+    r.Principal = principalNaArea;
+    int largura = std::min(std::max(inspetor.width(), LarguraInspetorInicial), area.width());
     const int altura = std::min(std::max(inspetor.height(), 1), area.height());
-    int left = principal.right() + 1;
+    int left = principalNaArea.right() + 1;
+    // Width beyond the readable minimum is given up before the main window is moved or covered.
+    const int aDireita = area.right() + 1 - left;
+    if (aDireita < largura && aDireita >= LarguraInspetorInicial)
+        largura = aDireita;
     if (left + largura > area.right() + 1) {
         // No room on the right: the main window goes to the left edge, narrower if it must.
-        const int larguraPrincipal = std::min(principal.width(), area.width() - largura);
+        const int larguraPrincipal = std::min(principalNaArea.width(), area.width() - largura);
         if (larguraPrincipal >= LarguraPrincipalMinima) {
-            r.Principal = QRect(area.left(), principal.top(), larguraPrincipal, principal.height());
+            r.Principal = QRect(area.left(), principalNaArea.top(), larguraPrincipal, principalNaArea.height());
             left = r.Principal.right() + 1;
         } else {
             left = area.right() + 1 - largura;
         }
     }
-    const int top = std::clamp(principal.top(), area.top(), area.bottom() + 1 - altura);
+    const int top = std::clamp(principalNaArea.top(), area.top(), area.bottom() + 1 - altura);
     r.Inspetor = QRect(left, top, largura, altura);
     return r;
 }
@@ -79,11 +90,14 @@ void TLeiauteJanelas::CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal&
 void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
     // A bar holds its windows in the order they are added: the order they were saved in (left to right
-    // in the top bar, top to bottom in the left one), so a restart shows the bars as they were.
+    // in each row of the top bar, its rows top to bottom; top to bottom in the left one), so a restart
+    // shows the bars as they were.
     struct TItem {
         const TJanelaLeiaute* Janela;
         int Docado;
-        int Ordem;
+        int Left;
+        int Top;
+        bool NovaLinha = false;
     };
     QList<TItem> itens;
     for (const TJanelaLeiaute& j : janelas) {
@@ -91,15 +105,40 @@ void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principa
             continue;
         const int docado = ini.GetDocado(j.Secao, j.DocadoPadrao);
         const QString secao = TArquivoConfiguracao::SecaoJanela(j.Doca->Janela()->objectName());
-        const int ordem = docado == TfrmPrincipal::NaBarraLateral
-            ? ini.Ini().ReadInteger(secao, ChavesIni::Top, j.TopPadrao)
-            : ini.Ini().ReadInteger(secao, ChavesIni::Left, j.LeftPadrao);
-        itens.append({&j, docado, ordem});
+        itens.append({&j, docado, ini.Ini().ReadInteger(secao, ChavesIni::Left, j.LeftPadrao),
+            ini.Ini().ReadInteger(secao, ChavesIni::Top, j.TopPadrao)});
     }
-    std::stable_sort(itens.begin(), itens.end(), [](const TItem& a, const TItem& b) { return a.Ordem < b.Ordem; });
-    for (const TItem& item : std::as_const(itens)) {
+    const auto naBarra = [&itens](int barra) {
+        QList<TItem> daBarra;
+        for (const TItem& item : std::as_const(itens))
+            if (item.Docado == barra)
+                daBarra.append(item);
+        return daBarra;
+    };
+    // The top bar's rows: windows whose tops lie within a row's height of the row's first are in that row.
+    QList<TItem> superior = naBarra(TfrmPrincipal::NaBarraSuperior);
+    std::stable_sort(superior.begin(), superior.end(), [](const TItem& a, const TItem& b) { return a.Top < b.Top; });
+    QList<QList<TItem>> linhas;
+    for (const TItem& item : std::as_const(superior)) {
+        if (linhas.isEmpty() || item.Top >= linhas.last().first().Top + AlturaLinhaBarra)
+            linhas.append(QList<TItem>());
+        linhas.last().append(item);
+    }
+    QList<TItem> ordem;
+    for (QList<TItem>& linha : linhas) {
+        std::stable_sort(linha.begin(), linha.end(), [](const TItem& a, const TItem& b) { return a.Left < b.Left; });
+        linha.first().NovaLinha = !ordem.isEmpty();
+        ordem += linha;
+    }
+    QList<TItem> lateral = naBarra(TfrmPrincipal::NaBarraLateral);
+    std::stable_sort(lateral.begin(), lateral.end(), [](const TItem& a, const TItem& b) { return a.Top < b.Top; });
+    ordem += lateral;
+    for (const TItem& item : std::as_const(itens))
+        if (item.Docado != TfrmPrincipal::NaBarraSuperior && item.Docado != TfrmPrincipal::NaBarraLateral)
+            ordem.append(item);
+    for (const TItem& item : std::as_const(ordem)) {
         const TJanelaLeiaute& j = *item.Janela;
-        principal.DocaJanela(j.Doca, item.Docado);
+        principal.DocaJanela(j.Doca, item.Docado, item.NovaLinha);
         const bool exibir = ini.GetExibir(j.Secao, true);
         j.Doca->setVisible(exibir);
         if (j.AcaoExibir)

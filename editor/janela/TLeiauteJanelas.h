@@ -42,9 +42,10 @@ public:
     // A first start (no place saved for the inspector): the main window and the floating inspector side
     // by side on the work area, so the inspector never covers the page. The inspector is at least
     // LarguraInspetorInicial wide (its values readable) and as tall as it asks, both within the area; it
-    // goes right of the main window when there is room, else the main window moves to the area's left
-    // edge and, if need be, narrows to leave room (not below LarguraPrincipalMinima); on a screen too
-    // small even for that the inspector stands at the area's right edge over the main window.
+    // goes right of the main window when there is room (narrower, down to that minimum, if it must), else
+    // the main window moves to the area's left edge and, if need be, narrows to leave room (not below
+    // LarguraPrincipalMinima); on a screen too small even for that the inspector stands at the area's right
+    // edge over the main window.
     struct TPosicoesIniciais {
         QRect Principal;
         QRect Inspetor;

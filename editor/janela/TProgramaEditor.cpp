@@ -1,4 +1,6 @@
 #include "editor/janela/TProgramaEditor.h"
+#include "kit/janelas/AoExpor.h"
+#include <QWindow>
 #include "editor/edicao/TEdicaoLivro.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
@@ -239,6 +241,13 @@ void TProgramaEditor::PosicionaFlutuantes()
         return;
     m_flutuantesPendentes = false;
     TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+    // The places count the desktop's frame around the main window, which is measured only once the desktop
+    // has framed it and shown it: placed now with what is known (nothing, the first time), the windows are
+    // placed again then, so the main window's frame ends at the screen's edge and not a pixel beyond.
+    if (!(m_principal->windowFlags() & Qt::FramelessWindowHint) && m_principal->windowHandle()
+        && !m_principal->windowHandle()->isExposed())
+        AoExpor(*m_principal,
+            [this] { TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas); });
     // The program starts with the focus on its main window, never in a box of a tool window.
     m_vista->Foca();
     // A settings file the program will not read (not a regular file, far too large) is told once; the

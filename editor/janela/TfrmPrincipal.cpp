@@ -275,13 +275,44 @@ TDocaFerramenta* TfrmPrincipal::AdicionaFerramenta(TVinhetariumFormFerramenta* j
     return doca;
 }
 
-void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado)
+TDocaFerramenta* TfrmPrincipal::UltimaDaBarraSuperior(const TDocaFerramenta* exceto) const
+{
+    if (m_ultimaSuperior && m_ultimaSuperior != exceto && DocadoEm(m_ultimaSuperior) == NaBarraSuperior)
+        return m_ultimaSuperior;
+    // The one it was left the bar: the last of the lowest row.
+    TDocaFerramenta* ultima = nullptr;
+    for (auto* doca : m_docas->findChildren<TDocaFerramenta*>())
+        if (doca != exceto && DocadoEm(doca) == NaBarraSuperior
+            && (!ultima || std::pair(doca->y(), doca->x()) > std::pair(ultima->y(), ultima->x())))
+            ultima = doca;
+    return ultima;
+}
+
+void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado, bool novaLinha)
 {
     const int tag = doca->Janela()->Tag();
     if ((docado == NaBarraSuperior || docado == NaBarraLateral) && BarraAceita(tag, docado)) {
         const Qt::DockWidgetArea area = docado == NaBarraSuperior ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea;
         const int larguraAnterior = isVisible() ? LarguraControlBar2() : -1;
-        m_docas->addDockWidget(area, doca);
+        if (docado == NaBarraSuperior) {
+            TDocaFerramenta* ultima = UltimaDaBarraSuperior(doca);
+            // Taken out of wherever it is docked first, so it is in the bar once, at its new place.
+            if (!doca->isFloating() && m_docas->dockWidgetArea(doca) != Qt::NoDockWidgetArea) {
+                const bool visivel = !doca->isHidden();
+                m_docas->removeDockWidget(doca);
+                doca->setVisible(visivel);
+            }
+            // A row is a horizontal run of windows; the rows stand one under the other.
+            if (!ultima)
+                m_docas->addDockWidget(area, doca, Qt::Horizontal);
+            else if (novaLinha)
+                m_docas->addDockWidget(area, doca, Qt::Vertical);
+            else
+                m_docas->splitDockWidget(ultima, doca, Qt::Horizontal);
+            m_ultimaSuperior = doca;
+        } else {
+            m_docas->addDockWidget(area, doca);
+        }
         doca->setFloating(false);
         // A row at the top, a column at the left.
         if (docado == NaBarraSuperior)

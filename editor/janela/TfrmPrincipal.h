@@ -2,6 +2,7 @@
 #include "editor/controlador/TInterfacePrincipal.h"
 #include "kit/janelas/TVinhetariumFormPrincipal.h"
 #include <QList>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -59,8 +60,10 @@ public:
     static bool BarraAceita(int tag, int barra);
     // Puts the tool window in a dock of this window, floating until docked.
     TDocaFerramenta* AdicionaFerramenta(TVinhetariumFormFerramenta* janela);
-    // 1 into the top bar, 2 into the left one (when its tag allows), anything else floating.
-    void DocaJanela(TDocaFerramenta* doca, int docado);
+    // 1 into the top bar, 2 into the left one (when its tag allows), anything else floating. The top bar
+    // holds rows of windows: a window goes to the end of its last row, or starts a row below the others
+    // (`novaLinha`).
+    void DocaJanela(TDocaFerramenta* doca, int docado, bool novaLinha = false);
     int DocadoEm(const TDocaFerramenta* doca) const;
     int LarguraControlBar1() const;
     int LarguraControlBar2() const;
@@ -116,4 +119,7 @@ private:
     bool m_fechando = false;
     int m_larguraControlBar2 = LarguraPadraoControlBar2;
     bool m_larguraControlBar2Aplicada = false;
+    // The window docked last into the top bar: the next one goes after it, in its row or below it.
+    QPointer<TDocaFerramenta> m_ultimaSuperior;
+    TDocaFerramenta* UltimaDaBarraSuperior(const TDocaFerramenta* exceto) const;
 };

@@ -68,6 +68,9 @@ TfrmAdicionaImagensHQ::TfrmAdicionaImagensHQ(QWidget* dono)
     grupoPastas->setTitle(T::SelecaoPastas);
     Pastas = new TConteudoAbrirHQ(QDir::homePath(), grupoPastas);
     Pastas->FileListBox1->hide();
+    // The tree shares the left column with the folder's pictures: it asks for less height than in the
+    // book browser, where it has the window's height to itself.
+    Pastas->DirectoryListBox1->setMinimumHeight(120);
     (new QVBoxLayout(grupoPastas))->addWidget(Pastas);
 
     auto* pnPrevia = new TVinhetariumPanel(p);

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QScreen>
 
-TJanelaVisualizacao::TJanelaVisualizacao() : QWidget(nullptr, Qt::Dialog)
+TJanelaVisualizacao::TJanelaVisualizacao(QWidget* dona) : QWidget(dona, Qt::Dialog)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -23,6 +23,9 @@ void TJanelaVisualizacao::Mostra(const QImage& imagem, const QString& titulo)
     const QSize tamanhoTela = tela ? tela->size() : imagem.size();
     resize(TamanhoCliente(imagem.size(), tamanhoTela));
     show();
+    // In front of the window it was opened from, and the one the user works in now.
+    raise();
+    activateWindow();
     update();
 }
 

@@ -7,7 +7,8 @@
 class TJanelaVisualizacao : public QWidget {
     Q_OBJECT
 public:
-    TJanelaVisualizacao();
+    // A window of `dona`'s when given: above it, and usable while it is modal.
+    explicit TJanelaVisualizacao(QWidget* dona = nullptr);
     // Takes a copy of the picture; the client area becomes the picture's size, or the screen's when
     // the picture is larger than the screen.
     void Mostra(const QImage& imagem, const QString& titulo);

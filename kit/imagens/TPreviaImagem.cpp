@@ -29,7 +29,16 @@ TPreviaImagem::TPreviaImagem(QWidget* pai)
     Arruma();
 }
 
-TPreviaImagem::~TPreviaImagem() = default;
+TPreviaImagem::~TPreviaImagem()
+{
+    // It closes with the preview, whoever else holds it.
+    delete m_janela.data();
+}
+
+TJanelaVisualizacao* TPreviaImagem::JanelaVisualizacao() const
+{
+    return m_janela.data();
+}
 
 void TPreviaImagem::MostraImagem(const QImage& imagem, const QString& titulo)
 {
@@ -203,7 +212,13 @@ void TPreviaImagem::AbreVisualizacao()
 {
     if (m_imagem.isNull())
         return;
+    // The full view belongs to the window the preview is in: a modal dialog lets its own windows take the
+    // user's input, the desktop keeps it above that window, and it never keeps the program running after
+    // the program's last window closed.
+    QWidget* dona = window();
     if (!m_janela)
-        m_janela = std::make_unique<TJanelaVisualizacao>();
+        m_janela = new TJanelaVisualizacao(dona != this ? dona : nullptr);
+    else if (dona != this && m_janela->parentWidget() != dona)
+        m_janela->setParent(dona, m_janela->windowFlags());
     m_janela->Mostra(m_imagem, m_titulo);
 }

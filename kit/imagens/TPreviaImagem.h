@@ -50,7 +50,7 @@ public:
     // The area the picture is fitted into (inside the frame).
     QRect AreaPintura() const;
     QMenu* Menu() const { return m_menu.get(); }
-    TJanelaVisualizacao* JanelaVisualizacao() const { return m_janela.get(); }
+    TJanelaVisualizacao* JanelaVisualizacao() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -64,7 +64,8 @@ private:
     QCheckBox* m_check;
     TMolduraPrevia* m_moldura;
     std::unique_ptr<QMenu> m_menu;
-    std::unique_ptr<TJanelaVisualizacao> m_janela;
+    // A window of the preview's window (its Qt parent), freed with the preview.
+    QPointer<TJanelaVisualizacao> m_janela;
     QImage m_imagem;
     QString m_titulo;
     QString m_textoMenu;

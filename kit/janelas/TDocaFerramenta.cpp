@@ -83,10 +83,13 @@ void TDocaFerramenta::Arruma(Qt::DockWidgetArea area)
     // stretching one window or another, so the bar looks the same whatever order it was filled in.
     QSize maximo(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!isFloating() && !m_janela->Itens().isEmpty()) {
-        if (coluna)
+        if (coluna) {
             maximo.setHeight(m_janela->sizeHint().height());
-        else
+        } else {
+            // A row of the bar is as high as a strip, whatever rows stand with it in the bar.
             maximo.setWidth(m_janela->sizeHint().width());
+            maximo.setHeight(m_janela->sizeHint().height());
+        }
     }
     m_janela->setMaximumSize(maximo);
     // A window dropped into the top bar brings the height it had floating (title and all); the bar goes

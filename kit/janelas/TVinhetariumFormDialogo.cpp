@@ -45,8 +45,16 @@ void TVinhetariumFormDialogo::FormCreate()
 
 void TVinhetariumFormDialogo::AplicaEstilo()
 {
+    const bool tituloAntes = TituloVisivel();
     TVinhetariumFormBase::AplicaEstilo();
     PintaMoldura(pnRodape);
+    // A dialog's designed height holds its own title bar; in the desktop's look the desktop's caption
+    // stands outside the window, so the window loses the bar's height instead of leaving it empty below
+    // its controls (and gets it back in the own look).
+    if (TituloVisivel() != tituloAntes && IsClientAreaOpen() && isWindow()) {
+        const int barra = BarraTitulo()->sizeHint().height();
+        resize(width(), std::max(minimumHeight(), height() + (TituloVisivel() ? barra : -barra)));
+    }
 }
 
 void TVinhetariumFormDialogo::setVisible(bool visivel)
@@ -73,11 +81,19 @@ int TVinhetariumFormDialogo::LarguraMinimaTitulo() const
 
 void TVinhetariumFormDialogo::showEvent(QShowEvent* evento)
 {
-    const int minimo = std::max(LarguraMinimaTitulo(), minimumSizeHint().width());
+    const QSize dica = minimumSizeHint();
+    const int minimo = std::max(LarguraMinimaTitulo(), dica.width());
     if (width() < minimo) {
         setMinimumWidth(minimo);
         setMaximumWidth(std::max(maximumWidth(), minimo));
         resize(minimo, height());
+    }
+    // Nor lower than its laid-out controls need (a rolled-up window keeps its title's height): a designed
+    // height that fonts or a look outgrew would squeeze them into one another.
+    if (IsClientAreaOpen() && height() < dica.height()) {
+        setMinimumHeight(dica.height());
+        setMaximumHeight(std::max(maximumHeight(), dica.height()));
+        resize(width(), dica.height());
     }
     TVinhetariumFormBase::showEvent(evento);
 }

@@ -175,6 +175,7 @@ void TVinhetariumFormFerramenta::ArrumaHorizontal()
             x += item->width();
             break;
         case tiSeparador:
+            static_cast<QFrame*>(item)->setFrameShape(QFrame::VLine);
             item->setGeometry(x + 2, 0, 2, alturaCliente);
             x += 6;
             break;
@@ -201,8 +202,20 @@ void TVinhetariumFormFerramenta::ArrumaVertical()
     resize(m_painel->width() + 10, height());
     DefineAlturaCliente(m_painel->height() + 10);
     for (int i = 0; i < m_itens.size(); ++i) {
-        m_itens[i]->move(0, AlturaBotao() * i);
-        m_itens[i]->show();
+        QWidget* item = m_itens[i];
+        // A separator or a control laid out in a column first is still the window's child: it belongs in
+        // the strip like the buttons.
+        if (item->parentWidget() != m_painel)
+            item->setParent(m_painel);
+        // In a column a separator is a line across its own row, not the upright line of a row of buttons
+        // (as tall as the strip, it ran into the next button).
+        if (item->property(PropriedadeTipo).toInt() == tiSeparador) {
+            static_cast<QFrame*>(item)->setFrameShape(QFrame::HLine);
+            item->setGeometry(0, AlturaBotao() * i, LarguraBotao(), AlturaBotao());
+        } else {
+            item->move(0, AlturaBotao() * i);
+        }
+        item->show();
     }
     m_tamanhoArrumado = QSize(m_painel->width() + 10, height());
     updateGeometry();

@@ -36,6 +36,8 @@ TfrmImpressao::TfrmImpressao(QWidget* dono, TServicosImpressao& servicos)
     rbPaginaAtual = radio("rbPaginaAtual", TextosImpressao::PaginaAtual, 46);
     rbPaginaAtual->setFixedWidth(200);
     rbIntervalo = radio("rbIntervalo", TextosImpressao::Intervalo, 70);
+    // It ends before the first edit of the range, which stands on its row.
+    rbIntervalo->setFixedWidth(90);
     edPaginaInicial = new TVinhetariumNumericEdit(gbPaginas);
     edPaginaInicial->setObjectName(QStringLiteral("edPaginaInicial"));
     edPaginaInicial->setGeometry(106, 68, 52, 22);

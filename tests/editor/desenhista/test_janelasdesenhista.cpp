@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include "support/CensoTeste.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -478,6 +479,9 @@ TEST(DialogosElemento, EditsMostramOValorInteiro)
                 EXPECT_TRUE(cliente.contains(r)) << w->objectName().toStdString();
                 EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
             }
+            // The content panel itself inside its frame, and nothing over anything else.
+            const QStringList falhas = FalhasDoCenso(*d);
+            EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
             d->hide();
         }
     }

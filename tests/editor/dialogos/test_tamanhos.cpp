@@ -5,7 +5,10 @@
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/Aparencia.h"
 #include "kit/janelas/TPainelMoldura.h"
+#include "kit/edicao/TLabeledNumericLeveledEdit.h"
+#include "kit/janelas/TamanhoConteudo.h"
 #include "model/componentes/TPagina.h"
+#include "support/CensoTeste.h"
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QTabWidget>
@@ -44,6 +47,14 @@ QStringList ControlesCortados(QWidget& janela)
                             .arg(pai->height());
     }
     return cortados;
+}
+
+// The room left in the content panel below its lowest control, beyond what is left above its highest one: a
+// window sized by its content keeps the same margin all round, not an empty band at the bottom.
+int SobraEmbaixo(const QWidget& painel)
+{
+    const QRect controles = RetanguloControles(painel);
+    return (painel.height() - 1 - controles.bottom()) - controles.top();
 }
 
 struct CasoDialogo {
@@ -94,6 +105,16 @@ TEST(TamanhoDosDialogos, TodosOsControlesCabemAoAbrir)
                 ConfereAoAbrir(confere);
                 d.Executa();
             }},
+        {"Redimensionar Página (sem redimensionamento ótimo)",
+            [](const auto& confere) {
+                TfrmRecalcular d;
+                d.Inicializa();
+                d.SetRedimensionamentoOtimoVisivel(false);
+                d.Largura = 400;
+                d.Altura = 300;
+                ConfereAoAbrir(confere);
+                d.Executa();
+            }},
         {"Seleção de Leiaute da Página",
             [](const auto& confere) {
                 TfrmLeiautePagina d;
@@ -125,9 +146,33 @@ TEST(TamanhoDosDialogos, TodosOsControlesCabemAoAbrir)
                 EXPECT_GE(base->pnPrincipal->height(), 100);
                 const QStringList cortados = ControlesCortados(janela);
                 EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QStringLiteral("; ")).toStdString();
+                EXPECT_LE(SobraEmbaixo(*base->pnPrincipal), 30);
+                // Nor one over another, nor a text cut short.
+                const QStringList falhas = FalhasDoCenso(janela);
+                EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
             });
             EXPECT_GE(vistas, 1);
         }
     }
     TipoFormulario = tipoAntes;
+}
+
+// Without "Redimensionamento Ótimo" the unit and DPI row moves up into its place: no empty row is left
+// between "Manter Proporção" and the unit, and the window is as much lower.
+TEST(TamanhoDosDialogos, RedimensionarSemOtimoNaoDeixaLinhaVazia)
+{
+    TfrmRecalcular com;
+    com.Inicializa();
+    TfrmRecalcular sem;
+    sem.Inicializa();
+    sem.SetRedimensionamentoOtimoVisivel(false);
+    const int linha = com.chRedimensionamentoOtimo->y() - com.chManterProporcao->y();
+    EXPECT_EQ(sem.lbUnidadeMedida->y(), com.lbUnidadeMedida->y() - linha);
+    EXPECT_EQ(sem.cbUnidadeMedida->y(), com.cbUnidadeMedida->y() - linha);
+    EXPECT_EQ(sem.edDPI->y(), com.edDPI->y() - linha);
+    EXPECT_EQ(sem.height(), com.height() - linha);
+    // And back.
+    sem.SetRedimensionamentoOtimoVisivel(true);
+    EXPECT_EQ(sem.lbUnidadeMedida->y(), com.lbUnidadeMedida->y());
+    EXPECT_EQ(sem.height(), com.height());
 }

@@ -1,5 +1,6 @@
 #include "AmbienteFerramentas.h"
 #include "kit/aparencia/Aparencia.h"
+#include "kit/censo/VerificacaoJanela.h"
 #include "editor/ferramentas/TBarraCores.h"
 #include "editor/ferramentas/TBarraEdicaoControles.h"
 #include "editor/ferramentas/TBarraZoom.h"
@@ -474,6 +475,26 @@ TEST(BarraZoom, ListaAbertaMostraCadaEntradaInteira)
         caixa->hidePopup();
     }
     TipoFormulario = tipoAntes;
+}
+
+// The percent box shows each of its entries whole in its edit field, in both looks, as the window opens.
+TEST(BarraZoom, CaixaMostraCadaEntradaInteira)
+{
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        const int tipoAntes = TipoFormulario;
+        TipoFormulario = tipo;
+        TAmbienteFerramentas a;
+        TBarraZoom* z = a.Conjunto->Zoom();
+        z->show();
+        QComboBox* caixa = z->cbZoom;
+        for (int i = 0; i < caixa->count(); ++i) {
+            caixa->setCurrentIndex(i);
+            const std::optional<QString> corte = TextoCortado(*caixa->lineEdit());
+            EXPECT_FALSE(corte) << caixa->itemText(i).toStdString() << ": " << corte.value_or(QString()).toStdString();
+        }
+        TipoFormulario = tipoAntes;
+    }
 }
 
 // Typed as a user types: the keys go to the box itself (which has the focus), never first to its line edit.

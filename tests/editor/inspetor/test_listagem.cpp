@@ -1,5 +1,8 @@
 #include "CenarioInspetor.h"
+#include "kit/aparencia/Aparencia.h"
 #include "model/comum/Textos.h"
+#include "model/componentes/TTexto.h"
+#include "support/CensoTeste.h"
 #include <QSplitter>
 #include <algorithm>
 #include "platform/IniFile.h"
@@ -204,4 +207,29 @@ TEST(InspetorListagem, TitulosCabemInteirosNaColunaDosTitulos)
     ASSERT_GE(linha, 0);
     const TPanelPropriedades* formato = c.Janela->CelulaCampo(linha);
     EXPECT_GE(formato->width(), formato->fontMetrics().horizontalAdvance(formato->Texto()) + 7);
+}
+
+// At the size it opens, the inspector shows every caption and every value whole, in both looks: the
+// values column keeps room for what a component starts with ("Não Transparente" of a panel) and for a
+// short text, and the captions column is as wide as its longest caption.
+TEST(InspetorListagem, TitulosEValoresInteirosNoTamanhoComQueAbre)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TipoFormulario = tipo;
+        TCenarioInspetor c;
+        c.Janela->resize(c.Janela->sizeHint());
+        QCoreApplication::processEvents();
+        dynamic_cast<TTexto&>(*c.Texto).SetTexto(QStringList {QStringLiteral("Era uma vez")});
+        for (TComponentePagina* o : {static_cast<TComponentePagina*>(c.Pagina), c.Texto,
+                 static_cast<TComponentePagina*>(c.Balao), static_cast<TComponentePagina*>(c.Quadrinho)}) {
+            SCOPED_TRACE(o->GetNome().toStdString());
+            c.Escolhe(o);
+            QCoreApplication::processEvents();
+            const QStringList falhas = FalhasDoCenso(*c.Janela);
+            EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+    TipoFormulario = tipoAntes;
 }

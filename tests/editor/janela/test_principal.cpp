@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QCursor>
 #include <QTimer>
+#include "support/CensoTeste.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -391,4 +392,49 @@ TEST(Principal, TituloDeMenuApagaQuandoOMenuFecha)
         EXPECT_FALSE(botao->testAttribute(Qt::WA_UnderMouse));
         EXPECT_FALSE(botao->isDown());
     }
+}
+
+// The top bar holds rows of windows: a window docked into it goes to the end of the last row or starts a
+// row below; windows of a row stand side by side, rows one under the other, none over another; a window
+// docked again is in the bar once.
+TEST(Principal, BarraSuperiorEmLinhas)
+{
+    auto p = CriaPrincipal();
+    p->resize(800, 570);
+    std::vector<TDocaFerramenta*> docas;
+    for (int i = 0; i < 5; ++i) {
+        auto* janela = new TFerramentaTeste();
+        janela->SetTag(1);
+        janela->setObjectName(QStringLiteral("frmLinha%1").arg(i));
+        janela->Inicializa();
+        docas.push_back(p->AdicionaFerramenta(janela));
+        p->DocaJanela(docas.back(), TfrmPrincipal::NaBarraSuperior, i == 3);
+    }
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.get()));
+    QCoreApplication::processEvents();
+    const auto confere = [&docas](const std::vector<std::vector<int>>& linhas) {
+        for (const std::vector<int>& linha : linhas)
+            for (size_t k = 1; k < linha.size(); ++k) {
+                EXPECT_EQ(docas[linha[k]]->y(), docas[linha[0]]->y()) << linha[k];
+                EXPECT_GT(docas[linha[k]]->x(), docas[linha[k - 1]]->x()) << linha[k];
+            }
+        for (size_t l = 1; l < linhas.size(); ++l)
+            EXPECT_GE(docas[linhas[l][0]]->y(), docas[linhas[l - 1][0]]->geometry().bottom()) << l;
+        for (size_t a = 0; a < docas.size(); ++a)
+            for (size_t b = a + 1; b < docas.size(); ++b)
+                EXPECT_FALSE(docas[a]->geometry().intersects(docas[b]->geometry())) << a << " " << b;
+    };
+    confere({{0, 1, 2}, {3, 4}});
+    // Docked again into the bar: to the end of the last row, once.
+    p->DocaJanela(docas[1], TfrmPrincipal::NaBarraSuperior);
+    QCoreApplication::processEvents();
+    confere({{0, 2}, {3, 4, 1}});
+    EXPECT_EQ(p->AreaDocas()->findChildren<TDocaFerramenta*>().size(), docas.size());
+    // And into a row of its own.
+    p->DocaJanela(docas[0], TfrmPrincipal::NaBarraSuperior, true);
+    QCoreApplication::processEvents();
+    confere({{2}, {3, 4, 1}, {0}});
+    const QStringList falhas = FalhasDoCenso(*p);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include "support/CensoTeste.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -505,6 +506,10 @@ TEST(Programa, PosicoesDoPrimeiroInicio)
             {800, 0, 300, 474}},
         {"taller than the area", {0, 0, 1024, 400}, {0, 0, 600, 380}, {250, 900}, {0, 0, 600, 380},
             {600, 0, 260, 400}},
+        {"narrower inspector on the right before the main window moves", {0, 0, 800, 600}, {0, 0, 500, 570},
+            {330, 474}, {0, 0, 500, 570}, {500, 0, 300, 474}},
+        {"frame a pixel past the left edge", {0, 0, 1280, 900}, {-1, 105, 950, 595}, {300, 474},
+            {0, 105, 950, 595}, {950, 105, 300, 474}},
         {"low main window: inspector kept on screen", {0, 0, 1280, 800}, {0, 500, 600, 280}, {250, 474},
             {0, 500, 600, 280}, {600, 326, 260, 474}},
     };
@@ -543,6 +548,57 @@ TEST(Programa, PrimeiroInicioPoeOInspetorAoLadoDaJanelaPrincipal)
     }
 }
 
+// A first start docks the book, navigation, zoom and exit bars in one row of the top bar and the formatting
+// bar in a row below them: the main window shows every bar whole, none over another, in both looks.
+TEST(Programa, PrimeiroInicioBarraSuperiorEmDuasLinhas)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int look : {0, 1}) {
+        SCOPED_TRACE(look);
+        TPastaPrograma pasta;
+        pasta.Escreve(QByteArray("[OPCOES]\nTipoFormulario=") + QByteArray::number(look) + "\n");
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        QCoreApplication::processEvents();
+        const auto doca = [&p](const char* secao) { return Janela(*p.programa, QString::fromLatin1(secao))->Doca; };
+        const int linha = doca("Form HQ")->y();
+        for (const char* secao : {"Form Navegacao", "Form Zoom", "Form Sair"})
+            EXPECT_EQ(doca(secao)->y(), linha) << secao;
+        EXPECT_GE(doca("Form Formatacao")->y(), doca("Form HQ")->geometry().bottom());
+        const QStringList falhas = FalhasDoCenso(principal);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(principal.close());
+    }
+    TipoFormulario = tipoAntes;
+}
+
+// The desktop frames the main window as it shows it, after the first start placed the windows; once the
+// main window is on the screen they are placed again by its frame as it is: the inspector beside it, not over
+// the frame's edge.
+TEST(Programa, PrimeiroInicioRefeitoPelaMolduraDaJanelaPrincipal)
+{
+    TPastaPrograma pasta;
+    pasta.Escreve("[OPCOES]\nTipoFormulario=1\n[Form_frmPrincipal]\nLeft=0\nTop=0\nWidth=500\nHeight=400\n");
+    const int tipoAntes = TipoFormulario;
+    {
+        TProgramaTeste p(pasta);
+        TfrmPrincipal& principal = p->Principal();
+        principal.show();
+        // What a frame does to the place: the window stands a few pixels off where it was put.
+        principal.move(principal.pos() + QPoint(7, 3));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        QCoreApplication::processEvents();
+        TDocaFerramenta* inspetor = Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca;
+        ASSERT_TRUE(inspetor->isFloating());
+        EXPECT_EQ(inspetor->frameGeometry().left(), principal.frameGeometry().right() + 1);
+        EXPECT_FALSE(inspetor->frameGeometry().intersects(principal.frameGeometry()));
+        EXPECT_TRUE(principal.close());
+    }
+    TipoFormulario = tipoAntes;
+}
+
 // What one run leaves in the settings file, the next run shows and writes back unchanged: the bars'
 // windows in their order, the left bar's width, the floating windows' places.
 TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
@@ -579,9 +635,12 @@ TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
                 TfrmPrincipal& principal = p->Principal();
                 principal.show();
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
-                // The book bar goes to the end of the top bar, the navigation bar to the left one.
+                // The book bar goes to the end of the top bar, the colour bar to a row of its own below
+                // and the exit bar to the left one (which the palette and the colour bar fill on a screen
+                // this small).
                 principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form HQ"))->Doca, 1);
-                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Navegacao"))->Doca, 2);
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Cores"))->Doca, 1, true);
+                principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Sair"))->Doca, 2);
                 if (l.InspetorNaLateral)
                     principal.DocaJanela(Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca, 2);
                 principal.SetLarguraControlBar2(l.LarguraLateral);
@@ -590,7 +649,9 @@ TEST(Programa, LeiauteDepoisDeReiniciarEOLeiauteDeAntes)
                 superior = ordemNaBarra(*p.programa, 1);
                 lateral = ordemNaBarra(*p.programa, 2);
                 EXPECT_EQ(superior.last(), QStringLiteral("Form HQ"));
-                EXPECT_TRUE(lateral.contains(QStringLiteral("Form Navegacao")));
+                EXPECT_GT(Janela(*p.programa, QStringLiteral("Form Cores"))->Doca->y(),
+                    Janela(*p.programa, QStringLiteral("Form HQ"))->Doca->y());
+                EXPECT_TRUE(lateral.contains(QStringLiteral("Form Sair")));
                 EXPECT_TRUE(principal.close());
             }
             const QByteArray antes = pasta.Le();

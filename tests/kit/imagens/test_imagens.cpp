@@ -4,7 +4,11 @@
 #include "kit/imagens/TMolduraPrevia.h"
 #include "kit/imagens/TPreviaImagem.h"
 #include "platform/Bitmap.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFontMetrics>
@@ -221,6 +225,53 @@ TEST_F(PreviaTeste, VisualizacaoTemCopiaPropriaEFechaComAPrevia)
     }
     EXPECT_TRUE(janela.isNull());
     EXPECT_EQ(TJanelaVisualizacao::TamanhoCliente({5000, 100}, {1280, 800}), QSize(1280, 800));
+}
+
+// A preview in a modal dialog: the full view it opens is not shut out by the dialog as the other windows
+// are (it takes the user's clicks and keys), and it does not keep the program running once the program's
+// last window is closed.
+TEST_F(PreviaTeste, VisualizacaoDeDialogoModalRecebeOUsuarioENaoSeguraOPrograma)
+{
+    // Qt tells a window it is shut out by a modal window with a "blocked" event.
+    struct TVigia : QObject {
+        bool bloqueada = false;
+        bool eventFilter(QObject* objeto, QEvent* e) override
+        {
+            if (e->type() == QEvent::WindowBlocked && qobject_cast<TJanelaVisualizacao*>(objeto))
+                bloqueada = true;
+            return false;
+        }
+    } vigia;
+    qApp->installEventFilter(&vigia);
+    QWidget principal;
+    principal.setAttribute(Qt::WA_QuitOnClose);
+    principal.resize(300, 200);
+    principal.show();
+    QDialog dialogo(&principal);
+    auto* p = new TPreviaImagem(&dialogo);
+    p->resize(200, 150);
+    p->MostraImagem(Imagem(60, 40, Qt::blue), QStringLiteral("capa.jpg"));
+    QTimer::singleShot(0, [&] {
+        QTest::mouseDClick(p->Moldura(), Qt::LeftButton, {}, p->AreaPintura().center());
+        ASSERT_NE(p->JanelaVisualizacao(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(p->JanelaVisualizacao()));
+        dialogo.done(QDialog::Rejected);
+    });
+    dialogo.exec();
+    qApp->removeEventFilter(&vigia);
+    EXPECT_FALSE(vigia.bloqueada);
+    ASSERT_NE(p->JanelaVisualizacao(), nullptr);
+    EXPECT_TRUE(p->JanelaVisualizacao()->isVisible());
+    // The full view stays; closing the main window is still closing the program's last window, which ends
+    // the program's event loop (or, if something holds it, the guard does after a while).
+    QSignalSpy ultima(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guarda.start(5000);
+    QTimer::singleShot(0, &principal, [&principal] { principal.close(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(ultima.count(), 1);
 }
 
 TEST_F(PreviaTeste, BotaoDireitoAbreOMenu)

@@ -5,6 +5,7 @@
 #include "kit/janelas/TPegadorDoca.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
+#include "support/CensoTeste.h"
 #include "support/ServicosJanelaFalsos.h"
 #include <QAction>
 #include <QFrame>
@@ -117,6 +118,30 @@ TEST(Ferramenta, FaixaVertical)
         EXPECT_EQ(f->Itens()[i]->pos(), QPoint(0, 24 * i));
     EXPECT_EQ(f->width(), 35);
     EXPECT_EQ(f->AlturaCliente(), 4 * 24 + 1 + 10 + 22);
+}
+
+// A separator stands in its own place in a row and in a column alike: it never runs into the button after
+// it, in either look.
+TEST(Ferramenta, SeparadorNaoInvadeOsBotoes)
+{
+    for (int look : {0, 1})
+        for (bool vertical : {false, true}) {
+            SCOPED_TRACE(std::to_string(look) + (vertical ? " coluna" : " linha"));
+            TLookTeste l(look);
+            auto f = CriaFerramenta([vertical](TFerramentaTeste& f) {
+                f.setMinimumWidth(0);
+                f.SetVertical(vertical);
+                Botoes(f, 2);
+                f.AdicionaSeparador();
+                Botoes(f, 5);
+            });
+            f->show();
+            const QStringList falhas = FalhasDoCenso(*f);
+            EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+            const QWidget* separador = f->Itens()[2];
+            EXPECT_EQ(separador->pos(), vertical ? QPoint(0, 48) : QPoint(50, 0));
+            EXPECT_EQ(qobject_cast<const QFrame*>(separador)->frameShape(), vertical ? QFrame::HLine : QFrame::VLine);
+        }
 }
 
 TEST(Ferramenta, SemItensEscondeAFaixa)

@@ -10,6 +10,7 @@
 #include "support/ServicosJanelaFalsos.h"
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -139,6 +140,57 @@ TEST_F(Lugares, DialogoSemLugarSalvoAbreSobreODono)
             EXPECT_EQ(dialogo.pos(), QPoint(20, 30));
         else
             EXPECT_LE((dialogo.frameGeometry().center() - dono.frameGeometry().center()).manhattanLength(), 2);
+        dialogo.hide();
+    }
+}
+
+// A window that opens maximized by the desktop (the viewer in the desktop's look) is not centred over its
+// owner first: that move would take it out of the maximized state before the desktop saw it, leaving it at
+// the screen's size under a frame that runs past the screen.
+TEST_F(Lugares, JanelaMaximizadaNaoEPostaSobreODono)
+{
+    TLookTeste look(1);
+    QWidget dono;
+    dono.setGeometry(100, 80, 500, 400);
+    dono.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
+    auto j = NovaJanela();
+    AssociaDono(*j, &dono);
+    j->resize(400, 300);
+    j->Maximiza();
+    j->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(j->windowState() & Qt::WindowMaximized);
+}
+
+// While the desktop maps a dialog it may report a place the dialog never had (the screen's corner, from the
+// middle of its framing the window); once the dialog is on the screen it is where it was put, and the
+// program knows it there, so what opens over it opens over it.
+TEST_F(Lugares, DialogoFicaOndeFoiPostoApesarDeRelatoEnganado)
+{
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TLookTeste look(tipo);
+        QWidget dono;
+        dono.setGeometry(100, 80, 500, 400);
+        dono.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
+        TVinhetariumFormDialogoConfirmacao dialogo;
+        AssociaDono(dialogo, &dono);
+        dialogo.Inicializa();
+        dialogo.resize(200, 150);
+        dialogo.show();
+        const QPoint posto = dialogo.pos();
+        ASSERT_NE(posto, QPoint(0, 0));
+        // The mistaken report, before the window is exposed.
+        dialogo.move(0, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogo.pos(), posto);
+        // Once on the screen, a move is the user's and stays.
+        dialogo.move(10, 20);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogo.pos(), QPoint(10, 20));
         dialogo.hide();
     }
 }

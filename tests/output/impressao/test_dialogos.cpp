@@ -1,10 +1,12 @@
 #include "ServicosFalsos.h"
+#include "kit/aparencia/Aparencia.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "model/comum/Dialogos.h"
 #include "output/impressao/TfrmConfiguraImpressaoPagina.h"
 #include "output/impressao/TfrmImpressao.h"
 #include "output/impressao/TfrmPapelParaDesenho.h"
 #include "output/impressao/TfrmPreviaImpressao.h"
+#include "support/CensoTeste.h"
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
@@ -65,6 +67,21 @@ TEST(DialogoImpressao, TextosEPadroes)
     }
     d.Dialogo.SetSelecaoPagina(7);
     EXPECT_EQ(d.Dialogo.SelecaoPagina(), 0);
+}
+
+// The print dialog shows every control whole and apart from the others at the size it opens, in both looks.
+TEST(DialogoImpressao, ControlesInteirosAoAbrir)
+{
+    const int tipoAntes = TipoFormulario;
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TipoFormulario = tipo;
+        DialogoImpressao d(3, {1, 2});
+        d.Dialogo.show();
+        const QStringList falhas = FalhasDoCenso(d.Dialogo);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QStringLiteral("; ")).toStdString();
+    }
+    TipoFormulario = tipoAntes;
 }
 
 struct CasoIntervalo {
