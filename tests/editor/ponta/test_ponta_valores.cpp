@@ -1,7 +1,7 @@
 // What the author sets in a dialog is what the saved book keeps: the program's own component dialogs, the
 // inspector's font dialog and the outline editor, each run modally and worked through its controls, and
 // the book read back from its file.
-#include "JanelaModal.h"
+#include "support/JanelaModal.h"
 #include "ProgramaPonta.h"
 #include "editor/desenhista/EditorBalao.h"
 #include "editor/desenhista/TfrmPoligonos.h"

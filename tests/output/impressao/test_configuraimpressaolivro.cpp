@@ -6,7 +6,7 @@
 #include "editor/livros/TfrmAbrirHQLista.h"
 #include "editor/livros/TfrmEditaHQ.h"
 #include "editor/livros/TfrmSelecionaPasta.h"
-#include "editor/ponta/JanelaModal.h"
+#include "support/JanelaModal.h"
 #include "editor/ponta/ProgramaPonta.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "model/comum/Dialogos.h"

@@ -26,6 +26,7 @@
 #include "model/comum/Dialogos.h"
 #include "output/visualizador/InstalaVisualizador.h"
 #include "output/visualizador/TfrmVisualizarHQ.h"
+#include "support/JanelaModal.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -42,28 +43,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `passo` on the modal window of that kind once it is up (the command that opens it does not return
-// before it closes). Counted in event-loop turns, not time; a window that never opens fails the test
-// instead of hanging it, and a step that leaves its window open has it cancelled.
-template <typename Janela> void QuandoAbrir(std::function<void(Janela&)> passo, int* vezes, int voltas = 50000)
-{
-    QTimer::singleShot(0, [passo, vezes, voltas] {
-        if (auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget())) {
-            ++*vezes;
-            passo(*j);
-            if (auto* d = qobject_cast<QDialog*>(j); d && d->isVisible())
-                d->reject();
-        } else if (voltas > 0) {
-            QuandoAbrir<Janela>(passo, vezes, voltas - 1);
-        } else {
-            ADD_FAILURE() << "janela não abriu: " << Janela::staticMetaObject.className();
-            // Whatever opened instead would block the test for good.
-            if (QWidget* outra = QApplication::activeModalWidget())
-                outra->close();
-        }
-    });
-}
 
 // Turns the event loop until a watched window has run (or gives up after that many turns).
 void EsperaJanela(const int& vezes, int esperado)
@@ -285,7 +264,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
         // --- the new book, through its dialog ---
         int livro = 0, pasta = 0, imagens = 0, pagina = 0, seletor = 0, imagensSeletor = 0, leiaute = 0;
         QStringList listadoNoSeletor, listadoDepois;
-        QuandoAbrir<TfrmEditaHQ>(
+        QuandoAbrirModal<TfrmEditaHQ>(
             [&](TfrmEditaHQ& d) {
                 EXPECT_EQ(d.GetTitulo(), QStringLiteral("Criar Nova HQ"));
                 EXPECT_TRUE(d.btTrocar->isVisible());
@@ -297,7 +276,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
 
                 // The folder: a new one made inside the books folder with the picker's button.
                 ganchos.NomesPasta << QStringLiteral("Diario");
-                QuandoAbrir<TfrmSelecionaPasta>(
+                QuandoAbrirModal<TfrmSelecionaPasta>(
                     [&](TfrmSelecionaPasta& s) {
                         s.SetPasta(livros);
                         Clica(s.btCriaPasta);
@@ -309,7 +288,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
                 EXPECT_EQ(QDir(d.edCaminhoHQ->text()).canonicalPath(), QDir(pastaLivro).canonicalPath());
 
                 // Two pictures queued for copying: the book's folder does not exist yet.
-                QuandoAbrir<TfrmAdicionaImagensHQ>(
+                QuandoAbrirModal<TfrmAdicionaImagensHQ>(
                     [&](TfrmAdicionaImagensHQ& a) {
                         a.SetPastaAtual(fotos);
                         ASSERT_EQ(a.GradePasta->NumeroLinhas(), 4);
@@ -327,12 +306,12 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
 
                 // The template page: its background picture chosen among the queued pictures; the picker's
                 // own "Adicionar Imagens" queues one more, which the picker lists at once.
-                QuandoAbrir<TfrmEditaPagina>(
+                QuandoAbrirModal<TfrmEditaPagina>(
                     [&](TfrmEditaPagina& p) {
-                        QuandoAbrir<TfrmSelecionaImagem>(
+                        QuandoAbrirModal<TfrmSelecionaImagem>(
                             [&](TfrmSelecionaImagem& s) {
                                 listadoNoSeletor = Itens(s.lsArquivos);
-                                QuandoAbrir<TfrmAdicionaImagensHQ>(
+                                QuandoAbrirModal<TfrmAdicionaImagensHQ>(
                                     [&](TfrmAdicionaImagensHQ& a) {
                                         a.SetPastaAtual(fotos);
                                         for (int n = 1; n <= a.GradePasta->NumeroLinhas(); ++n)
@@ -357,7 +336,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
                 Clica(d.btPaginaPadrao);
 
                 // Easy mode lays out the first page as soon as the book exists.
-                QuandoAbrir<TfrmLeiautePagina>(EscolheLeiaute(3, &paineisCapa), &leiaute);
+                QuandoAbrirModal<TfrmLeiautePagina>(EscolheLeiaute(3, &paineisCapa), &leiaute);
                 Clica(d.btOk);
             },
             &livro);
@@ -393,7 +372,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
 
         // --- a picture added to the open book: copied at once ---
         int maisImagens = 0;
-        QuandoAbrir<TfrmAdicionaImagensHQ>(
+        QuandoAbrirModal<TfrmAdicionaImagensHQ>(
             [&](TfrmAdicionaImagensHQ& a) {
                 a.SetPastaAtual(fotos);
                 for (int n = 1; n <= a.GradePasta->NumeroLinhas(); ++n)
@@ -434,10 +413,10 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
 
         // --- two more pages: the chooser cancelled for the second, a layout for the third ---
         int leiaute2 = 0, leiaute3 = 0, nada = 0;
-        QuandoAbrir<TfrmLeiautePagina>(EscolheLeiaute(-1, &nada), &leiaute2);
+        QuandoAbrirModal<TfrmLeiautePagina>(EscolheLeiaute(-1, &nada), &leiaute2);
         dia.Executa(TAcao::acNovaPagina);
         EsperaJanela(leiaute2, 1);
-        QuandoAbrir<TfrmLeiautePagina>(EscolheLeiaute(0, &paineisTerceira), &leiaute3);
+        QuandoAbrirModal<TfrmLeiautePagina>(EscolheLeiaute(0, &paineisTerceira), &leiaute3);
         dia.Executa(TAcao::acNovaPagina);
         EsperaJanela(leiaute3, 1);
         ASSERT_EQ(hq->QuantidadePaginas(), 3);
@@ -447,7 +426,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
 
         // --- the viewer: the third page's thumbnail clicked and dropped on the first ---
         int visualizador = 0;
-        QuandoAbrir<TfrmVisualizarHQ>(
+        QuandoAbrirModal<TfrmVisualizarHQ>(
             [&](TfrmVisualizarHQ& v) {
                 ASSERT_EQ(v.ListaPrevias->count(), 3);
                 QListWidgetItem* terceira = v.ListaPrevias->item(2);
@@ -483,7 +462,7 @@ TEST(DiaDoAutor, DoLivroNovoAoReinicioComAsJanelasDoPrograma)
     {
         TDia dia(ini);
         int abrir = 0;
-        QuandoAbrir<TfrmAbrirHQLista>(
+        QuandoAbrirModal<TfrmAbrirHQLista>(
             [&](TfrmAbrirHQLista& a) {
                 ASSERT_EQ(Itens(a.Conteudo()->lbListaHQs), QStringList {QStringLiteral("Diário de Bordo")});
                 ClicaItem(a.Conteudo()->lbListaHQs, QStringLiteral("Diário de Bordo"));

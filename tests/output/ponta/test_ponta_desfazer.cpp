@@ -16,6 +16,7 @@
 #include "model/componentes/TTexto.h"
 #include "output/visualizador/InstalaVisualizador.h"
 #include "output/visualizador/TfrmVisualizarHQ.h"
+#include "support/JanelaModal.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -30,27 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `passo` on the modal window of that kind once it is up (the command that opens it returns only
-// when it closes). Counted in event-loop turns; a window that never opens fails the test instead of
-// hanging it, and a step that leaves its window open has it cancelled.
-template <typename Janela> void QuandoAbrir(std::function<void(Janela&)> passo, int* vezes, int voltas = 50000)
-{
-    QTimer::singleShot(0, [passo, vezes, voltas] {
-        if (auto* j = qobject_cast<Janela*>(QApplication::activeModalWidget())) {
-            ++*vezes;
-            passo(*j);
-            if (auto* d = qobject_cast<QDialog*>(j); d && d->isVisible())
-                d->reject();
-        } else if (voltas > 0) {
-            QuandoAbrir<Janela>(passo, vezes, voltas - 1);
-        } else {
-            ADD_FAILURE() << "janela não abriu: " << Janela::staticMetaObject.className();
-            if (QWidget* outra = QApplication::activeModalWidget())
-                outra->close();
-        }
-    });
-}
 
 void Clica(QWidget* botao)
 {
@@ -231,7 +211,7 @@ struct TSessao {
 void AplicaLeiaute(const TSessao& s, int linha)
 {
     int vezes = 0;
-    QuandoAbrir<TfrmLeiautePagina>(
+    QuandoAbrirModal<TfrmLeiautePagina>(
         [linha](TfrmLeiautePagina& j) {
             QListWidgetItem* item = j.libLeiautes->item(linha);
             j.libLeiautes->scrollToItem(item);
@@ -246,7 +226,7 @@ void AplicaLeiaute(const TSessao& s, int linha)
 void ConfiguraPagina(const TSessao& s, const QString& nome)
 {
     int vezes = 0;
-    QuandoAbrir<TfrmEditaPagina>(
+    QuandoAbrirModal<TfrmEditaPagina>(
         [nome](TfrmEditaPagina& d) {
             Digita(d.edNomePagina, nome);
             Clica(d.btOk);
@@ -259,7 +239,7 @@ void ConfiguraPagina(const TSessao& s, const QString& nome)
 void RedimensionaPagina(const TSessao& s, const QString& porcentagem)
 {
     int vezes = 0;
-    QuandoAbrir<TfrmRecalcular>(
+    QuandoAbrirModal<TfrmRecalcular>(
         [porcentagem](TfrmRecalcular& d) {
             Digita(d.edPorcentagemLargura->Edit(), porcentagem);
             Clica(d.btOk);
@@ -360,7 +340,7 @@ TEST_P(PontaDesfazerVisualizador, ExclusaoNaoVoltaPelaMetade)
     ASSERT_TRUE(s.Habilitada(TAcao::acDesfazer));
     int vezes = 0;
     const std::vector<int> selecionadas = GetParam().Selecionadas;
-    QuandoAbrir<TfrmVisualizarHQ>(
+    QuandoAbrirModal<TfrmVisualizarHQ>(
         [selecionadas](TfrmVisualizarHQ& v) {
             QListWidget* faixa = v.ListaPrevias;
             for (int n : selecionadas) {
@@ -414,7 +394,7 @@ TEST(PontaVisualizador, VoltaOndeOAutorODeixou)
     TSessao s(2);
     const QRect lugar(40, 30, 600, 420);
     int vezes = 0;
-    QuandoAbrir<TfrmVisualizarHQ>(
+    QuandoAbrirModal<TfrmVisualizarHQ>(
         [&](TfrmVisualizarHQ& v) {
             EXPECT_TRUE(v.Maximizada());
             Clica(v.BarraTitulo()->pnMaximizar);
@@ -426,7 +406,7 @@ TEST(PontaVisualizador, VoltaOndeOAutorODeixou)
         },
         &vezes);
     s.Executa(TAcao::acVisualizarHQ);
-    QuandoAbrir<TfrmVisualizarHQ>(
+    QuandoAbrirModal<TfrmVisualizarHQ>(
         [&](TfrmVisualizarHQ& v) {
             EXPECT_FALSE(v.Maximizada());
             EXPECT_EQ(QRect(v.pos(), v.size()), lugar);
@@ -439,7 +419,7 @@ TEST(PontaVisualizador, VoltaOndeOAutorODeixou)
     const QString ini = s.Programa->Controlador().ArquivoIni().Caminho();
     s.Fecha();
     s.Abre(ini);
-    QuandoAbrir<TfrmVisualizarHQ>(
+    QuandoAbrirModal<TfrmVisualizarHQ>(
         [&](TfrmVisualizarHQ& v) {
             EXPECT_TRUE(v.Maximizada());
             Clica(v.BarraTitulo()->pnMaximizar);
