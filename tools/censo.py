@@ -2,7 +2,8 @@
 """The window census: opens, one at a time, every window a user can reach in the real program, through the
 keys and clicks a user would use (xdotool on the X server), and has the program's own probe (VH_CENSO) check
 each one from its live widget tree: controls inside their parents with a size of their own, no overlapping
-siblings, no cut text, the window on the screen, a message box over the window that raised it. Saves a
+siblings, no cut text, the window on the screen and where the program believes it is (the X server's
+place against Qt's), a message box over the window that raised it. Saves a
 screenshot of each window, quits through the menu and fails unless the program exits with status 0 and no
 sanitizer report.
 
@@ -544,10 +545,34 @@ class Censo:
         except FalhaPasso:
             pass
 
+    def lugar_no_x(self, janela):
+        """Where the X server has the window's client area."""
+        saida = subprocess.run(['xwininfo', '-id', janela['xid']], capture_output=True, text=True).stdout
+        v = dict(re.findall(r'Absolute upper-left ([XY]):\s*(-?\d+)', saida))
+        return (int(v['X']), int(v['Y'])) if len(v) == 2 else None
+
+    def lugar_conhecido(self, janela):
+        """A fault when the program believes the window elsewhere than it is: its popups, menus and dialogs
+        would open where the program believes it."""
+        def confere():
+            atual = next((w for w in self.janelas()['janelas'] if w['id'] == janela['id']), None)
+            no_x = self.lugar_no_x(janela)
+            if not atual or not no_x:
+                return 'ok'
+            crido = (atual['cliente']['x'], atual['cliente']['y'])
+            confere.detalhe = 'o programa a crê em %d,%d; está em %d,%d' % (crido + no_x)
+            return 'ok' if crido == no_x else None
+        confere.detalhe = ''
+        try:
+            self.espera(confere, 'o lugar da janela', prazo=2)
+            return []
+        except FalhaPasso:
+            return [{'verificacao': 'lugar desconhecido', 'controle': janela['titulo'], 'detalhe': confere.detalhe}]
+
     def examina(self, janela, dono, alcancavel=True):
         """The checks of one window, on each of its tabs, and its screenshot."""
         relatorio = self.relatorio(janela['id'], dono)
-        falhas = list(relatorio['falhas'])
+        falhas = list(relatorio['falhas']) + self.lugar_conhecido(janela)
         vistas = {(f['verificacao'], f['controle']) for f in falhas}
         self.examinadas += 1
         nome_arquivo = '%02d-%s.png' % (self.examinadas, re.sub(r'[^\w .()-]', '_', janela['titulo'] or 'sem titulo'))

@@ -174,8 +174,12 @@ void TLeiauteJanelas::PosicionaFlutuantes(
                 principal.move(p.Principal.topLeft());
                 principal.resize(principal.size() - moldura.size() + p.Principal.size());
             }
-            doca.move(p.Inspetor.topLeft());
-            doca.resize(p.Inspetor.size());
+            // Placed again only if the place changed: a move the desktop has not answered yet leaves Qt
+            // believing the window at the screen's corner, and its popups open there.
+            if (doca.frameGeometry() != p.Inspetor) {
+                doca.move(p.Inspetor.topLeft());
+                doca.resize(p.Inspetor.size());
+            }
             continue;
         }
         TPosicaoJanela padrao;

@@ -115,6 +115,8 @@ private:
                 {QStringLiteral("classe"), QString::fromLatin1(w->metaObject()->className())},
                 {QStringLiteral("nome"), w->objectName()}, {QStringLiteral("titulo"), w->windowTitle()},
                 {QStringLiteral("moldura"), Retangulo(Moldura(*w))},
+                // Where the program believes its client area is, which its popups and dialogs go by.
+                {QStringLiteral("cliente"), Retangulo(w->geometry())},
                 {QStringLiteral("ativa"), w == QApplication::activeWindow()},
                 // The window the X server knows, whose focus tells where a key goes.
                 {QStringLiteral("xid"), QString::number(w->internalWinId())},
