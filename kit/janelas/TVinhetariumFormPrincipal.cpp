@@ -1,4 +1,5 @@
 #include "TVinhetariumFormPrincipal.h"
+#include "AoExpor.h"
 #include "PosicaoTela.h"
 #include "ServicosJanela.h"
 #include "TBotaoTitulo.h"
@@ -8,6 +9,7 @@
 #include "platform/Cores.h"
 #include "platform/IniFile.h"
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 TVinhetariumFormPrincipal::TVinhetariumFormPrincipal(QWidget* dono, const TMedidasTitulo& medidas)
@@ -255,6 +257,33 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
             FormDeactivate();
     }
     TSpecialForm::changeEvent(evento);
+}
+
+void TVinhetariumFormPrincipal::setVisible(bool visivel)
+{
+    // Only a frameless window placed by the program (a framed one's place is the desktop's frame's).
+    const bool mostra = visivel && !isVisible() && isWindow() && (windowFlags() & Qt::FramelessWindowHint)
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    // Shown again: hiding it, the desktop let it go at the screen's corner, and it maps it where the X
+    // server has it while the program still counts it where it was. The place is sent again (a move to
+    // where Qt counts it already would send nothing).
+    if (mostra && testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved)) {
+        const QPoint lugar = pos();
+        move(lugar + QPoint(1, 0));
+        move(lugar);
+    }
+    TSpecialForm::setVisible(visivel);
+    // A report the desktop makes while it maps the window can give the program a place the window never
+    // had (the screen's corner), where its popups and dialogs would then open: once the window is on the
+    // screen, the place it was given is sent again if the program counts it elsewhere.
+    if (mostra && isVisible() && testAttribute(Qt::WA_Moved)) {
+        const QPoint lugar = pos();
+        QPointer<TVinhetariumFormPrincipal> janela(this);
+        AoExpor(*this, [janela, lugar] {
+            if (janela && janela->isVisible() && janela->pos() != lugar)
+                janela->move(lugar);
+        });
+    }
 }
 
 void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)
