@@ -2,6 +2,7 @@
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TfrmPrincipal.h"
+#include "kit/janelas/AoExpor.h"
 #include "kit/janelas/PosicaoTela.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
@@ -180,6 +181,7 @@ void TLeiauteJanelas::PosicionaFlutuantes(
                 doca.move(p.Inspetor.topLeft());
                 doca.resize(p.Inspetor.size());
             }
+            ConfirmaLugar(doca, p.Inspetor.topLeft());
             continue;
         }
         TPosicaoJanela padrao;
@@ -205,6 +207,7 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         if (r.top() < area.top())
             r.moveTop(area.top());
         doca.move(r.topLeft());
+        ConfirmaLugar(doca, r.topLeft());
         if (j.Inspetor && salvo.Height >= AlturaRecolhida)
             doca.resize(r.size());
         if (j.Inspetor && salvo.Height > 0 && salvo.Height < AlturaRecolhida)

@@ -1,5 +1,7 @@
 #include "AoExpor.h"
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -47,4 +49,30 @@ void AoExpor(QWidget& janela, std::function<void()> acao)
         return;
     }
     new TAoExpor(janela, *nativa, std::move(acao));
+}
+
+namespace {
+constexpr const char* PropriedadeLugar = "vhLugarConfirmado";
+}
+
+void ConfirmaLugar(QWidget& janela, QPoint lugar)
+{
+    janela.setProperty(PropriedadeLugar, lugar);
+    QPointer<QWidget> w(&janela);
+    const auto envia = [w] {
+        if (!w || !w->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton
+            || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QPoint lugar = w->property(PropriedadeLugar).toPoint();
+        // A move to where Qt counts the window already would send nothing.
+        w->move(lugar + QPoint(1, 0));
+        w->move(lugar);
+    };
+    AoExpor(janela, [w, envia] {
+        envia();
+        if (w) {
+            QTimer::singleShot(250, w, envia);
+            QTimer::singleShot(1000, w, envia);
+        }
+    });
 }

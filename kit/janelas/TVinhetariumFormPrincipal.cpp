@@ -9,7 +9,6 @@
 #include "platform/Cores.h"
 #include "platform/IniFile.h"
 #include <QEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 TVinhetariumFormPrincipal::TVinhetariumFormPrincipal(QWidget* dono, const TMedidasTitulo& medidas)
@@ -273,17 +272,8 @@ void TVinhetariumFormPrincipal::setVisible(bool visivel)
         move(lugar);
     }
     TSpecialForm::setVisible(visivel);
-    // A report the desktop makes while it maps the window can give the program a place the window never
-    // had (the screen's corner), where its popups and dialogs would then open: once the window is on the
-    // screen, the place it was given is sent again if the program counts it elsewhere.
-    if (mostra && isVisible() && testAttribute(Qt::WA_Moved)) {
-        const QPoint lugar = pos();
-        QPointer<TVinhetariumFormPrincipal> janela(this);
-        AoExpor(*this, [janela, lugar] {
-            if (janela && janela->isVisible() && janela->pos() != lugar)
-                janela->move(lugar);
-        });
-    }
+    if (mostra && isVisible() && testAttribute(Qt::WA_Moved))
+        ConfirmaLugar(*this, pos());
 }
 
 void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)
