@@ -174,6 +174,9 @@ void TLeiauteJanelas::PosicionaFlutuantes(
             if (p.Principal != moldura) {
                 principal.move(p.Principal.topLeft());
                 principal.resize(principal.size() - moldura.size() + p.Principal.size());
+                // The place a frameless window is held to while it settles is this one now.
+                if (principal.isVisible() && (principal.windowFlags() & Qt::FramelessWindowHint))
+                    ConfirmaLugar(principal, p.Principal.topLeft());
             }
             // Placed again only if the place changed: a move the desktop has not answered yet leaves Qt
             // believing the window at the screen's corner, and its popups open there.
