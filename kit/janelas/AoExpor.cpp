@@ -55,6 +55,12 @@ namespace {
 constexpr const char* PropriedadeLugar = "vhLugarConfirmado";
 }
 
+void EnviaLugar(QWidget& janela, QPoint lugar)
+{
+    janela.move(lugar + QPoint(1, 0));
+    janela.move(lugar);
+}
+
 void ConfirmaLugar(QWidget& janela, QPoint lugar)
 {
     janela.setProperty(PropriedadeLugar, lugar);
@@ -63,10 +69,7 @@ void ConfirmaLugar(QWidget& janela, QPoint lugar)
         if (!w || !w->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton
             || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
-        const QPoint lugar = w->property(PropriedadeLugar).toPoint();
-        // A move to where Qt counts the window already would send nothing.
-        w->move(lugar + QPoint(1, 0));
-        w->move(lugar);
+        EnviaLugar(*w, w->property(PropriedadeLugar).toPoint());
     };
     AoExpor(janela, [w, envia] {
         envia();

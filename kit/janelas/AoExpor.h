@@ -16,3 +16,7 @@ void AoExpor(QWidget& janela, std::function<void()> acao);
 // user holds a mouse button, moving it), so Qt and the desktop agree that it is at `lugar`. A later call
 // for the same window replaces the place.
 void ConfirmaLugar(QWidget& janela, QPoint lugar);
+
+// Sends the window's place to the desktop even when Qt counts it there already (a plain move to where Qt
+// counts it would send nothing).
+void EnviaLugar(QWidget& janela, QPoint lugar);

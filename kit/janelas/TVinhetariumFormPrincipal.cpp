@@ -264,13 +264,9 @@ void TVinhetariumFormPrincipal::setVisible(bool visivel)
     const bool mostra = visivel && !isVisible() && isWindow() && (windowFlags() & Qt::FramelessWindowHint)
         && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     // Shown again: hiding it, the desktop let it go at the screen's corner, and it maps it where the X
-    // server has it while the program still counts it where it was. The place is sent again (a move to
-    // where Qt counts it already would send nothing).
-    if (mostra && testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved)) {
-        const QPoint lugar = pos();
-        move(lugar + QPoint(1, 0));
-        move(lugar);
-    }
+    // server has it while the program still counts it where it was. The place is sent again.
+    if (mostra && testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved))
+        EnviaLugar(*this, pos());
     TSpecialForm::setVisible(visivel);
     if (mostra && isVisible() && testAttribute(Qt::WA_Moved))
         ConfirmaLugar(*this, pos());
