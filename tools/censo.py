@@ -612,13 +612,21 @@ class Censo:
 
     def recupera(self, pai):
         """Back to the parent window after a step failed: Escape closes what opened on the way."""
+        resistiu = None
         for _ in range(6):
             if not self.vivo():
                 return
             j = self.janelas()
             if j['ativa'] == pai['id'] and not j['popup'] and j['modal'] in ('', pai['id']):
                 return
-            self.tecla('Escape')
+            if j['ativa'] == resistiu and not j['popup'] and j['modal'] in ('', pai['id']) and pai.get('xid'):
+                # A window Escape does not close (a floating tool window) in front of the one the user was in:
+                # the user clicks that one.
+                subprocess.run(['xdotool', 'windowactivate', '--sync', pai['xid']],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            else:
+                resistiu = j['ativa']
+                self.tecla('Escape')
             time.sleep(0.5)
 
     def destino(self, linhagem):

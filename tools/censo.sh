@@ -37,8 +37,13 @@ for tipo in 0 1; do
     "$tipo" "$pasta/HQs/amostra.hq" > "$pasta/vinhetarium.ini"
   status=0
   timeout 900 xvfb-run -a -s "-screen 0 1280x900x24" \
-    python3 tools/censo.py "$pasta" "$tipo" "$galerias/look$tipo" "$@" || status=$?
-  [ "$status" = 0 ] || falhou=1
+    python3 tools/censo.py "$pasta" "$tipo" "$galerias/look$tipo" "$@" 2>&1 | tee "$galerias/look$tipo.txt" \
+    || status=$?
+  if [ "$status" != 0 ]; then
+    falhou=1
+    # Everything but the passing windows, so the faults can be read again at the end of a long run.
+    { echo "look$tipo: exit status $status"; grep -v ' OK$' "$galerias/look$tipo.txt" || true; } >> "$galerias/falhas.txt"
+  fi
   rm -rf "$pasta"
 done
 echo "censo: $(( $(date +%s) - inicio ))s; screenshots in $galerias"

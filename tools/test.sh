@@ -55,5 +55,9 @@ for alvo in build-fuzz/fuzz/fuzz_*; do
   [ "$(cat "$relatorios/$nome.rc" 2>/dev/null)" = 0 ] || { echo "$nome failed"; falhou=1; }
 done
 rm -rf "$relatorios"
-[ "$censo" = 0 ] || { echo "the window census failed (see its lines above)"; falhou=1; }
+if [ "$censo" != 0 ]; then
+  echo "the window census failed; its lines other than OK:"
+  cat build-test/censo/falhas.txt 2>/dev/null || true
+  falhou=1
+fi
 exit "$falhou"

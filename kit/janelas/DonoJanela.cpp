@@ -1,4 +1,5 @@
 #include "DonoJanela.h"
+#include "AoExpor.h"
 #include "JanelaBase.h"
 #include <QApplication>
 #include <QEvent>
@@ -102,14 +103,16 @@ private:
         // An explicit position (the window stays "moved"), so the desktop maps it here instead of
         // placing it by a policy of its own, which may be the screen's top-left corner.
         // Until the frame is known, a place given is the place of the window's client area.
-        m_janela->move(estimada ? lugar.topLeft() + QPoint(moldura.left(), moldura.top()) : lugar.topLeft());
+        // Sent even when Qt counts the window there already: a window shown before may have been left at
+        // the screen's corner by the desktop when it was hidden, and would be mapped there again.
+        EnviaLugar(*m_janela, estimada ? lugar.topLeft() + QPoint(moldura.left(), moldura.top()) : lugar.topLeft());
         m_posicionou = true;
         // Where the frame was put: once the desktop has framed the window, its place is that.
         m_ondePus = lugar.topLeft();
         // The desktop reports where the window went while it maps it; a report made in the middle of its
         // framing the window can give a place the window never had (the screen's corner), and the program
         // would then believe it (a message box would open over that corner). When the window is on the
-        // screen, before any user could have moved it, the place it was given is asserted once more.
+        // screen, before any user could have moved it, the place it was given is asserted again, and twice more within its first second.
         if (QWindow* nativa = m_janela->windowHandle(); nativa && !nativa->isExposed()) {
             if (m_nativa != nativa) {
                 if (m_nativa)
@@ -123,8 +126,8 @@ private:
     void ConfirmaLugar()
     {
         m_nativa->removeEventFilter(this);
-        if (m_janela && m_posicionou && m_janela->pos() != m_ondePus)
-            m_janela->move(m_ondePus);
+        if (m_janela && m_posicionou)
+            ::ConfirmaLugar(*m_janela, m_ondePus);
     }
 
     QPointer<QWidget> m_janela;

@@ -32,9 +32,13 @@ TVinhetariumFormDialogo::TVinhetariumFormDialogo(QWidget* dono)
     m_rodape->setSpacing(13);
     m_rodape->addStretch(1);
     DefineMargemPrincipal(10, 10, 10, 10);
-    // A dialog opens over the window it was called from, not wherever the desktop puts a new window.
+    // A dialog opens over the window it was called from, not wherever the desktop puts a new window; a
+    // dialog kept and shown again is placed again each time, so it never comes back where the desktop left
+    // it when it was hidden.
     if (!dono)
         AbreSobreAJanelaDaFrente(*this);
+    else
+        AssociaDono(*this, dono);
 }
 
 void TVinhetariumFormDialogo::FormCreate()
