@@ -112,7 +112,8 @@ private:
         // The desktop reports where the window went while it maps it; a report made in the middle of its
         // framing the window can give a place the window never had (the screen's corner), and the program
         // would then believe it (a message box would open over that corner). When the window is on the
-        // screen, before any user could have moved it, the place it was given is asserted again, and twice more within its first second.
+        // screen, before any user could have moved it, the place it was given is asserted again, and twice
+        // more within its first second.
         if (QWindow* nativa = m_janela->windowHandle(); nativa && !nativa->isExposed()) {
             if (m_nativa != nativa) {
                 if (m_nativa)
