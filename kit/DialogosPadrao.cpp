@@ -2,6 +2,7 @@
 #include "kit/dialogos/TfrmConfirmacao.h"
 #include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
 #include "kit/janelas/DonoJanela.h"
+#include "kit/janelas/EscalaFonte.h"
 #include "kit/janelas/TamanhoConteudo.h"
 #include "model/comum/Mensagens.h"
 #include "platform/Fontes.h"
@@ -255,6 +256,8 @@ void FonteDoDialogo(const QFont& escolhida, TFont& fonte)
 
 int AjustaBordaJanela(QDialog& janela, bool bordaFixa)
 {
+    // Controls placed for the usual font grow with a larger one before the window's size is taken.
+    EscalaParaFonte(janela);
     if (bordaFixa) {
         janela.setSizeGripEnabled(false);
         // The fixed size holds every control: what the layout (or the controls placed by hand) ask

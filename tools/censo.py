@@ -7,9 +7,12 @@ place against Qt's), a message box over the window that raised it. Saves a
 screenshot of each window, quits through the menu and fails unless the program exits with status 0 and no
 sanitizer report.
 
-Runs inside an X server (tools/censo.sh starts one per look with xvfb-run):
-    censo.py <program folder> <look 0|1> <gallery folder>
+Runs inside an X server (tools/censo.sh starts one per run with xvfb-run):
+    censo.py janelas <program folder> <look 0|1> <gallery folder> [window names]
+    censo.py inicio <program folder> <look 0|1> <gallery folder>        (a first start: where windows open)
+    censo.py visualizador <program folder> <look 0|1> <gallery folder>  (the viewer across restarts)
 The program folder holds the program, its settings file and the census's book (tools/censo.sh makes them).
+With VH_CENSO_FONTE=<points> the program runs with that application font.
 """
 import json
 import os
@@ -28,6 +31,11 @@ PRAZO_SAIDA = 60.0
 ASSENTAR = 0.25
 # The least time between a window getting the focus back and the user's next key.
 REACAO = 0.2
+# A dialog is moved this long after it appears, by this much, and must still be where it was put this long
+# after the move: the program must not move a window back behind its user.
+MOVE_APOS = 0.2
+DESLOCAMENTO = (37, 23)
+FICA_APOS = 2.0
 
 
 class FalhaPasso(Exception):
@@ -125,10 +133,23 @@ def marca(chave):
     def passo(c):
         k = c.controle(lambda k: chave in (k['nome'], k['texto'], k['dica']))
         if not k.get('marcado'):
-            c.clica_em(*centro(k['retangulo']))
+            c.clica_em(k['retangulo']['x'] + 8, centro(k['retangulo'])[1])
             c.espera(lambda: c.controle(lambda k: chave in (k['nome'], k['texto'], k['dica'])).get('marcado'),
                      'a marca de ' + chave, prazo=5)
     passo.descricao = 'marca ' + chave
+    return passo
+
+
+def desmarca(chave):
+    """Unticks a check box of the active window unless it already is."""
+    def passo(c):
+        k = c.controle(lambda k: chave in (k['nome'], k['texto'], k['dica']))
+        if k.get('marcado'):
+            # On the box itself: a check box answers only to its box and its text, not the room beyond.
+            c.clica_em(k['retangulo']['x'] + 8, centro(k['retangulo'])[1])
+            c.espera(lambda: not c.controle(lambda k: chave in (k['nome'], k['texto'], k['dica'])).get('marcado'),
+                     'a marca de ' + chave + ' sair', prazo=5)
+    passo.descricao = 'desmarca ' + chave
     return passo
 
 
@@ -211,7 +232,7 @@ def fecha_janela():
 def espera_titulo(padrao):
     """Waits until the active window's title matches (a step that is not a window of its own)."""
     def passo(c):
-        c.espera(lambda: (c.ativa() or {}).get('titulo') and re.fullmatch(padrao, c.ativa()['titulo']),
+        c.espera(lambda: (lambda a: a and a.get('titulo') and re.fullmatch(padrao, a['titulo']))(c.ativa()),
                  'a janela ' + padrao)
     passo.descricao = 'espera ' + padrao
     return passo
@@ -230,6 +251,17 @@ class Janela:
         self.mensagem = mensagem
         self.ativa = ativa
         self.fecha_pai = fecha_pai
+
+
+class Aparece:
+    """Steps during which a window shows only a moment (a progress window): where it appeared is read from the
+    probe's notes afterwards. It must open over the window it belongs to, wholly on the screen."""
+
+    def __init__(self, nome, titulo, passos, fim):
+        self.nome = nome
+        self.titulo = titulo
+        self.passos = passos
+        self.fim = fim
 
 
 class Passo:
@@ -299,6 +331,9 @@ def catalogo():
             Janela('Impressora', r'.*', [clica('btPropriedadeImpressao')]),
         ]),
         Janela('Imprimir História (prévia)', r'Imprimir História', [tecla('ctrl+i')], filhas=[previa]),
+        Aparece('Progresso da impressão', r'Progresso.*',
+                [tecla('ctrl+i'), espera_titulo(r'Imprimir História'), desmarca('chVerPrevia'), clica('btOk')],
+                r'Imprimir História'),
         Janela('Editar HQ', r'Editar HQ', [menu('alt+h', 'Configurar HQ...')], filhas=[
             Janela('Página padrão', r'Editar Página', [clica('btPaginaPadrao')]),
             Janela('Adicionar imagens (HQ)', r'Adicionar Imagens à HQ', [clica('btAdicionarImagens')]),
@@ -371,6 +406,18 @@ def catalogo():
     ]
 
 
+def argumentos_programa(pasta):
+    """The program's command line: with VH_CENSO_FONTE, the application font at that many points, as a desktop
+    with larger fonts gives it (a style sheet on every widget)."""
+    pontos = os.environ.get('VH_CENSO_FONTE')
+    if not pontos:
+        return []
+    folha = os.path.join(pasta, 'fonte.qss')
+    with open(folha, 'w') as f:
+        f.write('* { font-size: %spt; }\n' % pontos)
+    return ['-stylesheet', folha]
+
+
 class Censo:
     def __init__(self, pasta, tipo, galeria):
         self.pasta = pasta
@@ -381,6 +428,8 @@ class Censo:
         self.linhas = []
         self.processo = None
         self.principal = None
+        self.wm = None
+        self.tamanho_tela = (0, 0)
 
     # --- the program and the X server ---
 
@@ -392,17 +441,23 @@ class Censo:
         return self.processo is not None and self.processo.poll() is None
 
     def inicia(self):
-        self.wm = subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        """Starts the program (and, the first time, the window manager) and waits for its main window."""
         sonda = os.path.join(self.galeria, 'sonda')
         os.makedirs(sonda, exist_ok=True)
+        if not self.wm:
+            self.wm = subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # The window manager must own the screen before the first window maps, or that window goes
+            # unmanaged.
+            self.espera(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], capture_output=True,
+                                               text=True).stdout.count('window id') > 0, 'o gerenciador de janelas')
+            self.tamanho_tela = tuple(int(v) for v in subprocess.run(['xdotool', 'getdisplaygeometry'], capture_output=True,
+                                                             text=True).stdout.split())
         ambiente = dict(os.environ, VH_CENSO=sonda, QT_QPA_PLATFORM='xcb')
-        self.saida = open(os.path.join(self.galeria, 'saida.txt'), 'w')
-        # The window manager must own the screen before the first window maps, or that window goes
-        # unmanaged.
-        self.espera(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], capture_output=True,
-                                           text=True).stdout.count('window id') > 0, 'o gerenciador de janelas')
-        self.processo = subprocess.Popen([os.path.join(self.pasta, 'vinhetarium')], cwd=self.pasta, env=ambiente,
-                                         stdout=self.saida, stderr=subprocess.STDOUT)
+        arquivo_saida = os.path.join(self.galeria, 'saida.txt')
+        self.inicio_saida = os.path.getsize(arquivo_saida) if os.path.exists(arquivo_saida) else 0
+        self.saida = open(arquivo_saida, 'a')
+        self.processo = subprocess.Popen([os.path.join(self.pasta, 'vinhetarium')] + argumentos_programa(self.pasta),
+                                         cwd=self.pasta, env=ambiente, stdout=self.saida, stderr=subprocess.STDOUT)
         self.sonda = Sonda(sonda, self.vivo)
         self.principal = self.espera(
             lambda: next((j for j in self.janelas()['janelas'] if j['classe'] == 'TfrmPrincipal' and j['ativa']),
@@ -557,8 +612,12 @@ class Censo:
         def confere():
             atual = next((w for w in self.janelas()['janelas'] if w['id'] == janela['id']), None)
             no_x = self.lugar_no_x(janela)
-            if not atual or not no_x:
-                return 'ok'
+            if not atual:
+                confere.detalhe = 'a janela não está mais aberta'
+                return None
+            if not no_x:
+                confere.detalhe = 'o servidor X não deu o lugar da janela %s' % janela['xid']
+                return None
             crido = (atual['cliente']['x'], atual['cliente']['y'])
             confere.detalhe = 'o programa a crê em %d,%d; está em %d,%d' % (crido + no_x)
             return 'ok' if crido == no_x else None
@@ -641,6 +700,9 @@ class Censo:
         """Reaches one window from the last of the windows on the way to it (linhagem), examines it, visits
         the windows reached from it and closes it as a user would."""
         pai = linhagem[-1]
+        if isinstance(entrada, Aparece):
+            self.visita_aparece(entrada, linhagem)
+            return
         if isinstance(entrada, Passo):
             try:
                 for passo in entrada.passos:
@@ -659,6 +721,7 @@ class Censo:
                 for passo in entrada.abre:
                     passo(self)
                 janela = self.espera(lambda: self.nova_janela(entrada, antes), 'a janela ' + entrada.titulo)
+                visto = time.monotonic()
                 break
             except FalhaPasso as e:
                 if tentativa == 2 or not self.vivo():
@@ -678,11 +741,25 @@ class Censo:
             except FalhaPasso as e:
                 alcancavel = False
                 falhas.append({'verificacao': 'não ficou ativa', 'controle': janela['titulo'], 'detalhe': str(e)})
+        dono = pai['id'] if entrada.mensagem else None
+        movida = None
+        if alcancavel and self.movivel(entrada, janela):
+            # Where a message opened is judged before the user moves it.
+            if dono:
+                try:
+                    falhas += [f for f in self.relatorio(janela['id'], dono)['falhas']
+                               if f['verificacao'] == 'longe do dono']
+                except FalhaPasso as e:
+                    falhas.append({'verificacao': 'não examinada', 'controle': entrada.nome, 'detalhe': str(e)})
+                dono = None
+            movida = self.move_cedo(janela, visto, falhas)
         time.sleep(ASSENTAR)
         try:
-            falhas += self.examina(janela, pai['id'] if entrada.mensagem else None, alcancavel)
+            falhas += self.examina(janela, dono, alcancavel)
         except FalhaPasso as e:
             falhas.append({'verificacao': 'não examinada', 'controle': entrada.nome, 'detalhe': str(e)})
+        if movida:
+            falhas += self.confere_movida(janela, *movida)
         self.registra(entrada.nome, falhas)
         if not alcancavel:
             self.recupera(self.destino(linhagem))
@@ -712,6 +789,91 @@ class Censo:
             self.registra(entrada.nome + ' (voltar)', [{'verificacao': 'não voltou', 'controle': alvo['titulo'],
                                                         'detalhe': '%s; ativa: %s' % (e, ativa and ativa['titulo'])}])
             self.recupera(alvo)
+
+    def visita_aparece(self, entrada, linhagem):
+        self.sonda.pede({'pedido': 'aparecidas'})
+        falhas = []
+        try:
+            for passo in entrada.passos:
+                passo(self)
+
+            def terminou():
+                j = self.janelas()
+                ativa = next((w for w in j['janelas'] if w['id'] == j['ativa']), None)
+                # A message at the end (no printer here to print on) is answered as a user would, who then
+                # closes the dialog the run left open (recupera).
+                if ativa and ativa['classe'] == 'QMessageBox':
+                    self.tecla('Return')
+                    return True
+                return not any(re.fullmatch(entrada.fim, w['titulo']) for w in j['janelas'])
+            self.espera(terminou, 'o fim de ' + entrada.nome, prazo=60)
+        except FalhaPasso as e:
+            self.nao_alcancada(entrada.nome, str(e))
+            self.recupera(self.destino(linhagem))
+            return
+        notas = [n for n in self.sonda.pede({'pedido': 'aparecidas'})['janelas']
+                 if re.fullmatch(entrada.titulo, n['titulo'])]
+        if not notas:
+            falhas.append({'verificacao': 'não apareceu', 'controle': entrada.nome, 'detalhe': entrada.titulo})
+        for n in notas:
+            self.examinadas += 1
+            m = n['moldura']
+            if not (0 <= m['x'] and 0 <= m['y'] and m['x'] + m['w'] <= self.tamanho_tela[0] and m['y'] + m['h'] <= self.tamanho_tela[1]):
+                falhas.append({'verificacao': 'fora da tela', 'controle': n['titulo'], 'detalhe': retangulo(m)})
+            dono = n.get('molduraDono')
+            if not dono:
+                falhas.append({'verificacao': 'sem dono', 'controle': n['titulo'],
+                               'detalhe': 'abriu em %s sem pertencer a uma janela' % retangulo(m)})
+            elif not dentro(centro(m), dono):
+                falhas.append({'verificacao': 'longe do dono', 'controle': n['titulo'],
+                               'detalhe': 'abriu em %s; %s está em %s' % (retangulo(m), n['dono'], retangulo(dono))})
+        self.registra(entrada.nome, falhas)
+        self.recupera(self.destino(linhagem))
+
+    def movivel(self, entrada, janela):
+        """A dialog the user can move: opened by a step, not the main window, a floating tool window or a
+        maximized one."""
+        atual = next((w for w in self.janelas()['janelas'] if w['id'] == janela['id']), None)
+        return (atual is not None and entrada.abre and entrada.ativa and atual['classe'] != 'TfrmPrincipal'
+                and not atual.get('maximizada') and not atual.get('flutuante'))
+
+    def move_cedo(self, janela, visto, falhas):
+        """Moves the window as a user may, a moment after it appears (xdotool's move, which the window manager
+        carries out like a drag of the title), and waits until the X server has it at its new place. Returns
+        (where it went, when) or None, noting a failure, when it could not be moved."""
+        espera = visto + MOVE_APOS - time.monotonic()
+        if espera > 0:
+            time.sleep(espera)
+        antes = self.lugar_no_x(janela)
+        if not antes:
+            falhas.append({'verificacao': 'lugar desconhecido', 'controle': janela['titulo'],
+                           'detalhe': 'o servidor X não deu o lugar da janela'})
+            return None
+        m = janela['moldura']
+        dx = DESLOCAMENTO[0] if m['x'] + m['w'] + DESLOCAMENTO[0] <= self.tamanho_tela[0] else -DESLOCAMENTO[0]
+        dy = DESLOCAMENTO[1] if m['y'] + m['h'] + DESLOCAMENTO[1] <= self.tamanho_tela[1] else -DESLOCAMENTO[1]
+        pedido = time.monotonic()
+        self.xdotool('windowmove', janela['xid'], antes[0] + dx, antes[1] + dy)
+        try:
+            depois = self.espera(lambda: (lambda p: p if p and p != antes else None)(self.lugar_no_x(janela)),
+                                 'a janela movida', prazo=2)
+        except FalhaPasso:
+            falhas.append({'verificacao': 'não se moveu', 'controle': janela['titulo'],
+                           'detalhe': 'movida de %d,%d por %+d,%+d ficou onde estava' % (antes + (dx, dy))})
+            return None
+        return antes, depois, pedido
+
+    def confere_movida(self, janela, antes, depois, pedido):
+        """The window moved by the user is still where the user put it, a while after the move."""
+        espera = pedido + FICA_APOS - time.monotonic()
+        if espera > 0:
+            time.sleep(espera)
+        agora = self.lugar_no_x(janela)
+        if agora == depois:
+            return []
+        detalhe = 'movida de %d,%d para %d,%d ' % (antes + depois)
+        detalhe += ('voltou a %d,%d' % agora) if agora else 'e o servidor X não dá mais o lugar'
+        return [{'verificacao': 'não ficou onde o usuário a pôs', 'controle': janela['titulo'], 'detalhe': detalhe}]
 
     def volta(self, alvo):
         """Back in the window the user came from. When two windows close one after the other, the window
@@ -786,31 +948,32 @@ class Censo:
             return None
         return self.processo.wait()
 
-    def roda(self, so=None):
+    def comeca(self, nome='Início'):
+        """inicia(), a failure to start counted under `nome`; False when the program did not start."""
         try:
             self.inicia()
+            return True
         except FalhaPasso as e:
-            self.registra('Início', [{'verificacao': 'não começou', 'controle': 'vinhetarium', 'detalhe': str(e)}])
+            self.registra(nome, [{'verificacao': 'não começou', 'controle': 'vinhetarium', 'detalhe': str(e)}])
             if self.processo and self.vivo():
                 self.processo.kill()
+                self.processo.wait()
             self.saida.close()
-            with open(os.path.join(self.galeria, 'saida.txt'), errors='replace') as f:
-                print(f.read()[-3000:])
-            return 1
-        linhagem = [dict(self.principal)]
-        for entrada in catalogo():
-            if so and entrada.nome not in so and not isinstance(entrada, Passo):
-                continue
-            if not self.vivo():
-                self.nao_alcancada(entrada.nome, 'o programa terminou')
-                continue
-            self.visita(entrada, linhagem)
+            print(self.saida_do_programa()[-3000:])
+            return False
+
+    def saida_do_programa(self):
+        """What the program printed since it was last started."""
+        with open(os.path.join(self.galeria, 'saida.txt'), errors='replace') as f:
+            f.seek(self.inicio_saida)
+            return f.read()
+
+    def encerra(self, nome='Saída pelo menu'):
+        """Quits through the menu; a fault unless the program exits with status 0 and no sanitizer report
+        and no window outlives the main one."""
         status = self.sai()
         self.saida.close()
-        self.wm.terminate()
-        shutil.rmtree(self.sonda.pasta, ignore_errors=True)
-        with open(os.path.join(self.galeria, 'saida.txt'), errors='replace') as f:
-            saida = f.read()
+        saida = self.saida_do_programa()
         relato = re.search(r'(ERROR: \w+Sanitizer.*|runtime error:.*)', saida)
         problemas = []
         for titulo in self.sobras:
@@ -822,26 +985,192 @@ class Censo:
             problemas.append('o programa terminou com status %s' % status)
         if relato:
             problemas.append('relato do sanitizer: ' + relato.group(1).strip())
-        self.registra('Saída pelo menu', [{'verificacao': 'saída', 'controle': 'vinhetarium', 'detalhe': p}
-                                         for p in problemas])
+        self.registra(nome, [{'verificacao': 'saída', 'controle': 'vinhetarium', 'detalhe': p} for p in problemas])
         if problemas:
             trecho = saida[relato.start():relato.start() + 3000] if relato else saida[-3000:]
             print(trecho, flush=True)
-        resumo = 'look%s: %d windows examined, %d lines failed' % (self.tipo, self.examinadas, self.falhas)
+
+    def fim(self, rotulo):
+        if self.wm:
+            self.wm.terminate()
+        if self.processo:
+            shutil.rmtree(self.sonda.pasta, ignore_errors=True)
+        resumo = '%s: %d windows examined, %d lines failed' % (rotulo, self.examinadas, self.falhas)
         print(resumo, flush=True)
         with open(os.path.join(self.galeria, 'censo.txt'), 'w') as f:
             f.write('\n'.join(self.linhas + [resumo]) + '\n')
         return 1 if self.falhas else 0
 
+    def roda(self, so=None):
+        """Every window of the catalog, reached as a user reaches it."""
+        if not self.comeca():
+            return self.fim('look%s' % self.tipo)
+        linhagem = [dict(self.principal)]
+        for entrada in catalogo():
+            if so and entrada.nome not in so and not isinstance(entrada, Passo):
+                continue
+            if not self.vivo():
+                self.nao_alcancada(entrada.nome, 'o programa terminou')
+                continue
+            self.visita(entrada, linhagem)
+        self.encerra()
+        return self.fim('look%s' % self.tipo)
+
+    # --- where windows open and come back ---
+
+    def estaveis(self, prazo=5.0):
+        """The visible windows once their places stopped changing (the window manager has mapped them)."""
+        anterior = None
+        fim = time.monotonic() + prazo
+        while True:
+            atuais = [w for w in self.janelas()['janelas'] if not w['popup']]
+            lugares = sorted((w['id'], tuple(w['moldura'].values())) for w in atuais)
+            if lugares == anterior or time.monotonic() > fim:
+                return atuais
+            anterior = lugares
+            time.sleep(0.3)
+
+    def roda_inicio(self):
+        """A first start on this screen: every window opens wholly on the screen and where the program
+        believes it, and no floating tool window covers the main window."""
+        if not self.comeca('Primeiro início'):
+            return self.fim('look%s' % self.tipo)
+        falhas = []
+        try:
+            self.espera(lambda: any(w['titulo'] == 'Propriedades' for w in self.janelas()['janelas']),
+                        'a janela Propriedades')
+        except FalhaPasso as e:
+            falhas.append({'verificacao': 'não alcançada', 'controle': 'Propriedades', 'detalhe': str(e)})
+        nome = 'Primeiro início %dx%d' % self.tamanho_tela
+        janelas = self.estaveis()
+        principal = next((w for w in janelas if w['classe'] == 'TfrmPrincipal'), None)
+        for w in janelas:
+            falhas += [f for f in self.relatorio(w['id'])['falhas'] if f['verificacao'] == 'fora da tela']
+            falhas += self.lugar_conhecido(w)
+            if principal and w['flutuante'] and intersecao(w['moldura'], principal['moldura']):
+                falhas.append({'verificacao': 'sobre a janela principal', 'controle': w['titulo'],
+                               'detalhe': '%s cobre %s da janela principal %s' % (
+                                   retangulo(w['moldura']), retangulo(intersecao(w['moldura'], principal['moldura'])),
+                                   retangulo(principal['moldura']))})
+        self.examinadas += len(janelas)
+        self.tela_inteira('primeiro-inicio.png')
+        self.registra(nome, falhas)
+        self.encerra()
+        return self.fim('look%s' % self.tipo)
+
+    def abre_visualizador(self, inicio):
+        """Opens the book and the viewer of a fresh start; the viewer's window as the probe sees it."""
+        for passo in [tecla('ctrl+a'), espera_titulo(r'Abrir HQ'), tecla('Down'), tecla('Return'),
+                      espera_titulo(r'Vinhetarium 2\.3 - Amostra.*'), menu('alt+h', 'Visualizar HQ...')]:
+            passo(self)
+        self.espera(lambda: (self.ativa() or {}).get('titulo', '').startswith('Visualizando'),
+                    'o visualizador (%s)' % inicio)
+        return next(w for w in self.estaveis() if w['titulo'].startswith('Visualizando'))
+
+    def fecha_visualizador(self):
+        menu('alt+s', 'Confirma Sair')(self)
+        self.espera(lambda: not any(w['titulo'].startswith('Visualizando') for w in self.janelas()['janelas']),
+                    'o fechamento do visualizador')
+
+    def maximizada_na_tela(self, w):
+        """Faults unless the window is maximized and fills the screen, wholly on it."""
+        m = w['moldura']
+        falhas = [f for f in self.relatorio(w['id'])['falhas'] if f['verificacao'] == 'fora da tela']
+        if not w['maximizada'] or m['w'] < self.tamanho_tela[0] * 0.9 or m['h'] < self.tamanho_tela[1] * 0.8:
+            falhas.append({'verificacao': 'não maximizada', 'controle': w['titulo'],
+                           'detalhe': '%s, maximizada: %s' % (retangulo(m), w['maximizada'])})
+        return falhas
+
+    def roda_visualizador(self):
+        """The viewer opens maximized the first time and after a restart when it was left so; left at a
+        place and size of the user's, it comes back there after a restart, not maximized."""
+        etapas = [
+            ('Visualizador: primeira vez', 'maximizada'),
+            ('Visualizador: volta maximizado', 'maximizada e restaurada pelo usuário'),
+            ('Visualizador: volta onde foi deixado', 'no lugar do usuário'),
+        ]
+        deixado = None
+        for nome, _ in etapas:
+            if not self.comeca(nome):
+                return self.fim('look%s' % self.tipo)
+            falhas = []
+            try:
+                w = self.abre_visualizador(nome)
+                self.examinadas += 1
+                if deixado is None:
+                    falhas += self.maximizada_na_tela(w)
+                    if nome == etapas[1][0]:
+                        deixado = self.restaura_e_move(w, falhas)
+                else:
+                    no_x = self.lugar_no_x(w)
+                    tamanho = self.tamanho_no_x(w)
+                    if w['maximizada'] or (no_x, tamanho) != deixado:
+                        falhas.append({'verificacao': 'não voltou onde foi deixado', 'controle': w['titulo'],
+                                       'detalhe': 'deixado em %s %s; voltou em %s %s, maximizado: %s' % (
+                                           deixado[0], deixado[1], no_x, tamanho, w['maximizada'])})
+                    falhas += [f for f in self.relatorio(w['id'])['falhas'] if f['verificacao'] == 'fora da tela']
+                falhas += self.lugar_conhecido(w)
+                self.tela_inteira('%s.png' % nome.replace(':', ''))
+                self.fecha_visualizador()
+            except FalhaPasso as e:
+                falhas.append({'verificacao': 'não alcançada', 'controle': nome, 'detalhe': str(e)})
+                self.tela_inteira('erro-%s.png' % nome.replace(':', ''))
+            self.registra(nome, falhas)
+            self.encerra(nome + ' (saída)')
+        return self.fim('look%s' % self.tipo)
+
+    def restaura_e_move(self, w, falhas):
+        """Takes the maximized viewer out of its maximized state as a user does (the own title bar's button,
+        or a double click on the desktop's title) and gives it a place and size of the user's; returns where
+        the X server has it then."""
+        botao = next((k for k in self.relatorio(w['id'])['controles'] if k['nome'] == 'pnMaximizar'), None)
+        if botao:
+            self.clica_em(*centro(botao['retangulo']))
+        else:
+            m = w['moldura']
+            self.clica_em(m['x'] + m['w'] // 2, m['y'] + 6, duplo=True)
+        try:
+            self.espera(lambda: not (self.ativa() or {}).get('maximizada', True), 'o visualizador restaurado', prazo=5)
+        except FalhaPasso as e:
+            falhas.append({'verificacao': 'não restaurou', 'controle': w['titulo'], 'detalhe': str(e)})
+            return None
+        self.xdotool('windowsize', w['xid'], 800, 600)
+        self.xdotool('windowmove', w['xid'], 261, 144)
+        time.sleep(1)
+        return self.lugar_no_x(w), self.tamanho_no_x(w)
+
+    def tamanho_no_x(self, janela):
+        saida = subprocess.run(['xwininfo', '-id', janela['xid']], capture_output=True, text=True).stdout
+        v = dict(re.findall(r'(Width|Height):\s*(\d+)', saida))
+        return (int(v['Width']), int(v['Height'])) if len(v) == 2 else None
+
+    def tela_inteira(self, arquivo):
+        self.sonda.pede({'pedido': 'tela', 'arquivo': os.path.join(self.galeria, re.sub(r'[^\w .()-]', '_', arquivo))})
+
+
+def intersecao(a, b):
+    x, y = max(a['x'], b['x']), max(a['y'], b['y'])
+    x2, y2 = min(a['x'] + a['w'], b['x'] + b['w']), min(a['y'] + a['h'], b['y'] + b['h'])
+    return {'x': x, 'y': y, 'w': x2 - x, 'h': y2 - y} if x2 > x and y2 > y else None
+
+
+def retangulo(r):
+    return '%d,%d %dx%d' % (r['x'], r['y'], r['w'], r['h'])
+
 
 def main():
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 5 or sys.argv[1] not in ('janelas', 'inicio', 'visualizador'):
         print(__doc__, file=sys.stderr)
         return 2
-    pasta, tipo, galeria = sys.argv[1:4]
-    so = set(sys.argv[4:]) or None
+    modo, pasta, tipo, galeria = sys.argv[1:5]
+    so = set(sys.argv[5:]) or None
     os.makedirs(galeria, exist_ok=True)
-    return Censo(os.path.abspath(pasta), tipo, os.path.abspath(galeria)).roda(so)
+    censo = Censo(os.path.abspath(pasta), tipo, os.path.abspath(galeria))
+    if modo == 'inicio':
+        return censo.roda_inicio()
+    if modo == 'visualizador':
+        return censo.roda_visualizador()
+    return censo.roda(so)
 
 
 if __name__ == '__main__':

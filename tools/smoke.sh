@@ -3,7 +3,8 @@
 # and drives it with the keyboard only, as a new user would: Ctrl+A, Down, Return opens the one book of
 # the recent list; Ctrl+N adds a page (Escape leaves the layout chooser
 # of easy mode); "&Salvar HQ" through the menu's accelerators (Alt+H, S); Ctrl+Q.
-# Fails (non-zero) unless the saved book then has one page more. Usage: tools/smoke.sh [build folder]
+# Fails (non-zero) unless the saved book then has one page more and the program, quit by Ctrl+Q, ended
+# with status 0. Usage: tools/smoke.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test}
@@ -72,10 +73,14 @@ for _ in $(seq 1 20); do
 done
 if kill -0 "$prog" 2> /dev/null; then
   echo "smoke: the program did not close with Ctrl+Q" >&2
-  import -window root "$pasta/tela.png" 2> /dev/null || true
+  echo "did not close" > "$pasta/fim.txt"
   kill "$prog" 2> /dev/null || true
+  wait "$prog" || true
+else
+  status=0
+  wait "$prog" || status=$?
+  echo "$status" > "$pasta/fim.txt"
 fi
-wait "$prog" || echo "smoke: the program ended with status $?" >&2
 kill "$wm" 2> /dev/null || true
 ROTEIRO
 chmod +x "$pasta/roteiro.sh"
@@ -83,9 +88,18 @@ chmod +x "$pasta/roteiro.sh"
 inicio=$(date +%s)
 timeout 90 xvfb-run -a -s "-screen 0 1280x900x24" "$pasta/roteiro.sh" "$pasta" || true
 paginas=$("$livro" conta "$pasta/HQs/fumaca.hq" || echo "?")
-echo "smoke: $(( $(date +%s) - inicio ))s, the book has $paginas pages (3 expected)"
+fim=$(cat "$pasta/fim.txt" 2> /dev/null || echo "never ran")
+echo "smoke: $(( $(date +%s) - inicio ))s, the book has $paginas pages (3 expected), the program's exit: $fim (0 expected)"
+falhou=0
 if [ "$paginas" != "3" ]; then
   echo "smoke: FAILED: the saved book does not have one page more" >&2
+  falhou=1
+fi
+if [ "$fim" != "0" ]; then
+  echo "smoke: FAILED: the program did not end with status 0 on Ctrl+Q ($fim)" >&2
+  falhou=1
+fi
+if [ "$falhou" != 0 ]; then
   sed -n 1,40p "$pasta/saida.txt" >&2 || true
   exit 1
 fi

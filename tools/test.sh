@@ -29,10 +29,19 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_CO
       -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 cmake --build build-fuzz -j "$jobs" --target fuzz_todos
 segundos=${VH_FUZZ_SECONDS:-60}
+# Every reader of outside files has its target; one that did not build is a failure, not a skip.
+alvos=()
+for fonte in fuzz/fuzz_*.cpp; do
+  alvo=build-fuzz/fuzz/$(basename "$fonte" .cpp)
+  if [ ! -f "$alvo" ] || [ ! -x "$alvo" ]; then
+    echo "fuzz target $alvo is missing" >&2
+    exit 1
+  fi
+  alvos+=("$alvo")
+done
 # The targets run side by side, each for the same time; their reports are printed in order afterwards.
 relatorios=$(mktemp -d)
-for alvo in build-fuzz/fuzz/fuzz_*; do
-  [ -f "$alvo" ] && [ -x "$alvo" ] || continue
+for alvo in "${alvos[@]}"; do
   nome=$(basename "$alvo")
   (
     corpus=$(mktemp -d)
@@ -47,8 +56,7 @@ for alvo in build-fuzz/fuzz/fuzz_*; do
 done
 wait
 falhou=0
-for alvo in build-fuzz/fuzz/fuzz_*; do
-  [ -f "$alvo" ] && [ -x "$alvo" ] || continue
+for alvo in "${alvos[@]}"; do
   nome=$(basename "$alvo")
   echo "== $nome for ${segundos}s"
   tail -n 15 "$relatorios/$nome.txt" 2>/dev/null || true

@@ -1,5 +1,6 @@
 #include "TfrmPoligonos.h"
 #include "kit/janelas/DonoJanela.h"
+#include "kit/janelas/EscalaFonte.h"
 #include "DialogosElemento.h"
 #include "JanelasDesenhista.h"
 #include "TextosDesenhista.h"
@@ -251,6 +252,8 @@ TfrmPoligonos::TfrmPoligonos(QWidget* dono)
     pnAreaDesenho = new QWidget(pnPrincipal);
     pnAreaDesenho->setObjectName(QStringLiteral("pnAreaDesenho"));
     pnAreaDesenho->installEventFilter(this);
+    // The drawing keeps its size in pixels whatever the desktop's font.
+    DispensaEscalaParaFonte(*pnAreaDesenho);
     pnDesenho = new QWidget(pnAreaDesenho);
     pnDesenho->setObjectName(QStringLiteral("pnDesenho"));
     pnDesenho->setAutoFillBackground(true);

@@ -23,6 +23,9 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& text
     r->setFont(fonte);
     r->move(x, y);
     r->adjustSize();
+    // A line with no text holds its place and nothing else; shown, its empty box would stand over the next
+    // line's in a font taller than the lines' step.
+    r->setHidden(texto.isEmpty());
     return r;
 }
 } // namespace

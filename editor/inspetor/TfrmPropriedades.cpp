@@ -160,6 +160,9 @@ QSize TfrmPropriedadesObjetos::sizeHint() const
 
 std::pair<int, int> TfrmPropriedadesObjetos::LargurasColunasPadrao() const
 {
+    // Measured in the font the cells will have once shown (a style sheet of the desktop's gives it only
+    // then), not the one of a widget still unpolished.
+    pnValores->ensurePolished();
     const QFontMetrics metricas = pnValores->fontMetrics();
     int titulos = 0;
     int valores = 0;
@@ -481,8 +484,10 @@ int TfrmPropriedadesObjetos::LinhaAtual() const
 int TfrmPropriedadesObjetos::LarguraTitulos() const
 {
     int maior = 0;
-    for (const TPanelPropriedades* c : FPaineisCampos)
+    for (const TPanelPropriedades* c : FPaineisCampos) {
+        c->ensurePolished();
         maior = std::max(maior, c->fontMetrics().horizontalAdvance(c->Texto()));
+    }
     // The cell draws its text 3 pixels in from the left and keeps 2 free at the right, inside its bevel.
     return maior > 0 ? maior + 3 + 2 + 2 : 0;
 }

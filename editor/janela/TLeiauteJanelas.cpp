@@ -2,12 +2,14 @@
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/inspetor/TfrmPropriedades.h"
 #include "editor/janela/TfrmPrincipal.h"
-#include "kit/janelas/AoExpor.h"
+#include "kit/janelas/MolduraJanela.h"
 #include "kit/janelas/PosicaoTela.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QMainWindow>
 #include <algorithm>
@@ -86,6 +88,16 @@ void TLeiauteJanelas::CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal&
         l->activate();
     if (QLayout* l = principal.AreaDocas()->layout())
         l->activate();
+    // Never placed before: centred on the screen's work area, frame and all.
+    if (!ini.Ini().ValueExists(TArquivoConfiguracao::SecaoJanela(nome), ChavesIni::Left) && !principal.Maximizada()) {
+        QRect r = RetanguloComMoldura(principal);
+        const QRect area = AreaTrabalhoDaJanela(QGuiApplication::primaryScreen()
+            ? QGuiApplication::primaryScreen()->availableGeometry() : r, AreasDasTelas());
+        r.moveCenter(area.center());
+        r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+        r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() + 1 - r.height())));
+        PoeMolduraEm(principal, r.topLeft());
+    }
 }
 
 void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
@@ -141,19 +153,63 @@ void TLeiauteJanelas::Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principa
         const TJanelaLeiaute& j = *item.Janela;
         principal.DocaJanela(j.Doca, item.Docado, item.NovaLinha);
         const bool exibir = ini.GetExibir(j.Secao, true);
-        j.Doca->setVisible(exibir);
+        // A floating window shows once it has its place beside the main window on the screen
+        // (PosicionaFlutuantes), so it is never seen anywhere else first.
+        j.Doca->setVisible(exibir && !j.Doca->isFloating());
         if (j.AcaoExibir)
             j.AcaoExibir->setChecked(exibir);
     }
+}
+
+namespace {
+// The inspector of a first start: floating with no place saved.
+const TJanelaLeiaute* InspetorSemLugar(TArquivoConfiguracao& ini, const QList<TJanelaLeiaute>& janelas)
+{
+    for (const TJanelaLeiaute& j : janelas)
+        if (j.Doca && j.Inspetor && j.Doca->isFloating()
+            && !ini.Ini().ValueExists(TArquivoConfiguracao::SecaoJanela(j.Doca->Janela()->objectName()), ChavesIni::Left))
+            return &j;
+    return nullptr;
+}
+} // namespace
+
+void TLeiauteJanelas::PreparaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
+{
+    if (principal.Maximizada())
+        return;
+    // Never given a size: tall enough for the bars docked in it, in the font they are shown in, as far as
+    // the screen allows.
+    if (!ini.Ini().ValueExists(TArquivoConfiguracao::SecaoJanela(principal.objectName()), ChavesIni::Height)) {
+        const QRect moldura = RetanguloComMoldura(principal);
+        const QRect area = AreaTrabalhoDaJanela(moldura, AreasDasTelas());
+        const int altura = std::min(principal.sizeHint().height(), area.height() - (moldura.height() - principal.height()));
+        if (altura > principal.height()) {
+            principal.resize(principal.width(), altura);
+            QRect r = RetanguloComMoldura(principal);
+            r.moveBottom(std::min(r.bottom(), area.bottom()));
+            r.moveTop(std::max(r.top(), area.top()));
+            PoeMolduraEm(principal, r.topLeft());
+        }
+    }
+    const TJanelaLeiaute* inspetor = InspetorSemLugar(ini, janelas);
+    if (!inspetor)
+        return;
+    // Nothing saved: the main window makes room beside it for the inspector before it first shows.
+    const QRect moldura = RetanguloComMoldura(principal);
+    const TPosicoesIniciais p = PosicoesIniciais(
+        AreaTrabalhoDaJanela(moldura, AreasDasTelas()), moldura, RetanguloComMoldura(*inspetor->Doca).size());
+    if (p.Principal == moldura)
+        return;
+    principal.resize(principal.size() - moldura.size() + p.Principal.size());
+    PoeMolduraEm(principal, p.Principal.topLeft());
 }
 
 void TLeiauteJanelas::PosicionaFlutuantes(
     TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
     const QSize cliente = principal.ClienteArea()->size();
+    const QPoint origem = principal.pos() + OrigemCliente(principal);
     for (const TJanelaLeiaute& j : janelas) {
-        // Taken again for each window: a first start may have moved the main window.
-        const QPoint origem = principal.pos() + OrigemCliente(principal);
         if (j.Doca && j.Inspetor) {
             // The width of the names column, docked or floating, once the inspector has its size.
             if (auto* inspetor = dynamic_cast<TfrmPropriedadesObjetos*>(j.Doca->Janela())) {
@@ -165,26 +221,15 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         if (!j.Doca || !j.Doca->isFloating())
             continue;
         TDocaFerramenta& doca = *j.Doca;
-        const QString secaoPosicao = TArquivoConfiguracao::SecaoJanela(doca.Janela()->objectName());
-        if (j.Inspetor && !ini.Ini().ValueExists(secaoPosicao, ChavesIni::Left)) {
-            // Nothing saved: the first start's places, beside the main window.
+        const bool exibir = ini.GetExibir(j.Secao, true);
+        if (&j == InspetorSemLugar(ini, janelas)) {
+            // The first start's place, beside the main window as the desktop framed it.
             const QRect moldura = principal.frameGeometry();
-            const TPosicoesIniciais p
-                = PosicoesIniciais(AreaTrabalhoDaJanela(moldura, AreasDasTelas()), moldura, doca.size());
-            if (p.Principal != moldura) {
-                principal.move(p.Principal.topLeft());
-                principal.resize(principal.size() - moldura.size() + p.Principal.size());
-                // The place a frameless window is held to while it settles is this one now.
-                if (principal.isVisible() && (principal.windowFlags() & Qt::FramelessWindowHint))
-                    ConfirmaLugar(principal, p.Principal.topLeft());
-            }
-            // Placed again only if the place changed: a move the desktop has not answered yet leaves Qt
-            // believing the window at the screen's corner, and its popups open there.
-            if (doca.frameGeometry() != p.Inspetor) {
-                doca.move(p.Inspetor.topLeft());
-                doca.resize(p.Inspetor.size());
-            }
-            ConfirmaLugar(doca, p.Inspetor.topLeft());
+            const TPosicoesIniciais p = PosicoesIniciais(
+                AreaTrabalhoDaJanela(moldura, AreasDasTelas()), moldura, RetanguloComMoldura(doca).size());
+            doca.resize(doca.size() - RetanguloComMoldura(doca).size() + p.Inspetor.size());
+            PoeMolduraEm(doca, p.Inspetor.topLeft());
+            doca.setVisible(exibir);
             continue;
         }
         TPosicaoJanela padrao;
@@ -195,26 +240,29 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         // brought into the client area.
         const QPoint deslocamento(std::clamp(salvo.Left, -LimiteCoordenada, LimiteCoordenada),
             std::clamp(salvo.Top, -LimiteCoordenada, LimiteCoordenada));
-        const QRect comoSalvo(origem + deslocamento, doca.size());
+        QSize tamanho = RetanguloComMoldura(doca).size();
+        if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida) {
+            doca.resize(salvo.Width, salvo.Height);
+            tamanho = RetanguloComMoldura(doca).size();
+        }
+        const QRect comoSalvo(origem + deslocamento, tamanho);
         const int left = std::clamp(salvo.Left, 0, std::max(0, cliente.width() - MargemCliente));
         const int top = std::clamp(salvo.Top, 0, std::max(0, cliente.height() - MargemCliente));
-        QRect r(origem + QPoint(left, top), doca.size());
+        QRect r(origem + QPoint(left, top), tamanho);
         if (PosicionaNaTela(comoSalvo, AreasDasTelas()) == comoSalvo)
             r = comoSalvo;
-        if (j.Inspetor && salvo.Width > 0 && salvo.Height >= AlturaRecolhida)
-            r.setSize(QSize(salvo.Width, salvo.Height));
         r = PosicionaNaTela(r, AreasDasTelas());
         // The top edge, where the title is grabbed, stays on the screen: a place saved in one look can
         // lie higher in the other.
         const QRect area = AreaTrabalhoDaJanela(r, AreasDasTelas());
         if (r.top() < area.top())
             r.moveTop(area.top());
-        doca.move(r.topLeft());
-        ConfirmaLugar(doca, r.topLeft());
-        if (j.Inspetor && salvo.Height >= AlturaRecolhida)
-            doca.resize(r.size());
+        if (r.size() != tamanho)
+            doca.resize(doca.size() - tamanho + r.size());
+        PoeMolduraEm(doca, r.topLeft());
         if (j.Inspetor && salvo.Height > 0 && salvo.Height < AlturaRecolhida)
             Recolhe(doca, true);
+        doca.setVisible(exibir);
     }
 }
 

@@ -31,8 +31,11 @@ public:
     // pixels of it) and on a screen that exists; the inspector saved rolled up (height below 50) comes
     // back rolled up. A window saved docked in a bar its tag refuses floats instead.
     static void Carrega(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
-    // The floating windows' places; run once the main window shows, when its client area is laid out
-    // (the docked windows take their room first).
+    // A first start: the main window's place beside the inspector's (PosicoesIniciais), given as it is
+    // about to show for the first time, before the desktop maps it.
+    static void PreparaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
+    // Places the floating windows and shows those the user left shown; run once the main window is on the
+    // screen (its frame known, its client area laid out), so each is placed once, as it first shows.
     static void PosicionaFlutuantes(
         TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas);
     static void CarregaPrincipal(TArquivoConfiguracao& ini, TfrmPrincipal& principal);

@@ -1,6 +1,5 @@
 #include "editor/janela/TProgramaEditor.h"
 #include "kit/janelas/AoExpor.h"
-#include <QWindow>
 #include "editor/edicao/TEdicaoLivro.h"
 #include "editor/controlador/TArquivoConfiguracao.h"
 #include "editor/controlador/TControlador.h"
@@ -240,15 +239,16 @@ void TProgramaEditor::PosicionaFlutuantes()
     if (!m_flutuantesPendentes)
         return;
     m_flutuantesPendentes = false;
-    TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
-    // The places count the desktop's frame around the main window, which is measured only once the desktop
-    // has framed it and shown it: placed now with what is known (nothing, the first time), the windows are
-    // placed again then, so the main window's frame ends at the screen's edge and not a pixel beyond.
-    if (!(m_principal->windowFlags() & Qt::FramelessWindowHint) && m_principal->windowHandle()
-        && !m_principal->windowHandle()->isExposed())
-        AoExpor(*m_principal,
-            [this] { TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas); });
-    // The program starts with the focus on its main window, never in a box of a tool window.
+    // Still hidden: the main window takes its first start's place now, before the desktop maps it.
+    TLeiauteJanelas::PreparaPrincipal(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+    // The floating windows belong to the main window, and the desktop ties them to it only once it manages
+    // it; they are placed by its frame, known then too. So they first show once it is on the screen.
+    AoExpor(*m_principal, [this] {
+        TLeiauteJanelas::PosicionaFlutuantes(m_controlador->ArquivoIni(), *m_principal, m_janelas);
+        // The program starts with the focus on its main window, never in a box of a tool window.
+        m_principal->activateWindow();
+        m_vista->Foca();
+    });
     m_vista->Foca();
     // A settings file the program will not read (not a regular file, far too large) is told once; the
     // run goes on with the defaults and leaves that file alone.

@@ -182,6 +182,11 @@ void TfrmPrincipal::CriaMenus()
     }
 }
 
+namespace {
+// What the bar takes around a menu button's caption, above and below.
+constexpr int MargemBotaoMenu = 10;
+} // namespace
+
 void TfrmPrincipal::CriaBarraMenu()
 {
     // The menu is shown as a flat toolbar of captioned buttons, each opening its drop-down menu; there
@@ -215,6 +220,9 @@ void TfrmPrincipal::CriaBarraMenu()
             });
         });
         m_barraMenu->addWidget(botao);
+        // The bar is as high as its captions need in the font the desktop gives them (known once polished).
+        botao->ensurePolished();
+        m_barraMenu->setFixedHeight(std::max(m_barraMenu->height(), botao->fontMetrics().height() + MargemBotaoMenu));
     }
     m_docas->addToolBar(Qt::TopToolBarArea, m_barraMenu);
 }

@@ -1,5 +1,6 @@
 #include "kit/censo/SondaCenso.h"
 #include "kit/censo/VerificacaoJanela.h"
+#include "kit/janelas/JanelaBase.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -9,11 +10,13 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QSaveFile>
 #include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -28,9 +31,51 @@ public:
         m_relogio.setInterval(15);
         connect(&m_relogio, &QTimer::timeout, this, &TSondaCenso::Procura);
         m_relogio.start();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // Every window that opens is noted where it first appears, with the window it belongs to, however
+    // briefly it stays (a progress window): the driver asks for the notes afterwards.
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && !evento->spontaneous()) {
+            auto* w = qobject_cast<QWidget*>(objeto);
+            if (w && w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                m_aparecendo.append(w);
+        } else if (evento->type() == QEvent::Expose && !m_aparecendo.isEmpty()) {
+            auto* nativa = qobject_cast<QWindow*>(objeto);
+            for (qsizetype i = 0; nativa && nativa->isExposed() && i < m_aparecendo.size(); ++i) {
+                QWidget* w = m_aparecendo[i];
+                if (!w) {
+                    m_aparecendo.removeAt(i--);
+                } else if (w->windowHandle() == nativa) {
+                    m_aparecendo.removeAt(i);
+                    Anota(*w);
+                    break;
+                }
+            }
+        }
+        return false;
     }
 
 private:
+    void Anota(QWidget& w)
+    {
+        QJsonObject nota {{QStringLiteral("titulo"), w.windowTitle()},
+            {QStringLiteral("classe"), QString::fromLatin1(w.metaObject()->className())},
+            {QStringLiteral("moldura"), Retangulo(Moldura(w))}};
+        // The window the desktop keeps it above: where it belongs.
+        const QWindow* dona = w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
+        for (QWidget* outra : QApplication::topLevelWidgets())
+            if (dona && outra->windowHandle() == dona && outra->isVisible()) {
+                nota[QStringLiteral("dono")] = outra->windowTitle();
+                nota[QStringLiteral("molduraDono")] = Retangulo(Moldura(*outra));
+            }
+        m_anotadas.append(nota);
+    }
+
+
     void Procura()
     {
         if (m_ocupada)
@@ -59,6 +104,11 @@ private:
             return Janelas();
         if (tipo == QLatin1String("tela"))
             return Tela(pedido.value(QStringLiteral("arquivo")).toString());
+        if (tipo == QLatin1String("aparecidas")) {
+            QJsonObject r {{QStringLiteral("janelas"), m_anotadas}};
+            m_anotadas = QJsonArray();
+            return r;
+        }
         QWidget* janela = Janela(pedido.value(QStringLiteral("janela")).toString());
         if (!janela)
             return {{QStringLiteral("erro"), QStringLiteral("janela desconhecida")}};
@@ -99,6 +149,14 @@ private:
         return janela->geometry().topLeft() + w.mapTo(janela, ponto);
     }
 
+    // Maximized by the desktop, or by the program's own maximize (which keeps the desktop's normal state).
+    static bool Maximizada(const QWidget& w)
+    {
+        if (const auto* forma = qobject_cast<const TSpecialForm*>(&w))
+            return forma->Maximizada();
+        return w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+
     static QJsonObject Retangulo(const QRect& r)
     {
         return {{QStringLiteral("x"), r.x()}, {QStringLiteral("y"), r.y()}, {QStringLiteral("w"), r.width()},
@@ -122,6 +180,8 @@ private:
                 {QStringLiteral("xid"), QString::number(w->internalWinId())},
                 {QStringLiteral("modal"), w->isModal()},
                 {QStringLiteral("popup"), w->windowType() == Qt::Popup},
+                {QStringLiteral("maximizada"), Maximizada(*w)},
+                {QStringLiteral("flutuante"), w->windowType() == Qt::Tool},
                 // The window it belongs to, when it has one: a dialog's parent.
                 {QStringLiteral("dono"), Id(w->parentWidget() ? w->parentWidget()->window() : nullptr)}};
             if (auto* menu = qobject_cast<QMenu*>(w)) {
@@ -224,6 +284,8 @@ private:
     QString m_pasta;
     QTimer m_relogio;
     bool m_ocupada = false;
+    QList<QPointer<QWidget>> m_aparecendo;
+    QJsonArray m_anotadas;
 };
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "AoExpor.h"
 #include <QEvent>
-#include <QGuiApplication>
-#include <QTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -49,33 +47,4 @@ void AoExpor(QWidget& janela, std::function<void()> acao)
         return;
     }
     new TAoExpor(janela, *nativa, std::move(acao));
-}
-
-namespace {
-constexpr const char* PropriedadeLugar = "vhLugarConfirmado";
-}
-
-void EnviaLugar(QWidget& janela, QPoint lugar)
-{
-    janela.move(lugar + QPoint(1, 0));
-    janela.move(lugar);
-}
-
-void ConfirmaLugar(QWidget& janela, QPoint lugar)
-{
-    janela.setProperty(PropriedadeLugar, lugar);
-    QPointer<QWidget> w(&janela);
-    const auto envia = [w] {
-        if (!w || !w->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton
-            || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-            return;
-        EnviaLugar(*w, w->property(PropriedadeLugar).toPoint());
-    };
-    AoExpor(janela, [w, envia] {
-        envia();
-        if (w) {
-            QTimer::singleShot(250, w, envia);
-            QTimer::singleShot(1000, w, envia);
-        }
-    });
 }

@@ -1,4 +1,5 @@
 #include "JanelaBase.h"
+#include "MolduraJanela.h"
 #include "PosicaoTela.h"
 #include "ServicosJanela.h"
 #include "TextosJanelas.h"
@@ -66,9 +67,10 @@ void TSpecialForm::CarregaConfiguracao(const TIniFile& ini)
         ini.ReadInteger(secao, QStringLiteral("Height"), height()), QRect(pos(), size()), AreasDasTelas());
     // A window never placed before keeps the place it opens at (a dialog centred over its owner)
     // instead of being pinned to the corner its unset position reads as.
-    if (ini.ValueExists(secao, QStringLiteral("Left")) || ini.ValueExists(secao, QStringLiteral("Top")))
-        move(r.topLeft());
+    // The saved place is the frame's: the frame the desktop will give a window not shown yet is counted.
     resize(r.size());
+    if (ini.ValueExists(secao, QStringLiteral("Left")) || ini.ValueExists(secao, QStringLiteral("Top")))
+        PoeMolduraEm(*this, r.topLeft());
     switch (ini.ReadInteger(secao, QStringLiteral("WindowState"), 0)) {
     case 0:
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));

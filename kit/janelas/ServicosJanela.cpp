@@ -1,4 +1,5 @@
 #include "ServicosJanela.h"
+#include "DesktopX11.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include <QApplication>
 #include <QHash>
@@ -75,6 +76,19 @@ public:
     {
         if (QWindow* w = janela->window()->windowHandle())
             w->startSystemResize(bordas);
+    }
+
+    QMargins MolduraPrevista(QWidget* janela) override
+    {
+        if (!janela || (janela->windowFlags() & Qt::FramelessWindowHint))
+            return {};
+        return MolduraPedidaAoX11(*janela);
+    }
+
+    void AtualizaDono(QWindow* janela) override
+    {
+        if (janela && janela->isVisible())
+            DonoParaOX11(*janela);
     }
 
 private:

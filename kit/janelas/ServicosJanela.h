@@ -1,10 +1,12 @@
 #pragma once
+#include <QMargins>
 #include <QString>
 #include <Qt>
 #include <functional>
 
 class QMenu;
 class QWidget;
+class QWindow;
 
 // What only a real window manager does: moving and resizing a window by the mouse, the notification
 // area, hiding and showing the whole application. The windows reach it through ServicosJanela(), so
@@ -28,6 +30,12 @@ public:
     // button that is down now.
     virtual void IniciaMovimento(QWidget* janela) = 0;
     virtual void IniciaRedimensionamento(QWidget* janela, Qt::Edges bordas) = 0;
+    // The frame the window manager will put around a window not on the screen yet (none when it cannot
+    // tell): a window is placed once, before it shows, frame and all.
+    virtual QMargins MolduraPrevista(QWidget* janela) = 0;
+    // Tells the window manager, for a window on the screen, whom it belongs to now (its transient parent):
+    // the manager reads it only when the window is mapped, and the owner may have a new native window since.
+    virtual void AtualizaDono(QWindow* janela) = 0;
 };
 
 // The services in force: the desktop's unless a test installed its own.

@@ -1,5 +1,6 @@
 #include "TDocaFerramenta.h"
 #include "TBarraTitulo.h"
+#include "ServicosJanela.h"
 #include "TPegadorDoca.h"
 #include "TVinhetariumFormFerramenta.h"
 #include <QAction>
@@ -121,28 +122,18 @@ void TDocaFerramenta::FixaJanelaDona()
     QWindow* dona = JanelaDona();
     if (!propria || !dona || propria == dona)
         return;
-    if (propria->transientParent() != dona) {
+    // Not yet on the screen: the desktop reads it as it maps the window.
+    if (propria->transientParent() != dona)
         propria->setTransientParent(dona);
-        m_remapearAoExpor = true;
-    }
-    if (!m_remapearAoExpor || !isVisible())
+    if (!isVisible())
         return;
-    // The desktop learns whom a window belongs to when this one is mapped, and only if it already
-    // manages the main window then: until the main window is on screen, this waits for it.
+    // The desktop takes a window as belonging to another only when it manages that other one already:
+    // until the main window is on the screen, this waits for it.
     if (!dona->isExposed()) {
         EsperaExposicao(dona);
         return;
     }
-    if (m_remapeando)
-        return;
-    m_remapearAoExpor = false;
-    // Being shown now, it is mapped with the main window known: nothing more to do.
-    if (m_exibindo)
-        return;
-    m_remapeando = true;
-    hide();
-    show();
-    m_remapeando = false;
+    ServicosJanela().AtualizaDono(propria);
 }
 
 void TDocaFerramenta::EsperaExposicao(QWindow* dona)
@@ -158,20 +149,8 @@ void TDocaFerramenta::EsperaExposicao(QWindow* dona)
 bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
 {
     if ((evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) && parentWidget()
-        && objeto == parentWidget()->window()) {
-        // Shown again by the program (a change of look maps it anew), the main window is a new window
-        // to the desktop, which has forgotten what belonged to it.
-        QWindow* dona = JanelaDona();
-        if (evento->type() == QEvent::Show && !evento->spontaneous() && isWindow() && isVisible() && dona
-            && windowHandle()) {
-            // Not now: the desktop may still be taking the old window down; when it shows the new one.
-            windowHandle()->setTransientParent(dona);
-            m_remapearAoExpor = true;
-            EsperaExposicao(dona);
-        } else {
-            FixaJanelaDona();
-        }
-    }
+        && objeto == parentWidget()->window())
+        FixaJanelaDona();
     if (evento->type() == QEvent::Expose && objeto == m_esperando && m_esperando->isExposed()) {
         m_esperando->removeEventFilter(this);
         m_esperando = nullptr;
@@ -183,12 +162,7 @@ bool TDocaFerramenta::eventFilter(QObject* objeto, QEvent* evento)
 
 void TDocaFerramenta::showEvent(QShowEvent* evento)
 {
-    // Shown before the main window is on screen: mapped again once it is.
-    if (QWindow* dona = JanelaDona(); dona && !dona->isExposed())
-        m_remapearAoExpor = true;
-    m_exibindo = true;
     FixaJanelaDona();
-    m_exibindo = false;
     QDockWidget::showEvent(evento);
 }
 

@@ -25,7 +25,7 @@ public:
     // Puts the right title in place (after docking, undocking or a change of look).
     void AtualizaTitulo();
     // Floating, makes the window belong to the main window's (its transient parent), so the desktop
-    // keeps it above; run again whenever either window gets a new native window.
+    // keeps it above; run again whenever either window gets a new native window or shows.
     void FixaJanelaDona();
 
 protected:
@@ -43,8 +43,5 @@ private:
     // Runs FixaJanelaDona once the main window is next on screen.
     void EsperaExposicao(QWindow* dona);
 
-    bool m_remapeando = false;
-    bool m_exibindo = false;
-    bool m_remapearAoExpor = false;
     QPointer<QWindow> m_esperando;
 };

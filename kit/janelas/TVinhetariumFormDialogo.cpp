@@ -1,5 +1,6 @@
 #include "TVinhetariumFormDialogo.h"
 #include "DonoJanela.h"
+#include "EscalaFonte.h"
 #include "kit/aparencia/Aparencia.h"
 #include "TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
@@ -85,6 +86,7 @@ int TVinhetariumFormDialogo::LarguraMinimaTitulo() const
 
 void TVinhetariumFormDialogo::showEvent(QShowEvent* evento)
 {
+    EscalaParaFonte(*this);
     const QSize dica = minimumSizeHint();
     const int minimo = std::max(LarguraMinimaTitulo(), dica.width());
     if (width() < minimo) {

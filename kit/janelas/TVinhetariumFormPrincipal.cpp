@@ -1,5 +1,5 @@
 #include "TVinhetariumFormPrincipal.h"
-#include "AoExpor.h"
+#include "MolduraJanela.h"
 #include "PosicaoTela.h"
 #include "ServicosJanela.h"
 #include "TBotaoTitulo.h"
@@ -142,8 +142,8 @@ void TVinhetariumFormPrincipal::RestauraLimites()
 {
     if (!m_limitesGuardados)
         return;
-    move(m_limites.topLeft());
     resize(m_limites.size());
+    PoeMolduraEm(*this, m_limites.topLeft());
     m_limitesGuardados = false;
 }
 
@@ -256,20 +256,6 @@ void TVinhetariumFormPrincipal::changeEvent(QEvent* evento)
             FormDeactivate();
     }
     TSpecialForm::changeEvent(evento);
-}
-
-void TVinhetariumFormPrincipal::setVisible(bool visivel)
-{
-    // Only a frameless window placed by the program (a framed one's place is the desktop's frame's).
-    const bool mostra = visivel && !isVisible() && isWindow() && (windowFlags() & Qt::FramelessWindowHint)
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
-    // Shown again: hiding it, the desktop let it go at the screen's corner, and it maps it where the X
-    // server has it while the program still counts it where it was. The place is sent again.
-    if (mostra && testAttribute(Qt::WA_WState_Created) && testAttribute(Qt::WA_Moved))
-        EnviaLugar(*this, pos());
-    TSpecialForm::setVisible(visivel);
-    if (mostra && isVisible() && testAttribute(Qt::WA_Moved))
-        ConfirmaLugar(*this, pos());
 }
 
 void TVinhetariumFormPrincipal::showEvent(QShowEvent* evento)

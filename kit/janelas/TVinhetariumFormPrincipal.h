@@ -40,8 +40,6 @@ public:
     int GetEstadoJanela() const { return m_estado; }
     void SetEstadoJanela(int estado) { m_estado = estado; }
     bool Maximizada() const override { return m_estado == 2 || TSpecialForm::Maximizada(); }
-    // A frameless window placed by the program is where the program counts it once it is on the screen.
-    void setVisible(bool visivel) override;
     bool LimitesGuardados() const { return m_limitesGuardados; }
     QRect LimitesGuardadosRet() const { return m_limites; }
 

@@ -351,11 +351,13 @@ void TfrmVisualizarHQ::Prepara(THQ& hq)
 void TfrmVisualizarHQ::Executa(THQ& hq)
 {
     Prepara(hq);
-    Maximiza();
-    // Where the user left it, at the size and in the state it had; maximized the first time.
+    // Where the user left it, at the size and in the state it had; maximized the first time. One state
+    // given before it shows: the desktop maps it in that state and is not asked to change it after.
     const TIniFile& ini = m_controlador.ArquivoIni().Ini();
     if (ini.ValueExists(SecaoIni(), QStringLiteral("VinhetariumWindowState")))
         CarregaConfiguracao(ini);
+    else
+        Maximiza();
     m_guardaLugar = true;
     exec();
 }

@@ -17,6 +17,8 @@ public:
     QMenu* menu = nullptr;
     std::function<void()> duploClique;
     Qt::Edges bordas;
+    // The frame a window manager would give a window before it shows (the offscreen platform has none).
+    QMargins moldura;
 
     bool BandejaDisponivel() const override { return bandejaDisponivel; }
     void MostraIconeBandeja(QWidget*, const QString& d, QMenu* m, std::function<void()> f) override
@@ -36,4 +38,7 @@ public:
         chamadas << QStringLiteral("Redimensiona");
         bordas = b;
     }
+    QMargins MolduraPrevista(QWidget*) override { return moldura; }
+    void AtualizaDono(QWindow*) override { ++donosAtualizados; }
+    int donosAtualizados = 0;
 };

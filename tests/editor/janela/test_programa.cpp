@@ -76,9 +76,18 @@ const TJanelaLeiaute* Janela(const TProgramaEditor& p, const QString& secao)
     return nullptr;
 }
 
-// What a first start shows, whatever the settings file held.
-void ConfereInicioPadrao(const TProgramaEditor& p)
+// Shows the main window and waits until it is on the screen, where the floating tool windows show too.
+void MostraNaTela(TfrmPrincipal& principal)
 {
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    QCoreApplication::processEvents();
+}
+
+// What a first start shows, whatever the settings file held, once the main window is on the screen.
+void ConfereInicioPadrao(TProgramaEditor& p)
+{
+    MostraNaTela(p.Principal());
     ASSERT_FALSE(p.Janelas().isEmpty());
     for (const TJanelaLeiaute& j : p.Janelas()) {
         SCOPED_TRACE(j.Secao.toStdString());
@@ -150,6 +159,7 @@ TEST(Programa, LeiauteIdaEVoltaPeloArquivoDeConfiguracao)
         EXPECT_TRUE(salvo.contains("pnRodapeVisivel=0"));
         TProgramaTeste p(pasta);
         EXPECT_EQ(p->Principal().GetTipoFormulario(), look);
+        MostraNaTela(p->Principal());
         for (const TJanelaLeiaute& j : p->Janelas()) {
             SCOPED_TRACE(j.Secao.toStdString());
             if (j.Secao == QLatin1String("Form Propriedades")) {
@@ -186,7 +196,7 @@ TEST(Programa, InspetorRecolhidoVoltaRecolhido)
         EXPECT_TRUE(p->Principal().close());
     }
     TProgramaTeste p(pasta);
-    p->Principal().show();
+    MostraNaTela(p->Principal());
     EXPECT_TRUE(TLeiauteJanelas::Recolhida(*Janela(*p.programa, QStringLiteral("Form Propriedades"))->Doca));
 }
 
@@ -412,7 +422,7 @@ TEST(Programa, LarguraDaColunaDoInspetorIdaEVolta)
         TPastaPrograma pasta;
         pasta.Escreve(QByteArray("[Form_frmPropriedadesObjetos]\r\nCamposWidth=") + c.salvo + "\r\n");
         TProgramaTeste p(pasta);
-        p->Principal().show();
+        MostraNaTela(p->Principal());
         auto* inspetor = p->Principal().findChild<TfrmPropriedadesObjetos*>();
         ASSERT_NE(inspetor, nullptr);
         if (c.dentro)

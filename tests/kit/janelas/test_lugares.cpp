@@ -8,7 +8,9 @@
 #include "platform/IniFile.h"
 #include "support/ArquivosTeste.h"
 #include "support/ServicosJanelaFalsos.h"
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -163,34 +165,59 @@ TEST_F(Lugares, JanelaMaximizadaNaoEPostaSobreODono)
     EXPECT_TRUE(j->windowState() & Qt::WindowMaximized);
 }
 
-// While the desktop maps a dialog it may report a place the dialog never had (the screen's corner, from the
-// middle of its framing the window); once the dialog is on the screen it is where it was put, and the
-// program knows it there, so what opens over it opens over it.
-TEST_F(Lugares, DialogoFicaOndeFoiPostoApesarDeRelatoEnganado)
+// A dialog is placed once, as it shows; whenever the user (or the window manager) moves it after that, in
+// its first instants or later, it stays where it was put: nothing of the program's sends it back. The wait
+// runs well past any moment the program could act on its own.
+TEST_F(Lugares, DialogoMovidoPeloUsuarioFicaOndeFoiPosto)
 {
+    for (int tipo : {0, 1}) {
+        for (int aposMs : {0, 400}) {
+            SCOPED_TRACE(testing::Message() << "look " << tipo << ", movido " << aposMs << " ms depois");
+            TLookTeste look(tipo);
+            QWidget dono;
+            dono.setGeometry(100, 80, 500, 400);
+            dono.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
+            TVinhetariumFormDialogoConfirmacao dialogo;
+            AssociaDono(dialogo, &dono);
+            dialogo.Inicializa();
+            dialogo.resize(200, 150);
+            dialogo.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+            EXPECT_LE((dialogo.frameGeometry().center() - dono.frameGeometry().center()).manhattanLength(), 2);
+            if (aposMs > 0)
+                QTest::qWait(aposMs);
+            const QPoint posto = dialogo.pos() + QPoint(37, 23);
+            dialogo.move(posto);
+            QTest::qWait(2000);
+            EXPECT_EQ(dialogo.pos(), posto);
+            dialogo.hide();
+        }
+    }
+}
+
+// A dialog is placed frame and all: over an owner at the screen's top edge its whole frame stays on the
+// screen, never a title bar above the top.
+TEST_F(Lugares, DialogoSobreDonoNoAltoDaTelaFicaInteiroNaTela)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (int tipo : {0, 1}) {
         SCOPED_TRACE(tipo);
         TLookTeste look(tipo);
         QWidget dono;
-        dono.setGeometry(100, 80, 500, 400);
+        dono.setGeometry(area.left() + 10, area.top(), 300, 120);
         dono.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dono));
         TVinhetariumFormDialogoConfirmacao dialogo;
         AssociaDono(dialogo, &dono);
         dialogo.Inicializa();
-        dialogo.resize(200, 150);
+        dialogo.resize(240, 200);
         dialogo.show();
-        const QPoint posto = dialogo.pos();
-        ASSERT_NE(posto, QPoint(0, 0));
-        // The mistaken report, before the window is exposed.
-        dialogo.move(0, 0);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialogo.pos(), posto);
-        // Once on the screen, a move is the user's and stays.
-        dialogo.move(10, 20);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(dialogo.pos(), QPoint(10, 20));
+        const QRect moldura = dialogo.frameGeometry();
+        EXPECT_TRUE(area.contains(moldura)) << moldura.x() << "," << moldura.y();
+        EXPECT_EQ(moldura.top(), area.top());
+        EXPECT_LE(std::abs(moldura.center().x() - dono.frameGeometry().center().x()), 1);
         dialogo.hide();
     }
 }
