@@ -23,6 +23,7 @@ class TControlesExportacao : public QWidget {
     Q_OBJECT
 public:
     explicit TControlesExportacao(QWidget* pai = nullptr);
+    ~TControlesExportacao() override;
 
     TVinhetariumGroupBox* gbTamanhoImagem = nullptr;
     TVinhetariumRadioButton* rbPorcentagem = nullptr;

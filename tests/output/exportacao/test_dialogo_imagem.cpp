@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -195,5 +196,41 @@ TEST_F(DialogoImagem, FalhasListadasEDialogoAberto)
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(c().ExtensaoEscolhida(), exBitmap);
 }
+
+class FechaComFoco : public ::testing::TestWithParam<const char*> {};
+
+// The window closed while a size edit has the focus, just typed in. On the desktop the window manager may
+// tell the program that the window lost the focus only after the window is gone, so the controls go while
+// the edit still holds the focus: the edit then ends its editing, and that must reach no handler of the
+// controls going away (the sanitizer build stops on a handler run on a half-destroyed object). The
+// controls are deleted here as their window deletes them, with the focus still in the edit.
+TEST_P(FechaComFoco, NenhumHandlerNosControlesQueSeVao)
+{
+    QTemporaryDir pasta;
+    auto hq = LivroExportacao(QStringLiteral("Livro"), {"Capa", "Dois"});
+    TfrmConverterEmImagem dialogo;
+    dialogo.Inicializa();
+    ASSERT_TRUE(dialogo.Prepara(*hq, pasta.path()));
+    dialogo.Controles->rbEmPixels->click();
+    dialogo.show();
+    dialogo.activateWindow();
+    QApplication::processEvents();
+    auto* edit = dialogo.findChild<TCustomSpinEdit*>(QLatin1String(GetParam()));
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->isAncestorOf(QApplication::focusWidget()));
+    Digita(&dialogo, QStringLiteral("5"));
+    QWidget* foco = QApplication::focusWidget();
+    bool terminou = false;
+    QObject::connect(static_cast<QLineEdit*>(foco), &QLineEdit::editingFinished, [&terminou] { terminou = true; });
+    delete dialogo.Controles;
+    dialogo.Controles = nullptr;
+    // The edit did end its editing as it went: the case the handlers must survive.
+    EXPECT_TRUE(terminou);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FechaComFoco, ::testing::Values("edLargura", "edAltura", "edPorcentagemLargura", "edPorcentagemAltura"));
 
 } // namespace
