@@ -356,6 +356,12 @@ bool TControlesExportacao::Valida()
         if (m_hq && edPaginaFim->Valor() > m_hq->QuantidadePaginas())
             return falha(edPaginaFim, T::FinalExcede);
     }
+    // A picture past the largest page would come out cut to fit; the page and resize dialogs refuse such a
+    // size with the same message.
+    if (m_hq && !TamanhosCabem(Paginas(), Opcoes())) {
+        QWidget* medida = rbEmPixels->isChecked() ? static_cast<QWidget*>(edLargura) : edPorcentagemLargura;
+        return falha(medida, TextoPaginaGrandeDemais());
+    }
     return true;
 }
 
