@@ -1,4 +1,5 @@
 #include "output/exportacao/ExportacaoImagens.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/ImagensArquivo.h"
 #include "model/componentes/TPagina.h"
@@ -7,6 +8,8 @@
 #include "model/comum/Ocorrencias.h"
 #include "output/exportacao/TextosExportacao.h"
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 std::unique_ptr<TBitmap> RenderizaPagina(const TPagina& pagina, const TOpcoesImagem& opcoes)
@@ -15,6 +18,35 @@ std::unique_ptr<TBitmap> RenderizaPagina(const TPagina& pagina, const TOpcoesIma
         return pagina.GeraBitmap(opcoes.Tamanho.Largura, opcoes.Tamanho.Altura, true, opcoes.Suaviza);
     return pagina.GeraBitmapEscala(true, opcoes.Suaviza, (long double)opcoes.Tamanho.PorcentagemLargura / 100.0L,
         (long double)opcoes.Tamanho.PorcentagemAltura / 100.0L);
+}
+
+TTamanhoRenderizado TamanhoRenderizado(const TPagina& pagina, const TOpcoesImagem& opcoes)
+{
+    if (opcoes.EmPixels)
+        return {(long double)opcoes.Tamanho.Largura, (long double)opcoes.Tamanho.Altura};
+    // As GeraBitmapEscala: the page's size times the factor, halves to even.
+    const long double fatorX = (long double)opcoes.Tamanho.PorcentagemLargura / 100.0L;
+    const long double fatorY = (long double)opcoes.Tamanho.PorcentagemAltura / 100.0L;
+    return {std::nearbyint(pagina.GetLargura() * fatorX), std::nearbyint(pagina.GetAltura() * fatorY)};
+}
+
+bool TamanhoCabe(const TPagina& pagina, const TOpcoesImagem& opcoes)
+{
+    const TTamanhoRenderizado t = TamanhoRenderizado(pagina, opcoes);
+    return PaginaCabe(Pixels, 1, t.Largura, t.Altura);
+}
+
+bool TamanhosCabem(const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes)
+{
+    return std::all_of(paginas.begin(), paginas.end(), [&](const TPagina* p) { return TamanhoCabe(*p, opcoes); });
+}
+
+void RecusaTamanhos(const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes, const QStringList& caminhos,
+    TResultadoExportacao& resultado)
+{
+    for (size_t i = 0; i < paginas.size(); ++i)
+        if (!TamanhoCabe(*paginas[i], opcoes))
+            resultado.AdicionaFalha(caminhos[int(i)], TextoPaginaGrandeDemais());
 }
 
 void TResultadoExportacao::AdicionaFalha(const QString& caminho, const QString& motivo)
@@ -60,6 +92,11 @@ TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const 
             escritos.insert(caminho);
         recusas << (!nome ? TextosExportacao::NomeRecusado : grava ? QString() : TextosExportacao::NomeRepetido);
         aRenderizar.push_back(grava ? pagina : nullptr);
+    }
+    // The renderer cuts a picture past the largest page to fit: such a run writes nothing.
+    if (!TamanhosCabem(paginas, opcoes)) {
+        RecusaTamanhos(paginas, opcoes, caminhos, resultado);
+        return resultado;
     }
 
     TFilaRenderizacao fila(aRenderizar, opcoes, opcoes.Trabalhadores);

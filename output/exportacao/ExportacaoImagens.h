@@ -53,14 +53,33 @@ QStringList LinhasFalhas(const TResultadoExportacao& resultado);
 // picture.
 std::unique_ptr<TBitmap> RenderizaPagina(const TPagina& pagina, const TOpcoesImagem& opcoes);
 
+// The size of a page's picture in a run: every page at Largura x Altura, or the page's own size scaled by
+// the percentages, rounded as the rendering rounds. Reals, so that a size past any integer is seen as it is.
+struct TTamanhoRenderizado {
+    long double Largura = 0;
+    long double Altura = 0;
+};
+TTamanhoRenderizado TamanhoRenderizado(const TPagina& pagina, const TOpcoesImagem& opcoes);
+// Whether the page's picture fits the largest page the program renders (the limit of the page and resize
+// dialogs, told by TextoPaginaGrandeDemais). A bigger one would come out cut to fit.
+bool TamanhoCabe(const TPagina& pagina, const TOpcoesImagem& opcoes);
+bool TamanhosCabem(const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes);
+
 // "Convertendo <the page's name, macros expanded>...".
 QString MensagemConvertendo(const TPagina& pagina);
+
+// Lists each page whose picture would pass the largest page, under its path in `caminhos`, with the
+// limit's message.
+void RecusaTamanhos(const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes, const QStringList& caminhos,
+    TResultadoExportacao& resultado);
 
 // One picture file per page into `pasta`, in the list's order. A page whose name is refused, whose name
 // an earlier page of the run already took, whose rendering fails or whose file cannot be written is
 // listed with the reason and the run goes on; Cancel stops it after the page in hand. Existing files of
 // the same names are replaced, a symbolic link under such a name included (the link, never what it
 // points to). Pages are rendered ahead on worker threads; the files, the messages and the failures
-// still come in page order, and nothing is written after the page where Cancel stopped the run.
+// still come in page order, and nothing is written after the page where Cancel stopped the run. When a
+// page's picture would pass the largest page (TamanhoCabe), nothing at all is written and each such page
+// is listed with the limit's message.
 TResultadoExportacao ExportaImagens(const std::vector<TPagina*>& paginas, const QString& nomeLivro,
     const TOpcoesImagem& opcoes, const QString& pasta, IProgressoExportacao* progresso);

@@ -32,6 +32,7 @@ std::optional<QString> NomeImagemExportada(
 
 // The names of a page in the HTML export: the same expansion and cut, the extension forced, then made
 // web-safe (blanks to '_', accents removed, lower case). A page's picture and its HTML file share one
-// base name. Empty when the name is refused.
-std::optional<QString> NomeImagemHTML(const QString& padrao, const TPagina& pagina, const QString& nomeLivro, int formato);
-std::optional<QString> NomePaginaHTML(const QString& padrao, const TPagina& pagina, const QString& nomeLivro);
+// base name. Never refused, since the other pages link to it: when the cut leaves no name, the whole
+// name with its separators made '_' ("Fim :" gives "fim__"); a name past 255 bytes is cut to fit.
+QString NomeImagemHTML(const QString& padrao, const TPagina& pagina, const QString& nomeLivro, int formato);
+QString NomePaginaHTML(const QString& padrao, const TPagina& pagina, const QString& nomeLivro, int formato);

@@ -1,10 +1,12 @@
 #include "output/exportacao/TControlesExportacao.h"
+#include "editor/leiautes/TDadosRedimensiona.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/aparencia/Habilitacao.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/Mensagens.h"
 #include "model/componentes/TPagina.h"
 #include "model/livro/THQ.h"
+#include "output/exportacao/DesligamentoDono.h"
 #include "output/exportacao/TextosExportacao.h"
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -156,6 +158,11 @@ TControlesExportacao::TControlesExportacao(QWidget* pai)
     LigaEdicao(edPorcentagemLargura, &TControlesExportacao::PorcentagemLarguraAlterada);
     LigaEdicao(edPorcentagemAltura, &TControlesExportacao::PorcentagemAlturaAlterada);
     AtualizaControles();
+}
+
+TControlesExportacao::~TControlesExportacao()
+{
+    DesligaFilhosDoDono(this);
 }
 
 void TControlesExportacao::LigaEdicao(QWidget* edit, void (TControlesExportacao::*alterado)())
@@ -348,6 +355,12 @@ bool TControlesExportacao::Valida()
         }
         if (m_hq && edPaginaFim->Valor() > m_hq->QuantidadePaginas())
             return falha(edPaginaFim, T::FinalExcede);
+    }
+    // A picture past the largest page would come out cut to fit; the page and resize dialogs refuse such a
+    // size with the same message.
+    if (m_hq && !TamanhosCabem(Paginas(), Opcoes())) {
+        QWidget* medida = rbEmPixels->isChecked() ? static_cast<QWidget*>(edLargura) : edPorcentagemLargura;
+        return falha(medida, TextoPaginaGrandeDemais());
     }
     return true;
 }

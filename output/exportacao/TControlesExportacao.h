@@ -23,6 +23,7 @@ class TControlesExportacao : public QWidget {
     Q_OBJECT
 public:
     explicit TControlesExportacao(QWidget* pai = nullptr);
+    ~TControlesExportacao() override;
 
     TVinhetariumGroupBox* gbTamanhoImagem = nullptr;
     TVinhetariumRadioButton* rbPorcentagem = nullptr;
@@ -67,7 +68,8 @@ public:
     // Enabling by the choices, and the base size from the book.
     void AtualizaControles();
     // The checks before a run, in order; a failure shows its message, focuses the control and gives
-    // false. A range given backwards is turned round without a word.
+    // false. A range given backwards is turned round without a word. Last, every page's picture must fit
+    // the largest page the program renders.
     bool Valida();
     // The choices as the export runs take them.
     TOpcoesImagem Opcoes() const;

@@ -4,6 +4,7 @@
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Mensagens.h"
 #include "model/livro/THQ.h"
+#include "output/exportacao/DesligamentoDono.h"
 #include "output/exportacao/TControlesExportacao.h"
 #include "output/exportacao/TProgressoJanela.h"
 #include "output/exportacao/TextosExportacao.h"
@@ -31,6 +32,11 @@ TfrmConverterEmImagem::TfrmConverterEmImagem(QWidget* dono)
     // OK runs the export and closes the window only when it succeeded.
     disconnect(btOk, &QPushButton::clicked, this, nullptr);
     connect(btOk, &QPushButton::clicked, this, &TfrmConverterEmImagem::btOkClick);
+}
+
+TfrmConverterEmImagem::~TfrmConverterEmImagem()
+{
+    DesligaFilhosDoDono(this);
 }
 
 void TfrmConverterEmImagem::DefineSelecao(const std::vector<int>& paginas)

@@ -20,6 +20,7 @@ class TfrmConverterEmImagem : public TVinhetariumFormDialogoConfirmacao {
     Q_OBJECT
 public:
     explicit TfrmConverterEmImagem(QWidget* dono = nullptr);
+    ~TfrmConverterEmImagem() override;
 
     TControlesExportacao* Controles = nullptr;
     TMostraFalhas MostraFalhas = MostraFalhasOcorrencias;

@@ -16,16 +16,6 @@ namespace T = TextosExportacao;
 
 namespace {
 
-struct TNomesPagina {
-    std::optional<QString> Imagem;
-    std::optional<QString> HTML;
-};
-
-QString NomeListado(const QString& padrao, const TPagina& pagina, const QString& nomeLivro, const QString& extensao)
-{
-    return NomeArquivoHTML(ForcaExtensao(TPagina::FormataNome(padrao, pagina.GetNumero(), &pagina, nomeLivro), extensao));
-}
-
 // One button picture, copied at most once a run; its failure is listed once.
 struct TBotao {
     const QString& Origem;
@@ -123,20 +113,12 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
 {
     TResultadoExportacao resultado;
     const QString nomeLivro = hq.GetNome();
-    const QString extensao = ExtensaoFormato(opcoes.Formato);
 
-    std::vector<TNomesPagina> nomes;
     TContextoPaginaHTML ctx;
     ctx.NomeLivro = nomeLivro;
     ctx.Autor = hq.GetAutor();
     ctx.Ano = hq.GetAno();
     ctx.TotalPaginas = hq.QuantidadePaginas();
-    for (TPagina* pagina : paginas) {
-        TNomesPagina n {NomeImagemHTML(opcoes.Padrao, *pagina, nomeLivro, opcoes.Formato),
-            NomePaginaHTML(opcoes.Padrao, *pagina, nomeLivro)};
-        ctx.ArquivosHTML.push_back(n.HTML.value_or(QString()));
-        nomes.push_back(n);
-    }
 
     std::optional<TModeloHTML> modelo;
     QString motivoModelo;
@@ -145,23 +127,39 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
 
     // The names every page takes, in page order, before any page is rendered: a picture or page name an
     // earlier page took would overwrite that page's file.
-    QStringList caminhosImagem, caminhosHTML, recusas;
+    // Every page gets a name (NomeImagemHTML mends one that could not be a file's), so only a name that
+    // an earlier page took keeps a page from being written; the links lead only to the pages written,
+    // never to a name that would open another page or none.
+    QStringList imagens, nomesHTML, caminhosImagem, caminhosHTML, recusas;
     std::vector<const TPagina*> aRenderizar;
+    std::vector<int> posicao; // in the links, or -1
     QSet<QString> usados;
     for (size_t i = 0; i < paginas.size(); ++i) {
         const TPagina& pagina = *paginas[i];
-        const QString caminhoImagem = JuntaCaminho(pasta, nomes[i].Imagem.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, extensao)));
-        const QString caminhoHTML = JuntaCaminho(pasta, nomes[i].HTML.value_or(NomeListado(opcoes.Padrao, pagina, nomeLivro, QStringLiteral("html"))));
-        const bool aceitos = nomes[i].Imagem && nomes[i].HTML;
-        const bool grava = aceitos && !usados.contains(caminhoImagem) && !usados.contains(caminhoHTML);
+        const QString imagem = NomeImagemHTML(opcoes.Padrao, pagina, nomeLivro, opcoes.Formato);
+        const QString nomeHTML = NomePaginaHTML(opcoes.Padrao, pagina, nomeLivro, opcoes.Formato);
+        const QString caminhoImagem = JuntaCaminho(pasta, imagem);
+        const QString caminhoHTML = JuntaCaminho(pasta, nomeHTML);
+        const bool grava = !usados.contains(caminhoImagem) && !usados.contains(caminhoHTML);
         if (grava) {
             usados.insert(caminhoImagem);
             usados.insert(caminhoHTML);
+            posicao.push_back(int(ctx.ArquivosHTML.size()));
+            ctx.ArquivosHTML.push_back(nomeHTML);
+        } else {
+            posicao.push_back(-1);
         }
+        imagens << imagem;
+        nomesHTML << nomeHTML;
         caminhosImagem << caminhoImagem;
         caminhosHTML << caminhoHTML;
-        recusas << (!aceitos ? T::NomeRecusado : grava ? QString() : T::NomeRepetido);
+        recusas << (grava ? QString() : T::NomeRepetido);
         aRenderizar.push_back(grava ? &pagina : nullptr);
+    }
+    // The renderer cuts a picture past the largest page to fit: such a run writes nothing.
+    if (!TamanhosCabem(paginas, opcoes)) {
+        RecusaTamanhos(paginas, opcoes, caminhosImagem, resultado);
+        return resultado;
     }
 
     // Asked within a long page: the window takes Cancel, and Cancel drops the page.
@@ -174,13 +172,58 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
     const bool botoes = cfg.TipoLayout == 0 && cfg.UsarNavegacao && cfg.UsarImagem;
     TBotao anterior {cfg.ImagemPaginaAnterior}, proxima {cfg.ImagemProximaPagina};
 
+    // Writes page i's HTML file with the links in ctx; Escrita, Falha (the reason in `motivo`) or Cancelada.
+    enum TDesfecho { Escrita, Falha, Cancelada };
+    const auto escreveHTML = [&](size_t i, int largura, int altura, QString& motivo) {
+        ctx.Largura = largura;
+        ctx.Altura = altura;
+        ctx.Pagina = paginas[i];
+        ctx.Indice = posicao[i];
+        ctx.Imagem = imagens[int(i)];
+        std::optional<QStringList> linhas;
+        TCodificacaoHTML codificacao = TCodificacaoHTML::Windows1252;
+        if (cfg.TipoLayout == 0) {
+            if (botoes && ctx.Indice > 0)
+                CopiaBotao(anterior, pasta, resultado);
+            if (botoes && ctx.Indice + 1 < int(ctx.ArquivosHTML.size()))
+                CopiaBotao(proxima, pasta, resultado);
+            linhas = LinhasPaginaSimples(cfg, ctx);
+        } else if (modelo) {
+            codificacao = modelo->Codificacao;
+            linhas = LinhasPaginaPersonalizada(modelo->Linhas, cfg, ctx, continua);
+            if (!linhas)
+                return Cancelada;
+            // A UTF-8 template that does not say so gets the byte order mark, which every browser reads.
+            if (codificacao == TCodificacaoHTML::UTF8 && !modelo->Declarada) {
+                if (linhas->isEmpty())
+                    linhas->append(QString());
+                linhas->first().prepend(QChar(0xFEFF));
+            }
+        } else {
+            motivo = motivoModelo;
+            return Falha;
+        }
+        const TResultadoArquivo escrita = GravaLinhasHTML(caminhosHTML[int(i)], *linhas, codificacao, continua);
+        if (escrita)
+            return Escrita;
+        if (progresso && progresso->Cancelado())
+            return Cancelada;
+        motivo = escrita.Motivo;
+        return Falha;
+    };
+
+    struct TPaginaEscrita {
+        size_t Indice;
+        int Largura;
+        int Altura;
+    };
+    std::vector<TPaginaEscrita> escritas;
+    bool cancelado = false;
     TFilaRenderizacao fila(aRenderizar, opcoes, opcoes.Trabalhadores);
-    for (size_t i = 0; i < paginas.size(); ++i) {
-        TPagina& pagina = *paginas[i];
+    for (size_t i = 0; i < paginas.size() && !cancelado; ++i) {
         if (progresso)
-            progresso->Mensagem(MensagemConvertendo(pagina));
+            progresso->Mensagem(MensagemConvertendo(*paginas[i]));
         const QString& caminhoImagem = caminhosImagem[int(i)];
-        const QString& caminhoHTML = caminhosHTML[int(i)];
         const TPaginaCodificada codificada = fila.Toma();
         ListaOcorrencias().append(codificada.Ocorrencias);
         QString motivo = recusas[int(i)];
@@ -191,53 +234,40 @@ TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& pag
         if (!motivo.isEmpty()) {
             resultado.AdicionaFalha(caminhoImagem, motivo);
         } else {
-            ctx.Largura = codificada.Largura;
-            ctx.Altura = codificada.Altura;
-            ctx.Pagina = &pagina;
-            ctx.Indice = int(i);
-            ctx.Imagem = *nomes[i].Imagem;
-            std::optional<QStringList> linhas;
-            TCodificacaoHTML codificacao = TCodificacaoHTML::Windows1252;
-            bool cancelada = false;
-            if (cfg.TipoLayout == 0) {
-                if (botoes && i > 0)
-                    CopiaBotao(anterior, pasta, resultado);
-                if (botoes && i + 1 < paginas.size())
-                    CopiaBotao(proxima, pasta, resultado);
-                linhas = LinhasPaginaSimples(cfg, ctx);
-            } else if (modelo) {
-                codificacao = modelo->Codificacao;
-                linhas = LinhasPaginaPersonalizada(modelo->Linhas, cfg, ctx, continua);
-                cancelada = !linhas;
-                // A UTF-8 template that does not say so gets the byte order mark, which every browser reads.
-                if (linhas && codificacao == TCodificacaoHTML::UTF8 && !modelo->Declarada) {
-                    if (linhas->isEmpty())
-                        linhas->append(QString());
-                    linhas->first().prepend(QChar(0xFEFF));
-                }
-            } else {
-                motivo = motivoModelo;
-            }
-            if (linhas) {
-                const TResultadoArquivo escrita = GravaLinhasHTML(caminhoHTML, *linhas, codificacao, continua);
-                if (escrita) {
-                    if (resultado.PrimeiraPagina.isEmpty())
-                        resultado.PrimeiraPagina = caminhoHTML;
-                } else if (progresso && progresso->Cancelado()) {
-                    cancelada = true;
-                } else {
-                    motivo = escrita.Motivo;
-                }
-            }
-            if (cancelada)
+            const TDesfecho desfecho = escreveHTML(i, codificada.Largura, codificada.Altura, motivo);
+            if (desfecho == Cancelada)
                 break;
-            if (!motivo.isEmpty())
-                resultado.AdicionaFalha(caminhoHTML, motivo);
+            if (desfecho == Escrita) {
+                escritas.push_back({i, codificada.Largura, codificada.Altura});
+                if (resultado.PrimeiraPagina.isEmpty())
+                    resultado.PrimeiraPagina = caminhosHTML[int(i)];
+            } else {
+                resultado.AdicionaFalha(caminhosHTML[int(i)], motivo);
+            }
         }
         if (progresso) {
             progresso->Avanca();
-            if (progresso->Cancelado())
+            cancelado = progresso->Cancelado();
+        }
+    }
+
+    // A page the links counted on was not written after all (its picture or its page failed): the pages
+    // written are written again, linked only among themselves, so none links to a page that is not there.
+    // A cancelled run stops where it was.
+    const bool completa = !cancelado && !(progresso && progresso->Cancelado());
+    if (completa && !escritas.empty() && escritas.size() < ctx.ArquivosHTML.size()) {
+        ctx.ArquivosHTML.clear();
+        for (const TPaginaEscrita& e : escritas) {
+            posicao[e.Indice] = int(ctx.ArquivosHTML.size());
+            ctx.ArquivosHTML.push_back(nomesHTML[int(e.Indice)]);
+        }
+        for (const TPaginaEscrita& e : escritas) {
+            QString motivo;
+            const TDesfecho desfecho = escreveHTML(e.Indice, e.Largura, e.Altura, motivo);
+            if (desfecho == Cancelada)
                 break;
+            if (desfecho == Falha)
+                resultado.AdicionaFalha(caminhosHTML[int(e.Indice)], motivo);
         }
     }
     return resultado;

@@ -12,9 +12,13 @@ class THQ;
 class TPagina;
 
 // One picture and one HTML page per page of the export list, linked to one another in the list's
-// order. A page is a failure when its picture or its HTML page is not written: a refused name, a name an
-// earlier page of the run already took, a rendering or write error, a template that is missing, is not
-// a text file or cannot be read. A button picture that exists and cannot be copied is a failure too.
+// order. A page is a failure when its picture or its HTML page is not written: a name an earlier page of
+// the run already took, a rendering or write error, a template that is missing, is not a text file or
+// cannot be read. No page links to a page the run did not write: a page whose name an earlier one took is
+// left out of the links, and when a page fails as it is written the pages written before it are written
+// again without it (unless the run was cancelled). A name that could not be a file's is mended, not
+// refused. A button picture that exists and cannot be copied is a failure too. A page whose picture would
+// pass the largest page makes the whole run write nothing (see ExportaImagens).
 // Every failure carries its reason. Cancel stops the run after the page in hand, or within a page that
 // takes long (a long template), which then is not written. No file is written through a symbolic link.
 TResultadoExportacao ExportaHTML(const THQ& hq, const std::vector<TPagina*>& paginas, const TOpcoesImagem& opcoes,

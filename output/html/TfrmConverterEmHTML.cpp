@@ -9,6 +9,7 @@
 #include "model/comum/Mensagens.h"
 #include "model/comum/Pastas.h"
 #include "model/livro/THQ.h"
+#include "output/exportacao/DesligamentoDono.h"
 #include "output/exportacao/TControlesExportacao.h"
 #include "output/exportacao/TProgressoJanela.h"
 #include "output/exportacao/TextosExportacao.h"
@@ -255,6 +256,11 @@ TfrmConverterEmHTML::TfrmConverterEmHTML(QWidget* dono)
     CarregaConfiguracaoHTML(padrao);
     // The built-in layout's tab is the tallest; the window opens large enough for it.
     resize(680, 660);
+}
+
+TfrmConverterEmHTML::~TfrmConverterEmHTML()
+{
+    DesligaFilhosDoDono(this);
 }
 
 void TfrmConverterEmHTML::DefineSelecao(const std::vector<int>& paginas)

@@ -26,6 +26,7 @@ class TfrmConverterEmHTML : public TVinhetariumFormDialogoConfirmacao {
     Q_OBJECT
 public:
     explicit TfrmConverterEmHTML(QWidget* dono = nullptr);
+    ~TfrmConverterEmHTML() override;
 
     TVinhetariumPageControl* pgOpcoesHTML = nullptr;
     TControlesExportacao* Controles = nullptr;

@@ -1,5 +1,6 @@
 #include "output/html/TfrmNavegadorHTML.h"
 #include "model/comum/Mensagens.h"
+#include "output/exportacao/DesligamentoDono.h"
 #include "output/html/PaginaVisualizada.h"
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,11 @@ TfrmNavegadorHTML::TfrmNavegadorHTML(QWidget* dono, IAbreNavegador* navegador, I
     connect(acImprimir, &QAction::triggered, this, &TfrmNavegadorHTML::acImprimirExecute);
     connect(acSair, &QAction::triggered, this, &QDialog::accept);
     EscolheArquivo = [this](QString& arquivo) { return EscolheArquivoGravacao(this, arquivo); };
+}
+
+TfrmNavegadorHTML::~TfrmNavegadorHTML()
+{
+    DesligaFilhosDoDono(this);
 }
 
 bool TfrmNavegadorHTML::Prepara(const QString& documento, const QString& titulo, const QString& alvo)

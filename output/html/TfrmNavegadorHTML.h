@@ -49,6 +49,7 @@ class TfrmNavegadorHTML : public QDialog {
 public:
     explicit TfrmNavegadorHTML(QWidget* dono = nullptr, IAbreNavegador* navegador = nullptr,
         IImprimeDocumento* impressora = nullptr);
+    ~TfrmNavegadorHTML() override;
 
     QWidget* pnCabecalho = nullptr;
     QTextBrowser* Navegador = nullptr;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +123,50 @@ TEST_P(ValidacaoImagem, MensagemEFocoNaOrdem)
     }
 }
 
+struct CasoTamanho {
+    const char* descricao;
+    bool emPixels;
+    int valor; // the width in pixels, or the width percentage (the proportion kept)
+    const char* foco;
+};
+
+class TamanhoAlemDoLimite : public DialogoImagem, public ::testing::WithParamInterface<CasoTamanho> {};
+
+// 8000 % of a 400 x 400 page is 32000 x 32000: the window refuses it with the message of the page and
+// resize dialogs, keeps the focus on the size and writes nothing (no strip of the page called a success).
+TEST_P(TamanhoAlemDoLimite, RecusadoComAMensagemDoLimite)
+{
+    const CasoTamanho& caso = GetParam();
+    hq->GetModelo()->SetLargura(400);
+    hq->GetModelo()->SetAltura(400);
+    for (int n = 1; n <= hq->QuantidadePaginas(); ++n) {
+        hq->GetPagina(n)->SetLargura(400);
+        hq->GetPagina(n)->SetAltura(400);
+    }
+    ASSERT_TRUE(Abre());
+    QWidget* edit = dialogo.findChild<QWidget*>(QLatin1String(caso.foco));
+    ASSERT_TRUE(edit);
+    if (caso.emPixels)
+        c().rbEmPixels->click();
+    edit->setFocus();
+    static_cast<TCustomSpinEdit*>(edit)->SelecionaTudo();
+    Digita(&dialogo, QString::number(caso.valor));
+    dialogo.btOk->click();
+    EXPECT_EQ(mensagens.Textos, QStringList({QStringLiteral("O tamanho máximo de uma página é de 32.767 pixels de largura "
+                                                            "ou de altura e de 120.000.000 pixels no total.")}));
+    EXPECT_TRUE(edit->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == edit);
+    EXPECT_TRUE(ArquivosDaPasta(pasta.path()).isEmpty());
+    EXPECT_TRUE(falhas.isEmpty());
+    EXPECT_FALSE(dialogo.Sucesso());
+    EXPECT_TRUE(dialogo.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, TamanhoAlemDoLimite,
+    ::testing::Values(CasoTamanho {"porcentagem", false, 8000, "edPorcentagemLargura"},
+        CasoTamanho {"porcentagem_enorme", false, 100000, "edPorcentagemLargura"},
+        CasoTamanho {"pixels", true, 40000, "edLargura"}),
+    [](const ::testing::TestParamInfo<CasoTamanho>& info) { return std::string(info.param.descricao); });
+
 INSTANTIATE_TEST_SUITE_P(Tabela, ValidacaoImagem,
     ::testing::Values(CasoValidacao {"", 1, 2, "Preencha o nome da imagem.", "edNome"},
         CasoValidacao {" ", 1, 1, nullptr, nullptr},
@@ -195,5 +240,41 @@ TEST_F(DialogoImagem, FalhasListadasEDialogoAberto)
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_EQ(c().ExtensaoEscolhida(), exBitmap);
 }
+
+class FechaComFoco : public ::testing::TestWithParam<const char*> {};
+
+// The window closed while a size edit has the focus, just typed in. On the desktop the window manager may
+// tell the program that the window lost the focus only after the window is gone, so the controls go while
+// the edit still holds the focus: the edit then ends its editing, and that must reach no handler of the
+// controls going away (the sanitizer build stops on a handler run on a half-destroyed object). The
+// controls are deleted here as their window deletes them, with the focus still in the edit.
+TEST_P(FechaComFoco, NenhumHandlerNosControlesQueSeVao)
+{
+    QTemporaryDir pasta;
+    auto hq = LivroExportacao(QStringLiteral("Livro"), {"Capa", "Dois"});
+    TfrmConverterEmImagem dialogo;
+    dialogo.Inicializa();
+    ASSERT_TRUE(dialogo.Prepara(*hq, pasta.path()));
+    dialogo.Controles->rbEmPixels->click();
+    dialogo.show();
+    dialogo.activateWindow();
+    QApplication::processEvents();
+    auto* edit = dialogo.findChild<TCustomSpinEdit*>(QLatin1String(GetParam()));
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->isAncestorOf(QApplication::focusWidget()));
+    Digita(&dialogo, QStringLiteral("5"));
+    QWidget* foco = QApplication::focusWidget();
+    bool terminou = false;
+    QObject::connect(static_cast<QLineEdit*>(foco), &QLineEdit::editingFinished, [&terminou] { terminou = true; });
+    delete dialogo.Controles;
+    dialogo.Controles = nullptr;
+    // The edit did end its editing as it went: the case the handlers must survive.
+    EXPECT_TRUE(terminou);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, FechaComFoco, ::testing::Values("edLargura", "edAltura", "edPorcentagemLargura", "edPorcentagemAltura"));
 
 } // namespace

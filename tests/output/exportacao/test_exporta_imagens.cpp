@@ -114,4 +114,62 @@ TEST_F(ExportaImagensTeste, ListaVaziaESucessoSemArquivos)
     EXPECT_TRUE(ArquivosDaPasta(pasta.path()).isEmpty());
 }
 
+struct CasoLimite {
+    const char* descricao;
+    bool emPixels;
+    int largura; // pixels, or the percentage of both sides
+    int altura;
+    int ladoPagina; // page 3 is square; the others are 40 x 30
+    bool cabe;
+    int falhas; // the pages listed
+};
+
+class LimiteDePixels : public ExportaImagensTeste, public ::testing::WithParamInterface<CasoLimite> {};
+
+// A picture past the largest page the program renders would come out cut to fit (the top strip of the
+// page, reported as written): the run writes nothing and says why, whatever the percentage.
+TEST_P(LimiteDePixels, AlemDoLimiteNadaEscrito)
+{
+    const CasoLimite& c = GetParam();
+    hq->GetPagina(3)->SetLargura(c.ladoPagina);
+    hq->GetPagina(3)->SetAltura(c.ladoPagina);
+    opcoes.EmPixels = c.emPixels;
+    if (c.emPixels) {
+        opcoes.Tamanho.Largura = c.largura;
+        opcoes.Tamanho.Altura = c.altura;
+    } else {
+        opcoes.Tamanho.PorcentagemLargura = c.largura;
+        opcoes.Tamanho.PorcentagemAltura = c.altura;
+    }
+    const std::vector<TPagina*> paginas = PaginasExportadas(*hq, epTodas, 0, 0, {});
+    EXPECT_EQ(TamanhosCabem(paginas, opcoes), c.cabe);
+    if (!c.cabe) {
+        const TResultadoExportacao r = Exporta(paginas);
+        EXPECT_FALSE(r.Sucesso);
+        EXPECT_EQ(ArquivosDaPasta(pasta.path()), QStringList());
+        ASSERT_FALSE(r.Motivos.isEmpty());
+        for (const QString& motivo : r.Motivos)
+            EXPECT_EQ(motivo, QStringLiteral("O tamanho máximo de uma página é de 32.767 pixels de largura ou de altura e de "
+                                             "120.000.000 pixels no total."));
+        EXPECT_EQ(r.Falhas.size(), c.falhas);
+        if (c.falhas == 1) {
+            EXPECT_EQ(r.Falhas, QStringList({Caminho("Fim.jpg")}));
+        }
+        EXPECT_EQ(progresso.Passos, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LimiteDePixels,
+    ::testing::Values(CasoLimite {"pixels_no_limite", true, 32767, 3662, 40, true, 0},
+        CasoLimite {"pixels_lado_demais", true, 32768, 10, 40, false, 4},
+        CasoLimite {"pixels_altura_demais", true, 10, 32768, 40, false, 4},
+        CasoLimite {"pixels_total_demais", true, 32000, 3751, 40, false, 4},
+        CasoLimite {"porcentagem_que_cabe", false, 200, 200, 40, true, 0},
+        // One page bigger than the others: its own size is what the percentage scales.
+        CasoLimite {"porcentagem_de_uma_pagina", false, 8000, 8000, 400, false, 1},
+        CasoLimite {"porcentagem_no_limite_de_uma_pagina", false, 2738, 2738, 400, true, 0},
+        CasoLimite {"porcentagem_alem_do_limite_de_uma_pagina", false, 2739, 2739, 400, false, 1},
+        CasoLimite {"porcentagem_enorme", false, 100000, 100000, 40, false, 4}),
+    [](const ::testing::TestParamInfo<CasoLimite>& info) { return std::string(info.param.descricao); });
+
 } // namespace

@@ -59,16 +59,11 @@ TEST_P(NomesHTML, ImagemEPaginaDividemONome)
     auto hq = LivroExportacao(QString::fromUtf8(c.livro), {"a", "b", "c"});
     TPagina* p = hq->GetPagina(c.numero);
     p->SetNome(QString::fromUtf8(c.pagina));
-    const auto imagem = NomeImagemHTML(QString::fromUtf8(c.padrao), *p, hq->GetNome(), c.formato);
-    const auto pagina = NomePaginaHTML(QString::fromUtf8(c.padrao), *p, hq->GetNome());
-    if (!c.esperado) {
-        EXPECT_FALSE(imagem.has_value());
-        EXPECT_FALSE(pagina.has_value());
-        return;
-    }
+    const QString imagem = NomeImagemHTML(QString::fromUtf8(c.padrao), *p, hq->GetNome(), c.formato);
+    const QString pagina = NomePaginaHTML(QString::fromUtf8(c.padrao), *p, hq->GetNome(), c.formato);
     const QString base = QString::fromUtf8(c.esperado);
-    EXPECT_EQ(imagem.value_or(QString()), base + ExtensaoFormato(c.formato));
-    EXPECT_EQ(pagina.value_or(QString()), base + QStringLiteral(".html"));
+    EXPECT_EQ(imagem, base + ExtensaoFormato(c.formato));
+    EXPECT_EQ(pagina, base + QStringLiteral(".html"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, NomesHTML,
@@ -76,8 +71,46 @@ INSTANTIATE_TEST_SUITE_P(Tabela, NomesHTML,
         CasoNome {"%H %n", "x", 2, "Ação", exBitmap, "acao_2"},
         CasoNome {"%p", "../../fora", 1, "Livro", exJPEG, "fora"},
         CasoNome {"%p", "a:b", 3, "Livro", exJPEG, "b"},
-        CasoNome {"%p", "..", 1, "Livro", exJPEG, nullptr},
-        CasoNome {"%p", "", 1, "Livro", exJPEG, nullptr}));
+        // The pages link to one another: a name the cut leaves empty is mended, never refused.
+        CasoNome {"%p", "Fim – ? | * :", 3, "Livro", exJPEG, "fim_–________"},
+        CasoNome {"%p", "x/..", 1, "Livro", exBitmap, "x_.."},
+        CasoNome {"%p", "..", 1, "Livro", exJPEG, "__"},
+        CasoNome {"%p", ".", 1, "Livro", exJPEG, "_"},
+        CasoNome {"%p", "", 1, "Livro", exJPEG, "_"},
+        CasoNome {"%p", ":", 1, "Livro", exJPEG, "_"}));
+
+struct CasoNomeLongo {
+    const char* descricao;
+    QString pagina;
+    int formato;
+};
+
+class NomesHTMLLongos : public ::testing::TestWithParam<CasoNomeLongo> {};
+
+// The system takes names of at most 255 bytes: a longer page name is cut so that both files are written,
+// still sharing their base name.
+TEST_P(NomesHTMLLongos, CortadosAte255Bytes)
+{
+    const CasoNomeLongo& c = GetParam();
+    auto hq = LivroExportacao(QStringLiteral("Livro"), {"a"});
+    TPagina* p = hq->GetPagina(1);
+    p->SetNome(c.pagina);
+    const QString imagem = NomeImagemHTML(QStringLiteral("%p"), *p, hq->GetNome(), c.formato);
+    const QString pagina = NomePaginaHTML(QStringLiteral("%p"), *p, hq->GetNome(), c.formato);
+    EXPECT_LE(imagem.toUtf8().size(), 255);
+    EXPECT_EQ(pagina.toUtf8().size() > 250, true) << pagina.toStdString();
+    EXPECT_LE(pagina.toUtf8().size(), 255);
+    ASSERT_TRUE(pagina.endsWith(QStringLiteral(".html")));
+    ASSERT_TRUE(imagem.endsWith(ExtensaoFormato(c.formato)));
+    EXPECT_EQ(pagina.chopped(5), imagem.chopped(4));
+    EXPECT_TRUE(c.pagina.toLower().startsWith(pagina.chopped(5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, NomesHTMLLongos,
+    ::testing::Values(CasoNomeLongo {"ascii", QString(252, u'a'), exJPEG}, CasoNomeLongo {"ascii_bmp", QString(400, u'b'), exBitmap},
+        CasoNomeLongo {"tres_bytes", QString(120, QChar(0x6F2B)), exJPEG},
+        CasoNomeLongo {"quatro_bytes", QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100), exJPEG}),
+    [](const ::testing::TestParamInfo<CasoNomeLongo>& info) { return std::string(info.param.descricao); });
 
 struct CasoLista {
     int escolha;

@@ -5,6 +5,7 @@
 #include "output/html/TfrmConverterEmHTML.h"
 #include "platform/Cores.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -142,6 +143,33 @@ TEST_F(DialogoHTML, ModeloAusenteEFalha)
     EXPECT_TRUE(dialogo.isVisible());
     EXPECT_FALSE(dialogo.Conclui());
     EXPECT_EQ(hq->ConfiguracaoHTML().TipoLayout, 0);
+}
+
+// 8000 % of a 400 x 400 page: refused with the limit's message before anything is written, the focus on
+// the percentage.
+TEST_F(DialogoHTML, TamanhoAlemDoLimiteRecusado)
+{
+    for (int n = 1; n <= hq->QuantidadePaginas(); ++n) {
+        hq->GetPagina(n)->SetLargura(400);
+        hq->GetPagina(n)->SetAltura(400);
+    }
+    Abre();
+    c().edPorcentagemLargura->setFocus();
+    c().edPorcentagemLargura->SelecionaTudo();
+    for (QChar letra : QStringLiteral("8000")) {
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(letra));
+        QApplication::sendEvent(QApplication::focusWidget(), &aperta);
+    }
+    ASSERT_DOUBLE_EQ(double(c().edPorcentagemAltura->Valor()), 8000.0);
+    dialogo.btOk->click();
+    EXPECT_EQ(mensagens.Textos, QStringList({QStringLiteral("O tamanho máximo de uma página é de 32.767 pixels de largura "
+                                                            "ou de altura e de 120.000.000 pixels no total.")}));
+    EXPECT_TRUE(c().edPorcentagemLargura->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(ArquivosDaPasta(pasta.path()).isEmpty());
+    EXPECT_TRUE(falhas.isEmpty());
+    EXPECT_TRUE(visualizados.isEmpty());
+    EXPECT_FALSE(dialogo.Sucesso());
+    EXPECT_TRUE(dialogo.isVisible());
 }
 
 TEST_F(DialogoHTML, TextosLongosCortados)

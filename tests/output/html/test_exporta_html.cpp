@@ -113,6 +113,23 @@ TEST_F(ExportaHTMLTeste, NomesRepetidosSaoFalhas)
     EXPECT_TRUE(QString::fromLatin1(LeArquivo(Caminho("capa.html"))).contains(QStringLiteral("capa.jpg")));
 }
 
+// A page whose picture would pass the largest page (here 8000 % of a 400 x 400 page, as 32000 x 32000):
+// the run writes no picture and no page, and lists that page with the limit's message.
+TEST_F(ExportaHTMLTeste, TamanhoAlemDoLimiteNadaEscrito)
+{
+    hq->GetPagina(2)->SetLargura(400);
+    hq->GetPagina(2)->SetAltura(400);
+    opcoes.Tamanho.PorcentagemLargura = 8000;
+    opcoes.Tamanho.PorcentagemAltura = 8000;
+    const TResultadoExportacao r = ExportaTodas();
+    EXPECT_FALSE(r.Sucesso);
+    EXPECT_EQ(r.Falhas, QStringList({Caminho("pagina_dois.jpg")}));
+    EXPECT_EQ(r.Motivos, QStringList({QStringLiteral("O tamanho máximo de uma página é de 32.767 pixels de largura ou de "
+                                                     "altura e de 120.000.000 pixels no total.")}));
+    EXPECT_EQ(ArquivosDaPasta(pasta.path()), QStringList());
+    EXPECT_TRUE(r.PrimeiraPagina.isEmpty());
+}
+
 TEST_F(ExportaHTMLTeste, PaginaQueNaoPodeSerEscritaEFalha)
 {
     ASSERT_TRUE(QDir().mkpath(Caminho("fim.html"))); // a folder where the page should go

@@ -269,7 +269,7 @@ TEST_F(ExportacaoSegura, CreditoSemEndereco)
 struct CasoNomePagina {
     const char* descricao;
     QString pagina;
-    QString base; // the page's files are base.jpg and base.html; empty: the page is a failure
+    QString base; // the page's files are base.jpg and base.html
     const char* motivo;
 };
 
@@ -300,9 +300,70 @@ INSTANTIATE_TEST_SUITE_P(Tabela, NomeDePaginaHostil,
         CasoNomePagina {"quebra_de_linha", "a\nb", "a_b", ""}, CasoNomePagina {"hifen", "-rf", "-rf", ""},
         CasoNomePagina {"cerquilha", "Nº #1", "nº_#1", ""}, CasoNomePagina {"porcento", "%41", "%41", ""},
         CasoNomePagina {"acentos", "Ação", "acao", ""},
-        CasoNomePagina {"ponto_ponto", "..", "", "o nome não serve para um arquivo"},
-        CasoNomePagina {"longo_demais", QString(252, u'a'), "", "o nome é longo demais"}),
+        // The other pages link to every page: a name that cannot be a file's is mended, not refused.
+        CasoNomePagina {"ponto_ponto", "..", "__", ""}, CasoNomePagina {"dois_pontos_no_fim", "Fim :", "fim__", ""},
+        CasoNomePagina {"longo_demais", QString(252, u'a'), QString(250, u'a'), ""}),
     [](const ::testing::TestParamInfo<CasoNomePagina>& info) { return std::string(info.param.descricao); });
+
+struct CasoLinks {
+    const char* descricao;
+    QString meio; // the name of the second of three pages
+    QStringList escritas; // the pages written, in order
+    QString pasta = {}; // a folder in the way of this file of the run
+};
+
+class LinksSoParaPaginasEscritas : public ExportacaoSegura,
+                                   public ::testing::WithParamInterface<std::tuple<CasoLinks, int>> {};
+
+// Every link of every page written opens another page the run wrote, the previous and next ones among
+// them: never the page itself (an empty address) nor another page under a name a page did not get.
+TEST_P(LinksSoParaPaginasEscritas, NenhumLinkParaPaginaNaoEscrita)
+{
+    const CasoLinks& c = std::get<0>(GetParam());
+    hq->GetPagina(2)->SetNome(c.meio);
+    if (!c.pasta.isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(Caminho(c.pasta)));
+    }
+    UsaModelo("<html><body><img src=\"<IMAGEM>\">"
+              "<PAGINA_ANTERIOR>a</PAGINA_ANTERIOR><PROXIMA_PAGINA>p</PROXIMA_PAGINA></body></html>");
+    cfg.TipoLayout = std::get<1>(GetParam());
+    const TResultadoExportacao r = Exporta();
+    EXPECT_EQ(r.Sucesso, c.escritas.size() == 3) << LinhasFalhas(r).join(' ').toStdString();
+    QStringList achadas = ArquivosDaPasta(pasta).filter(QStringLiteral(".html"));
+    QStringList esperadas = c.escritas;
+    achadas.sort();
+    esperadas.sort();
+    EXPECT_EQ(achadas, esperadas);
+    for (int i = 0; i < c.escritas.size(); ++i) {
+        const QString pagina = Caminho(c.escritas[i]);
+        ASSERT_TRUE(QFileInfo::exists(pagina)) << TudoNaPasta(pasta).join(' ').toStdString();
+        QStringList links = Destinos(pagina, "href");
+        for (const QString& link : links)
+            EXPECT_TRUE(link != pagina && c.escritas.contains(QFileInfo(link).fileName()) && QFileInfo(link).path() == pasta)
+                << c.escritas[i].toStdString() << " -> " << link.toStdString();
+        if (i > 0) {
+            EXPECT_TRUE(links.contains(Caminho(c.escritas[i - 1]))) << c.escritas[i].toStdString();
+        }
+        if (i + 1 < c.escritas.size()) {
+            EXPECT_TRUE(links.contains(Caminho(c.escritas[i + 1]))) << c.escritas[i].toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LinksSoParaPaginasEscritas,
+    ::testing::Combine(::testing::Values(CasoLinks {"dois_pontos", "Fim – ? | * :", {"capa.html", "fim_–________.html", "fim.html"}},
+                           CasoLinks {"ponto_ponto", "..", {"capa.html", "__.html", "fim.html"}},
+                           CasoLinks {"vazio", "", {"capa.html", "_.html", "fim.html"}},
+                           CasoLinks {"longo", QString(300, u'm'), {"capa.html", QString(250, u'm') + ".html", "fim.html"}},
+                           // Its name taken by the first page, it is not written; the others link past it.
+                           CasoLinks {"repetido", "CAPA", {"capa.html", "fim.html"}},
+                           // Its picture or its page cannot be written: the pages before it no longer link to it.
+                           CasoLinks {"figura_nao_gravada", "Meio", {"capa.html", "fim.html"}, "meio.jpg"},
+                           CasoLinks {"pagina_nao_gravada", "Meio", {"capa.html", "fim.html"}, "meio.html"}),
+        ::testing::Values(0, 1)),
+    [](const ::testing::TestParamInfo<std::tuple<CasoLinks, int>>& info) {
+        return std::string(std::get<0>(info.param).descricao) + (std::get<1>(info.param) ? "_modelo" : "_simples");
+    });
 
 enum class Tipo { Arquivo, LinkParaArquivo, Fila, LinkParaFila, Pasta, BytesForaDoUTF8 };
 
