@@ -59,22 +59,25 @@ inline void MostraAbaDe(QWidget* w)
     }
 }
 
-// Makes the window with `cria` once for each of its boxes, shows it active, puts the focus in that box,
-// types `tecla` there and destroys the window as it is. Gives the number of boxes that held the focus, so
-// a test can tell that it reached them.
-inline int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<QWidget>()>& cria, QChar tecla = u'1')
+// Makes the window's owner with `cria` once for each box of its window, shows the window active, puts the
+// focus in that box, types `tecla` there and destroys the owner as it is. Gives the number of boxes that
+// held the focus, so a test can tell that it reached them.
+template <class Dono>
+int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<Dono>()>& cria,
+    const std::function<QWidget&(Dono&)>& janelaDe, QChar tecla = u'1')
 {
     int focadas = 0;
-    const int total = CaixasDaJanela(*cria()).size();
+    const int total = CaixasDaJanela(janelaDe(*cria())).size();
     for (int i = 0; i < total; ++i) {
-        std::unique_ptr<QWidget> janela = cria();
-        janela->show();
-        QApplication::setActiveWindow(janela.get());
-        if (!QTest::qWaitForWindowActive(janela.get())) {
-            ADD_FAILURE() << "janela não ficou ativa: " << janela->metaObject()->className();
+        std::unique_ptr<Dono> dono = cria();
+        QWidget& janela = janelaDe(*dono);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        if (!QTest::qWaitForWindowActive(&janela)) {
+            ADD_FAILURE() << "janela não ficou ativa: " << janela.metaObject()->className();
             return focadas;
         }
-        const QList<QWidget*> caixas = CaixasDaJanela(*janela);
+        const QList<QWidget*> caixas = CaixasDaJanela(janela);
         if (i >= caixas.size())
             break;
         QWidget* caixa = caixas[i];
@@ -87,7 +90,13 @@ inline int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<QWidget
             continue;
         ++focadas;
         QTest::keyClick(foco, tecla.toLatin1());
-        janela.reset();
+        dono.reset();
     }
     return focadas;
+}
+
+// The same for a window that is its own owner.
+inline int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<QWidget>()>& cria, QChar tecla = u'1')
+{
+    return DestroiComFocoEmCadaCaixa<QWidget>(cria, [](QWidget& janela) -> QWidget& { return janela; }, tecla);
 }
