@@ -58,7 +58,7 @@ void GuardaMenu(QMenu& menu, QWidget& caixa)
     }
 }
 
-}
+} // namespace
 
 QWidget* CaixaTextoEditavel(QObject* objeto)
 {
@@ -73,7 +73,8 @@ QWidget* CaixaTextoEditavel(QObject* objeto)
     return nullptr;
 }
 
-TGuardaColagem::TGuardaColagem(QObject* pai) : QObject(pai)
+TGuardaColagem::TGuardaColagem(QObject* pai)
+    : QObject(pai)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(this);

@@ -28,8 +28,8 @@ inline QList<QWidget*> CaixasDaJanela(QWidget& janela)
     QList<QWidget*> caixas;
     for (QWidget* w : janela.findChildren<QWidget*>()) {
         const bool caixa = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-            || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
-            || qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
+            || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+            || qobject_cast<QAbstractItemView*>(w);
         if (!caixa || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (qobject_cast<QLineEdit*>(w)
@@ -98,5 +98,6 @@ int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<Dono>()>& cria
 // The same for a window that is its own owner.
 inline int DestroiComFocoEmCadaCaixa(const std::function<std::unique_ptr<QWidget>()>& cria, QChar tecla = u'1')
 {
-    return DestroiComFocoEmCadaCaixa<QWidget>(cria, [](QWidget& janela) -> QWidget& { return janela; }, tecla);
+    return DestroiComFocoEmCadaCaixa<QWidget>(
+        cria, [](QWidget& janela) -> QWidget& { return janela; }, tecla);
 }

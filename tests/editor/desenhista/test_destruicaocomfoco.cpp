@@ -1,8 +1,8 @@
-#include "support/DestruicaoComFoco.h"
 #include "editor/desenhista/DialogosElemento.h"
 #include "editor/desenhista/TfrmPoligonos.h"
 #include "model/desenhos/ElementosDesenho.h"
 #include "model/desenhos/TListaElementos.h"
+#include "support/DestruicaoComFoco.h"
 #include <gtest/gtest.h>
 
 // The drawing editor and its vertex dialogs destroyed while a field holds the focus with a pending edit:

@@ -1,8 +1,8 @@
-#include "support/ColagemTeste.h"
 #include "editor/dialogos/TfrmConfiguraBalao.h"
 #include "editor/dialogos/TfrmConfiguraTexto.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TTexto.h"
+#include "support/ColagemTeste.h"
 #include <QPlainTextEdit>
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "support/DestruicaoComFoco.h"
 #include "editor/dialogos/TfrmAssociarAoQuadrinho.h"
 #include "editor/dialogos/TfrmConfiguraBalao.h"
 #include "editor/dialogos/TfrmConfiguraGrid.h"
@@ -14,6 +13,7 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TTexto.h"
 #include "model/livro/THQ.h"
+#include "support/DestruicaoComFoco.h"
 #include <gtest/gtest.h>
 
 // Closing a dialog while one of its fields holds the focus with a pending edit ran the field's

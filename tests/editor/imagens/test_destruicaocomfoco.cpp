@@ -1,5 +1,5 @@
-#include "support/DestruicaoComFoco.h"
 #include "editor/imagens/TfrmSelecionaImagem.h"
+#include "support/DestruicaoComFoco.h"
 #include <gtest/gtest.h>
 
 // The picture chooser destroyed while a box holds the focus with a pending edit: no handler of it may run

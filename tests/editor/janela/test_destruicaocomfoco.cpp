@@ -38,8 +38,7 @@ struct TProgramaAberto {
 
 TEST(DestruicaoComFoco, NenhumManipuladorRodaNaJanelaPrincipalMeioDestruida)
 {
-    const int focadas = DestroiComFocoEmCadaCaixa<TProgramaAberto>(
-        [] { return std::make_unique<TProgramaAberto>(); },
+    const int focadas = DestroiComFocoEmCadaCaixa<TProgramaAberto>([] { return std::make_unique<TProgramaAberto>(); },
         [](TProgramaAberto& p) -> QWidget& { return p.Programa->Principal(); });
     EXPECT_GT(focadas, 0);
 }

@@ -1,5 +1,4 @@
 #include "LivrosRecentesTeste.h"
-#include "support/DestruicaoComFoco.h"
 #include "editor/livros/TSeletorArquivoHQ.h"
 #include "editor/livros/TfrmAbrirHQ.h"
 #include "editor/livros/TfrmAbrirHQLista.h"
@@ -7,6 +6,7 @@
 #include "editor/livros/TfrmEditaHQ.h"
 #include "editor/livros/TfrmSelecionaPasta.h"
 #include "model/comum/Textos.h"
+#include "support/DestruicaoComFoco.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/ColagemTeste.h"
 #include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
+#include "support/ColagemTeste.h"
 #include <QPlainTextEdit>
 #include <functional>
 #include <gtest/gtest.h>

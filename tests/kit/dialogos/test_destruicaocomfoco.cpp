@@ -1,7 +1,7 @@
-#include "support/DestruicaoComFoco.h"
 #include "kit/dialogos/TfrmConfirmacao.h"
 #include "kit/dialogos/TfrmDialogoEdicaoMemo.h"
 #include "kit/dialogos/TfrmOcorrencias.h"
+#include "support/DestruicaoComFoco.h"
 #include <gtest/gtest.h>
 
 // A dialog destroyed while one of its boxes holds the focus with a pending edit: no handler of the dialog

@@ -219,4 +219,4 @@ TEST(GuardaColagem, InstaladaUmaVez)
     qDeleteAll(guardas());
 }
 
-}
+} // namespace

@@ -1,9 +1,9 @@
 #include "FalsosImpressao.h"
 #include "ServicosFalsos.h"
-#include "support/DestruicaoComFoco.h"
 #include "output/impressao/TfrmConfiguraImpressaoPagina.h"
 #include "output/impressao/TfrmImpressao.h"
 #include "output/impressao/TfrmPapelParaDesenho.h"
+#include "support/DestruicaoComFoco.h"
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
