@@ -58,8 +58,8 @@ void GuardaMenu(QMenu& menu, QWidget& caixa)
     }
 }
 
-} // namespace
-
+// The multi-line box (QPlainTextEdit, QTextEdit or one derived from them) that `objeto` is, or whose
+// viewport it is, when the box takes typed text; otherwise null.
 QWidget* CaixaTextoEditavel(QObject* objeto)
 {
     if (!objeto || !objeto->isWidgetType())
@@ -72,6 +72,8 @@ QWidget* CaixaTextoEditavel(QObject* objeto)
         return area;
     return nullptr;
 }
+
+} // namespace
 
 TGuardaColagem::TGuardaColagem(QObject* pai)
     : QObject(pai)

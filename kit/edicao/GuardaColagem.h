@@ -3,17 +3,12 @@
 
 class QCoreApplication;
 class QMimeData;
-class QWidget;
 
 // Qt 6.4's text control reads the first format of what it is handed to paste without asking whether there
 // is one. An X clipboard that nobody owns hands over data with no format at all, so a paste into a
 // multi-line box with an empty clipboard killed the program. Data without a format is never handed to a
 // text box: such a paste does nothing.
 bool DadosColaveis(const QMimeData* dados);
-
-// The multi-line text box (QPlainTextEdit, QTextEdit or one derived from them) that `objeto` is, or whose
-// viewport it is, when the box takes typed text; otherwise null.
-QWidget* CaixaTextoEditavel(QObject* objeto);
 
 // The application-wide guard: every road a user has to paste into any multi-line box of the program (the
 // paste keys, the middle button's X selection, a drop, the context menu's paste) does nothing when the data
