@@ -1,4 +1,5 @@
 #include "Aplicacao.h"
+#include "kit/edicao/GuardaColagem.h"
 #include "platform/ExcecoesPlataforma.h"
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,6 +11,7 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Vinhetarium"));
     InstalaTraducoesQt(*this);
+    InstalaGuardaColagem(*this);
 }
 
 QTranslator* TAplicacao::InstalaTraducoesQt(QCoreApplication& app)

@@ -1,6 +1,7 @@
 #include "DialogosElemento.h"
 #include "TextosDesenhista.h"
 #include "ProtegeEvento.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/edicao/TBotaoGiro.h"
 #include "kit/edicao/TLabeledCurrencyEdit.h"
 #include "kit/janelas/TPainelMoldura.h"
@@ -43,6 +44,13 @@ TLabeledCurrencyEdit* CriaEdit(QWidget* pai, const char* nome, const QString& ro
 }
 
 } // namespace
+
+TfrmPropriedadesVertice::~TfrmPropriedadesVertice()
+{
+    // A coordinate field, focused while the dialog goes, would report its editing finished and write into
+    // the vertex groups already freed.
+    DesligaDialogo(*this);
+}
 
 TfrmPropriedadesVertice::TfrmPropriedadesVertice(QWidget* dono)
     : TVinhetariumFormDialogoConfirmacao(dono)

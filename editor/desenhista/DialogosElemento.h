@@ -18,6 +18,7 @@ class TfrmPropriedadesVertice : public TVinhetariumFormDialogoConfirmacao {
     Q_OBJECT
 public:
     explicit TfrmPropriedadesVertice(QWidget* dono = nullptr);
+    ~TfrmPropriedadesVertice() override;
 
     void SetVertice(TVertice& vertice);
     std::function<void(TVertice&)> OnAltera;

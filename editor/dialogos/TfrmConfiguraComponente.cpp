@@ -1,6 +1,7 @@
 #include "editor/dialogos/TfrmConfiguraComponente.h"
 #include "editor/dialogos/TAmostraCor.h"
 #include "editor/dialogos/TextosComponentes.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/edicao/TLabeledFloatSpinEdit.h"
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/imagens/TPreviaImagem.h"
@@ -137,7 +138,12 @@ TfrmConfiguraComponente::TfrmConfiguraComponente(QWidget* dono)
     });
 }
 
-TfrmConfiguraComponente::~TfrmConfiguraComponente() = default;
+TfrmConfiguraComponente::~TfrmConfiguraComponente()
+{
+    // Before the dialog hides and its fields go, which tells a focused field its editing finished: the
+    // handlers of the dialogs derived from this one are already gone by then.
+    DesligaDialogo(*this);
+}
 
 void TfrmConfiguraComponente::LigaSaida(QWidget* edit)
 {

@@ -1,5 +1,5 @@
 #include "editor/dialogos/TfrmConfiguraGrid.h"
-#include "editor/dialogos/DesligaDialogo.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/janelas/TPainelMoldura.h"

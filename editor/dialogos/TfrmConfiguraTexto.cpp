@@ -1,6 +1,7 @@
 #include "editor/dialogos/TfrmConfiguraTexto.h"
 #include "editor/dialogos/TAmostraCor.h"
 #include "editor/dialogos/TextosComponentes.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/edicao/TLabeledFloatSpinEdit.h"
 #include "kit/edicao/TLabeledNumericLeveledEdit.h"
 #include "kit/glifos/TBibliotecaImagens.h"
@@ -57,7 +58,7 @@ TfrmConfiguraTexto::TfrmConfiguraTexto(QWidget* dono)
 
     lbTexto = new QLabel(tsTexto);
     lbTexto->setGeometry(12, 6, 200, 16);
-    meTexto = new QPlainTextEdit(tsTexto);
+    meTexto = new TVinhetariumMemo(tsTexto);
     meTexto->setObjectName(QStringLiteral("meTexto"));
     meTexto->setLineWrapMode(QPlainTextEdit::NoWrap);
     meTexto->setGeometry(12, 24, 320, 90);

@@ -1,5 +1,5 @@
 #include "editor/dialogos/TfrmLeiautePagina.h"
-#include "editor/dialogos/DesligaDialogo.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "editor/dialogos/TextosPagina.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/T2DCompatibleComboBox.h"

@@ -1,5 +1,5 @@
 #include "editor/dialogos/TfrmRecalcular.h"
-#include "editor/dialogos/DesligaDialogo.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "editor/dialogos/TextosPagina.h"
 #include "editor/leiautes/TDadosRedimensiona.h"
 #include "kit/DialogosPadrao.h"

@@ -19,6 +19,7 @@
 #include "editor/superficie/TfrmPagina.h"
 #include "kit/DialogosPadrao.h"
 #include "kit/aparencia/Aparencia.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/janelas/TDocaFerramenta.h"
 #include "kit/janelas/TVinhetariumFormFerramenta.h"
 #include "model/comum/Ocorrencias.h"
@@ -166,6 +167,9 @@ TProgramaEditor::~TProgramaEditor()
     m_principal->AoFecharConfirmado = {};
     m_principal->AoTeclaPressionada = {};
     m_principal->AoTeclaSolta = {};
+    // Hiding the main window as it goes tells a focused box its editing finished: no handler of it or of
+    // a tool window may then reach the parts already gone.
+    DesligaDialogo(*m_principal);
     m_ferramentas.reset();
     m_principal.reset();
     m_controlador.reset();

@@ -1,5 +1,6 @@
 #include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/aparencia/Aparencia.h"
+#include "kit/edicao/GuardaColagem.h"
 #include "platform/Cores.h"
 
 namespace {
@@ -61,4 +62,15 @@ TVinhetariumLabeledNumericSpinEdit::TVinhetariumLabeledNumericSpinEdit(QWidget* 
     : TLabeledNumericLeveledEdit(pai)
 {
     RotuloTransparente(EditLabel());
+}
+
+bool TVinhetariumMemo::canInsertFromMimeData(const QMimeData* dados) const
+{
+    return DadosColaveis(dados) && QPlainTextEdit::canInsertFromMimeData(dados);
+}
+
+void TVinhetariumMemo::insertFromMimeData(const QMimeData* dados)
+{
+    if (DadosColaveis(dados))
+        QPlainTextEdit::insertFromMimeData(dados);
 }

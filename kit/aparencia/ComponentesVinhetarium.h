@@ -92,10 +92,16 @@ public:
     explicit TVinhetariumListBox(QWidget* pai = nullptr) : QListWidget(pai) {}
 };
 
+// The program's multi-line box. Every paste into it, by any road (a key, the menu, the middle button, a
+// drop, a call), takes only data that has a format (DadosColaveis): Qt 6.4's control dies on data without one.
 class TVinhetariumMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TVinhetariumMemo(QWidget* pai = nullptr) : QPlainTextEdit(pai) {}
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* dados) const override;
+    void insertFromMimeData(const QMimeData* dados) override;
 };
 
 // In the own look: flat, coloured 0xF7E4DD.

@@ -1,4 +1,5 @@
 #include "TfrmDialogoEdicaoMemo.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/janelas/DonoJanela.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TextosJanelas.h"
@@ -13,7 +14,7 @@ TfrmDialogoEdicaoMemo::TfrmDialogoEdicaoMemo(QWidget* dono)
     setObjectName(QStringLiteral("frmDialogoEdicaoMemo"));
     auto* layout = new QVBoxLayout(pnPrincipal);
     layout->setContentsMargins(14, 14, 14, 14);
-    Memo = new QPlainTextEdit(pnPrincipal);
+    Memo = new TVinhetariumMemo(pnPrincipal);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(Memo);

@@ -1,4 +1,5 @@
 #include "TfrmOcorrencias.h"
+#include "kit/aparencia/ComponentesVinhetarium.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "kit/janelas/TVinhetariumFormDialogoConfirmacao.h"
@@ -20,7 +21,7 @@ TfrmOcorrencias::TfrmOcorrencias(QWidget* dono)
     lbMensagem = new QLabel(pnPrincipal);
     lbMensagem->setObjectName(QStringLiteral("lbMensagem"));
     layout->addWidget(lbMensagem);
-    meOcorrencias = new QPlainTextEdit(pnPrincipal);
+    meOcorrencias = new TVinhetariumMemo(pnPrincipal);
     meOcorrencias->setObjectName(QStringLiteral("meOcorrencias"));
     meOcorrencias->setReadOnly(true);
     meOcorrencias->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

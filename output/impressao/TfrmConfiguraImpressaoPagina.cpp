@@ -3,6 +3,7 @@
 #include "TServicosImpressao.h"
 #include "TextosImpressao.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
@@ -153,7 +154,11 @@ TfrmConfiguraImpressaoPagina::TfrmConfiguraImpressaoPagina(QWidget* dono, TServi
     resize(624 + 2 * BorderWidth(), 226 + 20 + 48 + 22 + 2 * BorderWidth());
 }
 
-TfrmConfiguraImpressaoPagina::~TfrmConfiguraImpressaoPagina() = default;
+TfrmConfiguraImpressaoPagina::~TfrmConfiguraImpressaoPagina()
+{
+    // The percentage field, focused while the dialog goes, would report its editing finished to it.
+    DesligaDialogo(*this);
+}
 
 void TfrmConfiguraImpressaoPagina::Configura()
 {

@@ -5,6 +5,7 @@
 #include "TextosImpressao.h"
 #include "TfrmPreviaImpressao.h"
 #include "kit/aparencia/ComponentesVinhetarium.h"
+#include "kit/dialogos/DesligaDialogo.h"
 #include "kit/glifos/TBibliotecaImagens.h"
 #include "kit/janelas/TPainelMoldura.h"
 #include "model/comum/Dialogos.h"
@@ -78,6 +79,12 @@ TfrmPapelParaDesenho::TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& se
     // Wider than the 290 of old: the title must show whole in the own title bar.
     pnPrincipal->setMinimumSize(300, 206);
     resize(290 + 2 * BorderWidth(), 206 + 20 + 48 + 22 + 2 * BorderWidth());
+}
+
+TfrmPapelParaDesenho::~TfrmPapelParaDesenho()
+{
+    // The copies field, focused while the dialog goes, would report its editing finished to it.
+    DesligaDialogo(*this);
 }
 
 void TfrmPapelParaDesenho::Configura()

@@ -13,6 +13,7 @@ class TfrmPapelParaDesenho : public TVinhetariumFormDialogoConfirmacao {
     Q_OBJECT
 public:
     TfrmPapelParaDesenho(QWidget* dono, TServicosImpressao& servicos);
+    ~TfrmPapelParaDesenho() override;
 
     // Runs the window modally; true when it closed with OK (after printing).
     bool Executa();
