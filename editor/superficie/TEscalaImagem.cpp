@@ -41,9 +41,22 @@ void TEscalaImagem::CopiaParte(const QImage& imagem, const QRect& parte, QImage&
     if (parte.isEmpty() || imagem.isNull())
         return;
     const int largura = parte.width();
-    std::vector<int> colunas(size_t(largura), 0);
-    for (int i = 0; i < largura; ++i)
-        colunas[size_t(i)] = m_x.Origem(parte.left() + i);
+    // Runs of screen columns that show one source column: where each starts, and that column.
+    std::vector<int> inicios, colunas;
+    inicios.reserve(size_t(largura));
+    colunas.reserve(size_t(largura));
+    for (int i = 0; i < largura; ++i) {
+        const int c = m_x.Origem(parte.left() + i);
+        if (colunas.empty() || c != colunas.back()) {
+            inicios.push_back(i);
+            colunas.push_back(c);
+        }
+    }
+    const size_t trechos = colunas.size();
+    inicios.push_back(largura);
+    // Zoomed in twice or more, a source pixel is written eight at a time, as one block: the next run
+    // writes over what this one went past.
+    const bool emBlocos = size_t(largura) >= 2 * trechos;
     int anterior = -1;
     for (int j = 0; j < parte.height(); ++j) {
         auto* destino = reinterpret_cast<QRgb*>(faixa.scanLine(j));
@@ -53,9 +66,19 @@ void TEscalaImagem::CopiaParte(const QImage& imagem, const QRect& parte, QImage&
             std::memcpy(destino, faixa.constScanLine(j - 1), size_t(largura) * sizeof(QRgb));
             continue;
         }
-        const auto* linha = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
-        for (int i = 0; i < largura; ++i)
-            destino[i] = linha[colunas[size_t(i)]];
         anterior = y;
+        const auto* linha = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
+        for (size_t t = 0; t < trechos; ++t) {
+            const QRgb cor = linha[colunas[t]];
+            int i = inicios[t];
+            const int fim = inicios[t + 1];
+            if (emBlocos && fim - i <= 8 && i + 8 <= largura) {
+                const QRgb bloco[8] = { cor, cor, cor, cor, cor, cor, cor, cor };
+                std::memcpy(destino + i, bloco, sizeof bloco);
+                continue;
+            }
+            for (; i < fim; ++i)
+                destino[i] = cor;
+        }
     }
 }
