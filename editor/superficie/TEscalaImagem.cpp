@@ -73,7 +73,7 @@ void TEscalaImagem::CopiaParte(const QImage& imagem, const QRect& parte, QImage&
             int i = inicios[t];
             const int fim = inicios[t + 1];
             if (emBlocos && fim - i <= 8 && i + 8 <= largura) {
-                const QRgb bloco[8] = { cor, cor, cor, cor, cor, cor, cor, cor };
+                const QRgb bloco[8] = {cor, cor, cor, cor, cor, cor, cor, cor};
                 std::memcpy(destino + i, bloco, sizeof bloco);
                 continue;
             }

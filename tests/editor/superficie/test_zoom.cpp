@@ -4,8 +4,8 @@
 #include "editor/superficie/TReguaPagina.h"
 #include "editor/superficie/TStatusCarga.h"
 #include "editor/superficie/TfrmPagina.h"
-#include "model/comum/Ocorrencias.h"
 #include "model/componentes/TQuadrinho.h"
+#include "model/comum/Ocorrencias.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "support/TComponenteTeste.h"
 #include <QApplication>
@@ -19,8 +19,8 @@
 namespace {
 
 // The zoom levels of the zoom bar, as screen pixels per page pixel.
-const long double ZoomsDaBarra[] = { 0.10L, 0.25L, 0.30L, 0.50L, 0.66L, 0.75L, 0.90L, 1.0L, 1.2L, 1.5L, 2.0L,
-    3.0L, 4.0L, 6.0L };
+const long double ZoomsDaBarra[]
+    = {0.10L, 0.25L, 0.30L, 0.50L, 0.66L, 0.75L, 0.90L, 1.0L, 1.2L, 1.5L, 2.0L, 3.0L, 4.0L, 6.0L};
 
 // A picture in which every pixel differs from the ones beside and below it: a column or a row shown one
 // place off changes the colour.
@@ -47,7 +47,8 @@ std::string PrimeiraDiferenca(const QImage& obtida, const QImage& esperada, cons
         return "a picture does not hold the area compared";
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(obtida.constScanLine(y)) + area.left();
-        const auto* b = reinterpret_cast<const QRgb*>(esperada.constScanLine(y + desvio.y())) + area.left() + desvio.x();
+        const auto* b
+            = reinterpret_cast<const QRgb*>(esperada.constScanLine(y + desvio.y())) + area.left() + desvio.x();
         for (int i = 0; i < area.width(); ++i)
             if ((a[i] | 0xFF000000u) != (b[i] | 0xFF000000u)) {
                 std::ostringstream s;
@@ -65,16 +66,16 @@ TEST(EscalaImagem, CadaParteIgualAEscalaDaImagemInteira)
 {
     // A wide picture shows a part restarted at its own start falling out of step far from the origin;
     // the last two pass 32767 screen pixels at the top zoom, where the old stretch changed its rule.
-    const QSize tamanhos[] = { { 131, 197 }, { 400, 600 }, { 7, 3 }, { 3000, 4 }, { 6000, 3 }, { 2, 5500 } };
+    const QSize tamanhos[] = {{131, 197}, {400, 600}, {7, 3}, {3000, 4}, {6000, 3}, {2, 5500}};
     for (const QSize t : tamanhos) {
         const QImage origem = Ruido(t.width(), t.height());
         for (const long double zoom : ZoomsDaBarra) {
             const QSize tela(NaTela(t.width(), zoom), NaTela(t.height(), zoom));
             const QImage inteira = origem.scaled(tela, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const TEscalaImagem escala(origem.size(), tela);
-            const QRect partes[] = { QRect(QPoint(0, 0), tela),
+            const QRect partes[] = {QRect(QPoint(0, 0), tela),
                 QRect(tela.width() / 3, tela.height() / 2, tela.width() - tela.width() / 3, (tela.height() + 1) / 2),
-                QRect(tela.width() - 1, tela.height() - 1, 1, 1), QRect(tela.width() / 7, 1, 5, tela.height() - 1) };
+                QRect(tela.width() - 1, tela.height() - 1, 1, 1), QRect(tela.width() / 7, 1, 5, tela.height() - 1)};
             for (const QRect& pedida : partes) {
                 const QRect parte = pedida & QRect(QPoint(0, 0), tela);
                 if (parte.isEmpty())
@@ -82,8 +83,8 @@ TEST(EscalaImagem, CadaParteIgualAEscalaDaImagemInteira)
                 QImage faixa(parte.size() + QSize(3, 2), QImage::Format_RGB32);
                 escala.CopiaParte(origem, parte, faixa);
                 EXPECT_EQ(PrimeiraDiferenca(faixa, inteira, QRect(QPoint(0, 0), parte.size()), parte.topLeft()), "")
-                    << t.width() << " x " << t.height() << " at " << double(zoom) << ", part at " << parte.x()
-                    << ", " << parte.y();
+                    << t.width() << " x " << t.height() << " at " << double(zoom) << ", part at " << parte.x() << ", "
+                    << parte.y();
             }
         }
     }
@@ -130,14 +131,14 @@ struct TCenarioZoom : TLivroFalso {
     TPagina& Pagina = *Hq.NovaPagina();
     TQuadrinho* Quadrinho = nullptr;
     TComponenteSonda* Sonda = nullptr;
-    TfrmPagina Janela { Grade, Padroes, Dialogos, &Avisos };
+    TfrmPagina Janela {Grade, Padroes, Dialogos, &Avisos};
 
     explicit TCenarioZoom(int largura = 331, int altura = 457)
     {
         Pagina.SetLargura(largura);
         Pagina.SetAltura(altura);
-        for (auto margem : { &TPagina::SetMargemEsquerda, &TPagina::SetMargemSuperior, &TPagina::SetMargemDireita,
-                 &TPagina::SetMargemInferior })
+        for (auto margem : {&TPagina::SetMargemEsquerda, &TPagina::SetMargemSuperior, &TPagina::SetMargemDireita,
+                 &TPagina::SetMargemInferior})
             (Pagina.*margem)(0);
         TBitmap figura;
         figura.DefineImagem(Ruido(largura - 20, altura - 30));
@@ -165,12 +166,16 @@ struct TCenarioZoom : TLivroFalso {
     QScrollBar* Horizontal() const { return Janela.GetRolagem()->horizontalScrollBar(); }
     QScrollBar* Vertical() const { return Janela.GetRolagem()->verticalScrollBar(); }
     // What the screen shows: the scroll area's viewport with the edit area in it, painted.
-    QImage Tela() const { return Janela.GetRolagem()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Tela() const
+    {
+        return Janela.GetRolagem()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     // The old whole-picture stretch of the page's rendering to the zoom.
     QImage ImagemInteiraAntes()
     {
         const TVistaPagina& v = Janela.GetNucleo().GetVista();
-        return Area()->GetImagem().scaled(v.LarguraNaTela(), v.AlturaNaTela(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return Area()->GetImagem().scaled(
+            v.LarguraNaTela(), v.AlturaNaTela(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     // The part of the viewport the page covers, scrolled as the scroll bars say.
     QRect ParteComPagina()
@@ -195,10 +200,10 @@ TEST(JanelaZoom, TelaMostraOsPixelsDeAntesEmCadaZoomERolagem)
         QSize Pagina;
         std::vector<Caso> Casos;
     } paginas[] = {
-        { { 331, 457 },
-            { { 0.10L, 0, 0 }, { 0.25L, 0, 0 }, { 0.66L, 0, 0 }, { 0.90L, 0, 0 }, { 1.0L, 0, 13 }, { 1.5L, 37, 23 },
-                { 3.0L, 101, 250 }, { 6.0L, 333, 555 }, { 6.0L, 100000, 100000 }, { 4.0L, 17, 1 } } },
-        { { 3000, 150 }, { { 6.0L, 15011, 300 }, { 4.0L, 9001, 20 }, { 1.2L, 2900, 0 }, { 3.0L, 7777, 0 } } },
+        {{331, 457},
+            {{0.10L, 0, 0}, {0.25L, 0, 0}, {0.66L, 0, 0}, {0.90L, 0, 0}, {1.0L, 0, 13}, {1.5L, 37, 23},
+                {3.0L, 101, 250}, {6.0L, 333, 555}, {6.0L, 100000, 100000}, {4.0L, 17, 1}}},
+        {{3000, 150}, {{6.0L, 15011, 300}, {4.0L, 9001, 20}, {1.2L, 2900, 0}, {3.0L, 7777, 0}}},
     };
     for (const auto& p : paginas) {
         TCenarioZoom s(p.Pagina.width(), p.Pagina.height());
@@ -209,7 +214,8 @@ TEST(JanelaZoom, TelaMostraOsPixelsDeAntesEmCadaZoomERolagem)
             s.Vertical()->setValue(c.Vertical);
             const TVistaPagina& v = s.Janela.GetNucleo().GetVista();
             // The range is the zoomed page's, so a scroll value is an edit-area pixel.
-            EXPECT_EQ(s.Horizontal()->maximum(), std::max(0, v.LarguraNaTela() - s.Janela.GetRolagem()->viewport()->width()));
+            EXPECT_EQ(
+                s.Horizontal()->maximum(), std::max(0, v.LarguraNaTela() - s.Janela.GetRolagem()->viewport()->width()));
             EXPECT_EQ(s.Horizontal()->value(), std::min(c.Horizontal, s.Horizontal()->maximum()));
             EXPECT_EQ(s.Vertical()->value(), std::min(c.Vertical, s.Vertical()->maximum()));
             const QRect parte = s.ParteComPagina();
@@ -295,8 +301,8 @@ TEST(JanelaZoom, PaginaEnormeNoZoomMaximoMostraAParteVisivelSemAmpliarAPagina)
     TPagina& pagina = *livro.Hq.NovaPagina();
     pagina.SetLargura(20000);
     pagina.SetAltura(6000);
-    for (auto margem : { &TPagina::SetMargemEsquerda, &TPagina::SetMargemSuperior, &TPagina::SetMargemDireita,
-             &TPagina::SetMargemInferior })
+    for (auto margem : {&TPagina::SetMargemEsquerda, &TPagina::SetMargemSuperior, &TPagina::SetMargemDireita,
+             &TPagina::SetMargemInferior})
         (pagina.*margem)(100);
     // A red square whose bottom-right corner lies just inside the margins' corner.
     auto* canto = static_cast<TComponenteTeste*>(pagina.AdicionaFilho(std::make_unique<TComponenteTeste>()));
@@ -365,7 +371,8 @@ TEST(JanelaZoom, RenderizacaoQueFalhaMantemAUltimaVistaEAvisa)
     EXPECT_TRUE(s.Area()->GetRenderizada());
     EXPECT_EQ(s.Avisos.Mensagem, QStringLiteral("[erros] Não foi possível desenhar a página"));
     EXPECT_EQ(TStatusCarga::LinhasErros(ListaOcorrencias()),
-        QStringList({ QStringLiteral("Não foi possível desenhar a página: Memória insuficiente para um bitmap de 30000 x 4000") }));
+        QStringList({QStringLiteral(
+            "Não foi possível desenhar a página: Memória insuficiente para um bitmap de 30000 x 4000")}));
     EXPECT_EQ(PrimeiraDiferenca(s.Tela(), antes, s.ParteComPagina()), "");
 
     // Another zoom stretches the same last picture; the indicator stays.
