@@ -1,8 +1,19 @@
 // The page surface on an A4 page at 300 DPI (2480 x 3508) with 12 panels holding JPEG pictures and 30
 // balloons, at 100 % and 25 %: a mouse move during a balloon drag up to the repainted frame, dropping the
 // balloon (undo snapshot, the model re-rendering what changed, the repaint), and a change of zoom.
+//
+// A zoom step costs the visible area: BM_PassoDeZoom/600 (Ctrl++ from 400 % to 600 %, as the controller
+// makes it, up to the painted screen: the page, the rulers and the scroll bars, which all change) is read
+// against BM_RepinturaJanela/100, the same window painted again at 100 %; its counter "vezes_janela_100"
+// is that ratio, which should stay below 2. BM_RepinturaVisivel repaints the edit area alone, the page's
+// picture with what lies over it (at 100 % and 600 %: the stretch itself costs about a copy), and
+// "vezes_area_100" reads the step against it. The same zoom again (Ctrl++ at the top zoom) is
+// BM_ZoomQueNaoMuda/600. These run with the grid off, so that its dots (thousands at 100 %) do not weigh
+// on the figures read against one another. The page's pictures are checked on disk and rendered before anything is timed:
+// a page that rendered with occurrences stops the run with an error.
 #include "bench/PaginaA4.h"
 #include "editor/edicao/TEdicaoLivro.h"
+#include "editor/ferramentas/TBarraZoom.h"
 #include "editor/superficie/IAvisosSuperficie.h"
 #include "editor/superficie/IDialogosSuperficie.h"
 #include "editor/superficie/IPadroesComponente.h"
@@ -15,10 +26,13 @@
 #include "model/componentes/TQuadrinho.h"
 #include "model/livro/THQ.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -63,10 +77,11 @@ struct Cenario {
     TGradeAjuste grade { 20, true };
     TMudos mudos;
     std::unique_ptr<TfrmPagina> janela;
+    QStringList figuras;
 
     Cenario()
     {
-        MontaPaginaA4(pagina, pasta.path() + "/", Colunas, Linhas, 1200, 900, 3);
+        figuras = MontaPaginaA4(pagina, pasta.path() + "/", Colunas, Linhas, 1200, 900, 3);
         for (int i = 0; i < 30; ++i) {
             TBalao* b = pagina.AdicionaBalao();
             b->SetEsquerda(60 + (i % 5) * 440);
@@ -101,6 +116,45 @@ struct Cenario {
             tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+    // What is wrong with the page the figures are measured on: a picture missing on disk, or anything
+    // its rendering registered (a missing picture makes an empty panel, timed without a word). Empty when
+    // the page is whole.
+    QString ErroEntrada() const
+    {
+        if (!pasta.isValid())
+            return QStringLiteral("no temporary folder");
+        for (const QString& f : figuras)
+            if (!QFileInfo(f).isFile())
+                return QStringLiteral("missing picture ") + f;
+        if (!janela->GetAreaEdicao()->GetRenderizada() || janela->GetAreaEdicao()->GetImagem().isNull())
+            return QStringLiteral("the page was not rendered");
+        if (!janela->GetAreaEdicao()->GetOcorrencias().isEmpty())
+            return janela->GetAreaEdicao()->GetOcorrencias().join(QStringLiteral("; "));
+        return {};
+    }
+    // The edit area's screen, painted now.
+    void Pinta()
+    {
+        janela->GetAreaEdicao()->update();
+        QApplication::processEvents();
+    }
+    // The whole page window painted now, as when it is uncovered.
+    void PintaJanela()
+    {
+        janela->update();
+        QApplication::processEvents();
+    }
+    // The grid off while one lives.
+    struct TSemGrade {
+        TGradeAjuste& grade;
+        bool antes = grade.GetUsaGrade();
+        explicit TSemGrade(TGradeAjuste& g)
+            : grade(g)
+        {
+            grade.SetUsaGrade(false);
+        }
+        ~TSemGrade() { grade.SetUsaGrade(antes); }
+    };
     // A point inside the target balloon, in edit-area pixels at the current zoom.
     QPoint NoAlvo() const
     {
@@ -178,11 +232,93 @@ void BM_MudancaDeZoom(benchmark::State& estado)
     }
 }
 
+// A step of Ctrl++ to the zoom, from the entry below it on the zoom bar, as the controller makes it: the
+// page window gets the zoom and is refreshed, then the screen is painted.
+void BM_PassoDeZoom(benchmark::State& estado)
+{
+    Cenario& c = C();
+    const Cenario::TSemGrade semGrade(c.grade);
+    const long double zoom = ZoomDe(estado);
+    const long double anterior = TBarraZoom::ProximoZoom(int(estado.range(0)), false) / 100.0L;
+    double segundos = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        c.janela->SetZoom(anterior);
+        c.janela->Atualiza();
+        QApplication::processEvents();
+        estado.ResumeTiming();
+        const auto inicio = std::chrono::steady_clock::now();
+        c.janela->SetZoom(zoom);
+        c.janela->Atualiza();
+        QApplication::processEvents();
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    }
+    // The ratios to repaints at 100 %, measured here in the same run.
+    c.janela->SetZoom(1.0L);
+    c.janela->Atualiza();
+    c.PintaJanela();
+    const auto media = [](auto pinta) {
+        constexpr int Vezes = 30;
+        const auto inicio = std::chrono::steady_clock::now();
+        for (int i = 0; i < Vezes; ++i)
+            pinta();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() / Vezes;
+    };
+    const double janela = media([&] { c.PintaJanela(); });
+    const double area = media([&] { c.Pinta(); });
+    if (estado.iterations() > 0 && janela > 0 && area > 0) {
+        const double passo = segundos / double(estado.iterations());
+        estado.counters["vezes_janela_100"] = passo / janela;
+        estado.counters["vezes_area_100"] = passo / area;
+    }
+}
+
+// The page window painted again at a zoom, nothing else changed: the edit area, the rulers, the scroll
+// bars.
+void BM_RepinturaJanela(benchmark::State& estado)
+{
+    Cenario& c = C();
+    const Cenario::TSemGrade semGrade(c.grade);
+    c.janela->SetZoom(ZoomDe(estado));
+    c.PintaJanela();
+    for (auto _ : estado)
+        c.PintaJanela();
+}
+
+// The visible area of the edit area painted again at a zoom, nothing else changed.
+void BM_RepinturaVisivel(benchmark::State& estado)
+{
+    Cenario& c = C();
+    const Cenario::TSemGrade semGrade(c.grade);
+    c.janela->SetZoom(ZoomDe(estado));
+    c.Pinta();
+    for (auto _ : estado)
+        c.Pinta();
+}
+
+// Ctrl++ at the top zoom: the zoom the page window already has, and the refresh after it.
+void BM_ZoomQueNaoMuda(benchmark::State& estado)
+{
+    Cenario& c = C();
+    const Cenario::TSemGrade semGrade(c.grade);
+    c.janela->SetZoom(ZoomDe(estado));
+    c.Pinta();
+    for (auto _ : estado) {
+        c.janela->SetZoom(ZoomDe(estado));
+        c.janela->Atualiza();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ArrastoAteOQuadro)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoltarBalao)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MudancaDeZoom)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassoDeZoom)->Arg(600)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepinturaJanela)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepinturaVisivel)->Arg(100)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomQueNaoMuda)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -192,6 +328,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (const QString erro = C().ErroEntrada(); !erro.isEmpty()) {
+        std::fprintf(stderr, "bench_superficie: the page to measure is not whole: %s\n", qPrintable(erro));
+        CenarioUnico().reset();
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     CenarioUnico().reset();

@@ -1,10 +1,16 @@
 #include "editor/superficie/TAreaEdicao.h"
+#include "editor/superficie/TEscalaImagem.h"
 #include "editor/superficie/TInteracaoSuperficie.h"
+#include "editor/superficie/TStatusCarga.h"
 #include "model/comum/Ocorrencias.h"
 #include "model/componentes/TPagina.h"
+#include "platform/ExcecoesPlataforma.h"
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
+#include <new>
 
 namespace {
 
@@ -32,52 +38,97 @@ TAreaEdicao::TAreaEdicao(TInteracaoSuperficie& nucleo, QWidget* pai)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TAreaEdicao::Renderiza()
+bool TAreaEdicao::Renderiza()
 {
     TPagina* pagina = m_nucleo.GetPagina();
     if (!pagina) {
         Esquece();
-        return;
+        return true;
     }
     ListaOcorrencias().clear();
-    std::unique_ptr<TBitmap> b = pagina->ObtemBitmap(true, false);
-    m_original = b ? b->Imagem() : QImage();
-    m_renderizada = true;
+    m_falhou = false;
+    try {
+        std::unique_ptr<TBitmap> b = pagina->ObtemBitmap(true, false);
+        m_imagem = b ? b->Imagem() : QImage();
+        if (!m_imagem.isNull() && m_imagem.format() != QImage::Format_RGB32)
+            m_imagem.convertTo(QImage::Format_RGB32);
+        m_renderizada = true;
+    } catch (const Exception& e) {
+        Falha(e.Message());
+    } catch (const std::bad_alloc&) {
+        Falha(TextosPlataforma::MemoriaInsuficiente);
+    }
+    m_ocorrencias = ListaOcorrencias();
     AjustaTamanho();
+    return !m_falhou;
+}
+
+// The picture shown stays the last one made; the reason joins the occurrences the user can list.
+void TAreaEdicao::Falha(const QString& motivo)
+{
+    m_falhou = true;
+    ListaOcorrencias() << TStatusCarga::LinhaFalha(motivo);
 }
 
 void TAreaEdicao::AjustaTamanho()
 {
     const TVistaPagina& v = m_nucleo.GetVista();
     resize(std::max(1, v.LarguraNaTela()), std::max(1, v.AlturaNaTela()));
-    Zoom();
     update();
-}
-
-void TAreaEdicao::Zoom()
-{
-    const TVistaPagina& v = m_nucleo.GetVista();
-    if (m_original.isNull() || (m_original.width() == v.LarguraNaTela() && m_original.height() == v.AlturaNaTela()))
-        m_imagem = m_original;
-    else
-        m_imagem = m_original.scaled(v.LarguraNaTela(), v.AlturaNaTela(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void TAreaEdicao::Esquece()
 {
     m_renderizada = false;
-    m_original = m_imagem = QImage();
+    m_falhou = false;
+    m_imagem = m_faixa = QImage();
+    m_ocorrencias.clear();
     update();
+}
+
+void TAreaEdicao::PintaImagem(QPainter& p, const QRect& exposto)
+{
+    const TVistaPagina& v = m_nucleo.GetVista();
+    const QSize tela(std::max(1, v.LarguraNaTela()), std::max(1, v.AlturaNaTela()));
+    const QRect parte = exposto & QRect(QPoint(0, 0), tela);
+    if (parte != exposto || m_imagem.isNull())
+        p.fillRect(exposto, palette().color(QPalette::Dark));
+    if (parte.isEmpty() || m_imagem.isNull())
+        return;
+    if (tela == m_imagem.size()) {
+        p.drawImage(parte.topLeft(), m_imagem, parte);
+        return;
+    }
+    // A band of rows at a time, about 256 KiB: it stays in the processor's cache on its way to the
+    // screen, and a part as large as the screen never needs more.
+    const int linhas = std::clamp(int((256 << 10) / (int64_t(parte.width()) * 4)), 1, parte.height());
+    if (m_faixa.width() < parte.width() || m_faixa.height() < linhas) {
+        m_faixa = QImage(std::max(m_faixa.width(), parte.width()), std::max(m_faixa.height(), linhas),
+            QImage::Format_RGB32);
+        if (m_faixa.isNull()) {
+            p.fillRect(parte, palette().color(QPalette::Dark));
+            return;
+        }
+    }
+    const TEscalaImagem escala(m_imagem.size(), tela);
+    for (int y = parte.top(); y <= parte.bottom(); y += linhas) {
+        const QRect faixa(parte.left(), y, parte.width(), std::min(linhas, parte.bottom() + 1 - y));
+        escala.CopiaParte(m_imagem, faixa, m_faixa);
+        p.drawImage(faixa.topLeft(), m_faixa, QRect(QPoint(0, 0), faixa.size()));
+    }
 }
 
 void TAreaEdicao::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QRect exposto = e->rect();
-    p.fillRect(exposto, palette().color(QPalette::Dark));
-    if (!m_renderizada || !m_nucleo.GetPagina())
+    if (!m_renderizada || !m_nucleo.GetPagina()) {
+        p.fillRect(exposto, palette().color(QPalette::Dark));
         return;
-    p.drawImage(exposto.topLeft(), m_imagem, exposto);
+    }
+    // Rectangle by rectangle: the handles at the corners of a large selection expose little of it.
+    for (const QRect& r : e->region())
+        PintaImagem(p, r);
     const TVistaPagina& v = m_nucleo.GetVista();
 
     // Grid dots on multiples of the spacing; a spacing below 2 would fill the area solid.

@@ -12,6 +12,16 @@ QString TStatusCarga::TextoErros()
     return QStringLiteral("Houve erros ao carregar a página");
 }
 
+QString TStatusCarga::TextoFalha()
+{
+    return QStringLiteral("Não foi possível desenhar a página");
+}
+
+QString TStatusCarga::LinhaFalha(const QString& motivo)
+{
+    return TextoFalha() + QStringLiteral(": ") + motivo;
+}
+
 QString TStatusCarga::TituloErros()
 {
     return QStringLiteral("Erros na Página");
@@ -22,9 +32,11 @@ QString TStatusCarga::MensagemErros()
     return QStringLiteral("Os seguintes erros aconteceram ao carregar a página:");
 }
 
-void TStatusCarga::Mostra(IAvisosSuperficie& avisos, const QStringList& ocorrencias)
+void TStatusCarga::Mostra(IAvisosSuperficie& avisos, const QStringList& ocorrencias, bool falhou)
 {
-    if (ocorrencias.isEmpty())
+    if (falhou)
+        avisos.MostraErrosCarga(TextoFalha());
+    else if (ocorrencias.isEmpty())
         avisos.LimpaMensagem();
     else
         avisos.MostraErrosCarga(TextoErros());

@@ -96,7 +96,8 @@ void TfrmPagina::CarregaPagina(TPagina* pagina)
     m_rolagem->verticalScrollBar()->setValue(0);
     if (pagina)
         setWindowTitle(pagina->GetNomeFormatado());
-    Atualiza();
+    // Shown again (an undo, another page, the same page after a command): rendered from the book.
+    Recarrega(true);
 }
 
 void TfrmPagina::DescarregaPagina()
@@ -108,16 +109,42 @@ void TfrmPagina::DescarregaPagina()
 
 void TfrmPagina::Atualiza()
 {
-    MostraMensagem(TStatusCarga::TextoCarregando());
-    m_area->Renderiza();
+    // Every change of the shown page reaches this window through the edit road, which renders it at
+    // once: a refresh after a zoom or a grid change keeps the picture it has.
+    Recarrega(!m_area->GetRenderizada());
+}
+
+void TfrmPagina::Recarrega(bool renderiza)
+{
+    if (renderiza) {
+        MostraMensagem(TStatusCarga::TextoCarregando());
+        m_area->Renderiza();
+    }
     m_nucleo.ReiniciaEdicao();
-    AtualizaReguas();
-    TStatusCarga::Mostra(*this, ListaOcorrencias());
+    if (renderiza)
+        AtualizaReguas();
+    MostraStatusCarga();
+}
+
+void TfrmPagina::MostraStatusCarga()
+{
+    // The list the status bar opens is this page's, whatever was rendered elsewhere since.
+    ListaOcorrencias() = m_area->GetOcorrencias();
+    TStatusCarga::Mostra(*this, m_area->GetOcorrencias(), m_area->GetFalhou());
+    m_falhaMostrada = m_area->GetFalhou();
+}
+
+void TfrmPagina::Renderiza()
+{
+    m_area->Renderiza();
+    // A failure is told at once, and its indicator goes with the next rendering that works.
+    if (m_area->GetFalhou() || m_falhaMostrada)
+        MostraStatusCarga();
 }
 
 void TfrmPagina::Redesenha()
 {
-    m_area->Renderiza();
+    Renderiza();
 }
 
 void TfrmPagina::ReorganizaPagina()
@@ -126,7 +153,7 @@ void TfrmPagina::ReorganizaPagina()
     const int v = m_rolagem->verticalScrollBar()->value();
     if (TPagina* p = m_nucleo.GetPagina())
         p->MarcaRedesenhar();
-    m_area->Renderiza();
+    Renderiza();
     m_rolagem->horizontalScrollBar()->setValue(h);
     m_rolagem->verticalScrollBar()->setValue(v);
     AtualizaReguas();
@@ -134,7 +161,12 @@ void TfrmPagina::ReorganizaPagina()
 
 void TfrmPagina::SetZoom(long double zoom)
 {
-    m_nucleo.GetVista().SetZoom(zoom);
+    TVistaPagina& v = m_nucleo.GetVista();
+    const long double antes = v.GetZoom();
+    v.SetZoom(zoom);
+    // The zoom it already has (Ctrl++ at the top zoom): nothing to lay out or paint.
+    if (v.GetZoom() == antes)
+        return;
     m_area->AjustaTamanho();
     AtualizaReguas();
 }

@@ -33,14 +33,18 @@ public:
     QScrollArea* GetRolagem() const { return m_rolagem; }
     const QTimer& GetTimerTeclado() const { return m_timer; }
 
+    // Shows the page, rendered anew, scrolled to its top-left corner.
     void CarregaPagina(TPagina* pagina);
     void DescarregaPagina();
-    // Full refresh: status text, render, edit state reset, load-error indicator.
+    // Full refresh: edit state reset, load-error indicator; the page is rendered only when it has no
+    // picture yet (its changes are rendered as the edit road tells them).
     void Atualiza();
     // After a component changed: render again.
     void Redesenha();
     // After the page's size or margins changed: lay out and render again, keeping the scroll position.
     void ReorganizaPagina();
+    // Screen pixels per page pixel. The page is not rendered again: the area stretches its picture as it
+    // paints. The zoom it already has changes nothing.
     void SetZoom(long double zoom);
     void SetUsaRegua(bool usa);
 
@@ -74,6 +78,10 @@ private:
 
     void AposEvento();
     void AtualizaReguas();
+    void Recarrega(bool renderiza);
+    // Renders the page; a failure, or the first rendering that works after one, shows in the status.
+    void Renderiza();
+    void MostraStatusCarga();
 
     IAvisosSuperficie* m_avisos;
     TInteracaoSuperficie m_nucleo;
@@ -83,4 +91,6 @@ private:
     TReguaPagina* m_reguaLado;
     QWidget* m_espacador;
     QTimer m_timer;
+    // The status shows that the page could not be rendered.
+    bool m_falhaMostrada = false;
 };

@@ -65,7 +65,8 @@ TEST(JanelaPagina, MostraAPaginaComZoomESemErros)
     EXPECT_TRUE(s.Avisos.Mensagem.isEmpty()); // the waiting text was cleared: no occurrences
     s.Janela.SetZoom(0.5L);
     EXPECT_EQ(s.Area()->size(), QSize(200, 300));
-    EXPECT_EQ(s.Area()->GetImagem().size(), QSize(200, 300));
+    // The page's own picture keeps the page's size: the area stretches it as it paints.
+    EXPECT_EQ(s.Area()->GetImagem().size(), QSize(400, 600));
 }
 
 TEST(JanelaPagina, ArrastarComOMouseMoveERenderizaUmaVez)
