@@ -159,6 +159,33 @@ INSTANTIATE_TEST_SUITE_P(Casos, Homonimos,
         CasoHomonimo {"caminho_inteiro", QStringLiteral("C:\\Fotos\\capa.bmp"), QStringLiteral("capa.bmp")}),
     [](const ::testing::TestParamInfo<CasoHomonimo>& info) { return std::string(info.param.Caso); });
 
+// A panel or a page already drawn without a picture shows the one chosen for it at the next drawing, and
+// counts as changed: the chooser sets the inner picture, but the panel or the page is what is drawn.
+TEST_F(NomesImagemComponentes, EscolhaAposDesenharAparece)
+{
+    Figura(QStringLiteral("capa:01.bmp"), Escolhida);
+    SeletorEscolhe(QStringLiteral("capa:01.bmp"));
+    for (const auto& cria : Donos()) {
+        TDono d = cria();
+        SCOPED_TRACE(d.Tipo);
+        d.DefinePasta(pasta);
+        const TColor antes = Centro(*d.Componente);
+        ASSERT_NE(antes, Escolhida);
+        d.Componente->LimpaModificado();
+        d.Item->Clica();
+        EXPECT_EQ(Centro(*d.Componente), Escolhida);
+        EXPECT_TRUE(d.Componente->GetModificado());
+
+        // Choosing the same picture again changes nothing (a picture alone marks itself at every choice).
+        if (std::string(d.Tipo) == "imagem")
+            continue;
+        d.Componente->LimpaModificado();
+        d.Item->Clica();
+        EXPECT_FALSE(d.Componente->GetModificado());
+        EXPECT_EQ(Centro(*d.Componente), Escolhida);
+    }
+}
+
 // --- old books: a picture name that is a Windows path ---
 
 namespace {
