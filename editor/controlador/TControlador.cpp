@@ -357,7 +357,9 @@ bool TControlador::SalvaInterno(bool perguntaNome)
     if (!m_hq->Salva()) {
         // The book keeps the file it had: a later plain save must not go to a name that never held it.
         m_hq->SetNomeArquivo(nomeAnterior);
-        m_interacao.Pergunta(Textos::FalhaSalvarHQ, mtError, Botao(mbOK));
+        // A book that cannot be written as it is says why; otherwise the disk is the likely cause.
+        const QString motivo = m_hq->GetMotivoFalhaSalvar();
+        m_interacao.Pergunta(motivo.isEmpty() ? Textos::FalhaSalvarHQ : motivo, mtError, Botao(mbOK));
         return false;
     }
     RegistraHQRecente();

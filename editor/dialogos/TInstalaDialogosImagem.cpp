@@ -17,11 +17,12 @@ void InstalaDialogosImagem(QWidget* dono, std::function<TIniFile*()> ini)
         return TJanelasComponente::SelecionaImagem(
             janela, ini ? ini() : nullptr, pastaLivro, fila, arquivo, pastaImagem);
     };
-    // The plain form gives a full path: the outside folder joined with the name, or the name alone.
+    // The plain form gives a full path: the outside folder joined with the name, or the name alone. The
+    // path is a file of this system, so it is split at its last '/' only: ':' and '\' are letters of a name.
     ganchos.EscolheImagem = [janela, ini](QString& arquivo) {
-        QString nome = ExtraiNomeArquivo(arquivo);
+        QString nome = NomeNoSistema(arquivo);
         QString pasta;
-        const QString livro = ExtraiPasta(arquivo);
+        const QString livro = PastaNoSistema(arquivo);
         if (!TJanelasComponente::SelecionaImagem(janela, ini ? ini() : nullptr, livro, nome, pasta))
             return false;
         arquivo = pasta.isEmpty() ? (livro.isEmpty() ? nome : livro + nome) : pasta + nome;

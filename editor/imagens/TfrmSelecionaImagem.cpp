@@ -6,6 +6,8 @@
 #include "model/comum/Caminhos.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
+#include "model/comum/Mensagens.h"
+#include "model/comum/NomesImagem.h"
 #include "platform/Arquivos.h"
 #include "platform/IniFile.h"
 #include <QDir>
@@ -217,13 +219,16 @@ void TfrmSelecionaImagem::SelecionaArquivo(const QString& nome)
 {
     m_arquivoDialogo = nome;
     QListWidgetItem* achado = nullptr;
-    // The exact name wins: "a.jpg" and "A.jpg" may both lie in the folder.
-    for (int i = 0; i < lsArquivos->count() && !achado; ++i)
-        if (lsArquivos->item(i)->text() == nome)
-            achado = lsArquivos->item(i);
-    for (int i = 0; i < lsArquivos->count() && !achado; ++i)
-        if (lsArquivos->item(i)->text().compare(nome, Qt::CaseInsensitive) == 0)
-            achado = lsArquivos->item(i);
+    // The exact name wins: "a.jpg" and "A.jpg" may both lie in the folder. A Windows path an old book
+    // stored ("C:\Fotos\capa.jpg") is then looked for by its name part, as the picture finds its file.
+    for (const QString& procurado : NomesProcuraImagem(nome)) {
+        for (int i = 0; i < lsArquivos->count() && !achado; ++i)
+            if (lsArquivos->item(i)->text() == procurado)
+                achado = lsArquivos->item(i);
+        for (int i = 0; i < lsArquivos->count() && !achado; ++i)
+            if (lsArquivos->item(i)->text().compare(procurado, Qt::CaseInsensitive) == 0)
+                achado = lsArquivos->item(i);
+    }
     lsArquivos->clearSelection();
     if (achado) {
         lsArquivos->setCurrentItem(achado);
@@ -282,14 +287,26 @@ bool TfrmSelecionaImagem::Executa(const QString& pastaExterna)
         exec();
         return m_selecionou;
     }
-    const bool ok = LocalizaArquivo();
+    const bool ok
+        = LocalizaArquivo() && AceitaEscolha(NomeNoSistema(m_arquivoDialogo), PastaNoSistema(m_arquivoDialogo));
     m_pastaExterna = ok ? PastaNoSistema(m_arquivoDialogo) : QString();
     return ok;
 }
 
+bool TfrmSelecionaImagem::AceitaEscolha(const QString& nome, const QString& pastaExterna)
+{
+    const QString motivo = MotivoImagemRecusada(nome, pastaExterna);
+    if (motivo.isEmpty())
+        return true;
+    MostraDialogo(TextosNomesImagem::EscolhaRecusada.arg(motivo), mtError, Botao(mbOK));
+    return false;
+}
+
 void TfrmSelecionaImagem::btOkClick()
 {
-    if (!ItemSelecionado())
+    QListWidgetItem* item = ItemSelecionado();
+    // A name the book file cannot hold keeps the window open on it, so another can be chosen.
+    if (!item || !AceitaEscolha(item->data(PapelNome).toString(), QString()))
         return;
     m_pastaExterna.clear();
     m_selecionou = true;
@@ -298,9 +315,14 @@ void TfrmSelecionaImagem::btOkClick()
 
 void TfrmSelecionaImagem::btLocalizaClick()
 {
+    const QString anterior = m_arquivoDialogo;
     if (!LocalizaArquivo())
         return;
     const QString escolhido = m_arquivoDialogo;
+    if (!AceitaEscolha(NomeNoSistema(escolhido), PastaNoSistema(escolhido))) {
+        m_arquivoDialogo = anterior;
+        return;
+    }
     m_pastaExterna = PastaNoSistema(escolhido);
     SelecionaArquivo(NomeNoSistema(escolhido));
     // SelecionaArquivo keeps only the name; the outside file's full path is what the result reads.

@@ -19,7 +19,8 @@ struct TImagemEmArquivo {
 
 // "Selecione a Imagem": the picture files of the book's picture folder in a sorted list with a preview
 // beside it; "&Localizar" picks a file anywhere with the desktop's open dialog instead. OK is enabled only
-// while a file is selected, so a picture is never given an empty file.
+// while a file is selected, so a picture is never given an empty file, and a file whose name (or outside
+// folder) the book file cannot hold is refused with the reason.
 class TfrmSelecionaImagem : public TVinhetariumFormDialogoConfirmacao {
     Q_OBJECT
 public:
@@ -75,6 +76,9 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // True when the book file holds the name and the outside folder as they are; otherwise the user is
+    // told why and the choice is not taken.
+    bool AceitaEscolha(const QString& nome, const QString& pastaExterna);
     QListWidgetItem* ItemSelecionado() const;
     void LimpaLista();
     void LeConfiguracao();

@@ -702,6 +702,13 @@ bool TfrmPropriedadesObjetos::AplicaEdicao()
     } else if (auto* b = dynamic_cast<TPropertyButton*>(item)) {
         const QString texto = edBotao->Text();
         if (texto != b->GetTexto()) {
+            // A picture name the book file could not hold is refused here, before any change or undo step.
+            const QString motivo = b->MotivoRecusa ? b->MotivoRecusa(texto) : QString();
+            if (!motivo.isEmpty()) {
+                MostraDialogo(motivo, mtError, Botao(mbOK));
+                edBotao->BoundEdit()->selectAll();
+                return false;
+            }
             Altera(item, [&] { b->TPropertyButton::Altera(texto); });
             alterou = b->GetTexto() == texto;
         }

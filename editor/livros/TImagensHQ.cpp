@@ -2,6 +2,7 @@
 #include "model/comum/Caminhos.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
+#include "model/comum/NomesImagem.h"
 #include "model/comum/NumerosTexto.h"
 #include "platform/Arquivos.h"
 #include <QDir>
@@ -85,8 +86,18 @@ QStringList TImagensHQ::ListaArquivosFila() const
     return l;
 }
 
+QString TImagensHQ::MotivoRecusa(const TOperacaoArquivo& arquivo)
+{
+    const QString motivo = MotivoNomeImagemRecusado(arquivo.Nome);
+    if (motivo.isEmpty())
+        return motivo;
+    return TextosNomesImagem::AdicaoRecusada.arg(NomeImagemParaMensagem(arquivo.Nome), motivo);
+}
+
 bool TImagensHQ::Enfileira(const QString& pasta, const TOperacaoArquivo& arquivo, uint8_t operacao)
 {
+    if (!MotivoRecusa(arquivo).isEmpty())
+        return false;
     if (std::any_of(m_linhas.begin(), m_linhas.end(), [&](const TOperacaoArquivo& l) { return l.Nome == arquivo.Nome; }))
         return false;
     TOperacaoArquivo o = arquivo;

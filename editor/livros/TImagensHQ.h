@@ -48,8 +48,11 @@ public:
     void LimpaFila() { m_fila.clear(); }
 
     // Queues a file of `pasta` for copying or moving; false (and nothing queued) when a row of that name
-    // is already on the right.
+    // is already on the right, or when the book file could not hold the name (MotivoRecusa).
     bool Enfileira(const QString& pasta, const TOperacaoArquivo& arquivo, uint8_t operacao);
+    // Why a file cannot be added by its name, for the user (empty when it can): the copy would be
+    // faithful, but a picture choosing it would be saved under another name and lost.
+    static QString MotivoRecusa(const TOperacaoArquivo& arquivo);
     // Deletes the ticked rows (indices into Linhas), the last first. A picture in the book's folder is
     // deleted after the question (yes, no, yes to all, no to all); a queued operation is withdrawn without
     // one. A file that cannot be deleted keeps its row; the message's Cancel stops the loop.

@@ -276,13 +276,19 @@ void TfrmAdicionaImagensHQ::Enfileira(uint8_t operacao)
             enfileiradas.push_back(*i);
             continue;
         }
-        if (MostraDialogo(TextosImagensHQ::JaExiste.arg(o.Nome), mtInformation, Botao(mbOK) | Botao(mbCancel)) != mrOk)
+        if (MostraDialogo(MotivoNaoEnfileirou(o), mtInformation, Botao(mbOK) | Botao(mbCancel)) != mrOk)
             break;
     }
     // Highest first, so the numbers of the rows still to go stay right.
     for (int linha : enfileiradas)
         GradePasta->RemoveLinha(linha);
     PreencheImagensHQ();
+}
+
+QString TfrmAdicionaImagensHQ::MotivoNaoEnfileirou(const TOperacaoArquivo& arquivo)
+{
+    const QString motivo = TImagensHQ::MotivoRecusa(arquivo);
+    return motivo.isEmpty() ? TextosImagensHQ::JaExiste.arg(arquivo.Nome) : motivo;
 }
 
 void TfrmAdicionaImagensHQ::grPastaAtualDblClick(int linha)
@@ -295,7 +301,7 @@ void TfrmAdicionaImagensHQ::grPastaAtualDblClick(int linha)
     if (m_imagens.Enfileira(Pastas->Pasta(), o, TOperacaoArquivo::Copiar))
         GradePasta->RemoveLinha(linha);
     else
-        MostraDialogo(TextosImagensHQ::JaExiste.arg(o.Nome), mtInformation, Botao(mbOK));
+        MostraDialogo(MotivoNaoEnfileirou(o), mtInformation, Botao(mbOK));
     PreencheImagensHQ();
 }
 

@@ -55,6 +55,8 @@ public:
 
 private:
     void Enfileira(uint8_t operacao);
+    // The message for a file that was not queued: the name the book file cannot hold, or already there.
+    static QString MotivoNaoEnfileirou(const TOperacaoArquivo& arquivo);
     TImagensHQ::TResultado RodaFila();
     std::vector<int> Marcadas(TVinhetariumGridTabela* grade) const;
     int Pergunta(const QString& texto, bool comTodos);

@@ -3,6 +3,7 @@
 #include "model/comum/Caminhos.h"
 #include "model/comum/Dialogos.h"
 #include "model/comum/ImagensArquivo.h"
+#include "model/comum/NomesImagem.h"
 #include "model/comum/Ocorrencias.h"
 #include "model/comum/Textos.h"
 #include "platform/Arquivos.h"
@@ -28,6 +29,11 @@ TImagem::TImagem()
     PropImagem = CriaPropriedade<TPropertyButton>(Textos::PropImagem);
     PropImagem->OnAltera = [this](const QString& arquivo) { SetArquivo(arquivo); };
     PropImagem->OnClique = [this](TPropertyItem*) { EscolheImagem(); };
+    // A typed name the book file could not hold would be saved as another name.
+    PropImagem->MotivoRecusa = [](const QString& texto) {
+        const QString motivo = MotivoNomeImagemRecusado(NomeImagemGuardado(texto));
+        return motivo.isEmpty() ? motivo : TextosNomesImagem::NomeDigitadoRecusado.arg(motivo);
+    };
 
     PropTipoTransparencia = CriaPropriedade<TPropertyList>(Textos::PropTipoTransparencia);
     PropTipoTransparencia->AdicionaItens(
@@ -53,10 +59,7 @@ QString TImagem::LocalizaArquivo() const
     if (GetArquivo().isEmpty() || m_pastaPadrao.isEmpty())
         return QString();
     // Books made on Windows name their pictures as they were there ("C:\Fotos\Capa.JPG").
-    QString achado = GetCaminhoArquivo();
-    if (!FileExists(achado))
-        achado = LocalizaCaminho(achado);
-    return achado.isEmpty() || !FileExists(achado) ? QString() : achado;
+    return LocalizaImagem(m_pastaImagem.isEmpty() ? m_pastaPadrao : m_pastaImagem, GetArquivo());
 }
 
 void TImagem::CarregaFigura(const QString& achado)
@@ -151,7 +154,7 @@ void TImagem::Invalida()
 
 void TImagem::SetArquivo(const QString& arquivo)
 {
-    PropImagem->SetTexto(ExtraiNomeArquivo(arquivo));
+    PropImagem->SetTexto(NomeImagemGuardado(arquivo));
     Redesenhar = true;
     MarcaModificado();
 }
@@ -177,7 +180,12 @@ void TImagem::SetPastaImagem(const QString& pasta)
 
 QString TImagem::GetCaminhoArquivo() const
 {
-    return CaminhoArquivo(m_pastaImagem.isEmpty() ? m_pastaPadrao : m_pastaImagem, GetArquivo());
+    const QString& pasta = m_pastaImagem.isEmpty() ? m_pastaPadrao : m_pastaImagem;
+    if (GetArquivo().isEmpty())
+        return JuntaCaminho(pasta, QString());
+    // A stored name of "." or ".." would name the folder itself or its parent, not a file in it.
+    const QStringList nomes = NomesProcuraImagem(GetArquivo());
+    return JuntaCaminho(pasta, nomes.isEmpty() ? QStringLiteral("_") : nomes.first());
 }
 
 void TImagem::SetTipoTransparencia(int tipo)

@@ -1,7 +1,8 @@
 // The picture's records: the base, then the file name, the folder (2.2 only) and the transparency.
 #include "model/componentes/TImagem.h"
 #include "model/componentes/RegistrosComponente.h"
-#include "platform/Arquivos.h"
+#include "model/comum/ExcecoesVinhetarium.h"
+#include "model/comum/NomesImagem.h"
 
 namespace {
 
@@ -24,9 +25,14 @@ constexpr int CorTransparente = 260;
 
 void TImagem::SalvaArquivo(TGravadorArquivo& arquivo)
 {
+    // A name or folder the fields cannot hold would be written as another one, and the picture lost when
+    // the book is opened again: the save is refused instead, before a byte of this record is written.
+    const QString motivo = MotivoImagemRecusada(GetArquivo(), m_pastaImagem);
+    if (!motivo.isEmpty())
+        throw EVinhetariumNomeImagem(motivo, TextosNomesImagem::OndeImagem.arg(GetNome()));
     TComponentePagina::SalvaArquivo(arquivo);
     TRegistro dados(TamanhoRegistro22);
-    dados.SetString(Reg22::Arquivo, TamanhoTextoRegistro, ExtraiNomeArquivo(GetArquivo()));
+    dados.SetString(Reg22::Arquivo, TamanhoTextoRegistro, GetArquivo());
     dados.SetString(Reg22::PastaImagem, TamanhoTextoRegistro, m_pastaImagem);
     dados.SetByte(Reg22::Transparencia, uint8_t(GetTipoTransparencia()));
     dados.SetInt32(Reg22::CorTransparente, GetCorTransparente());
@@ -43,7 +49,8 @@ void TImagem::CarregaDados(TLeitorArquivo& arquivo, int versao)
     const uint8_t modo = dados.Byte(v22 ? Reg22::Transparencia : Reg21::Transparencia);
     const TColor cor = dados.Int32(v22 ? Reg22::CorTransparente : Reg21::CorTransparente);
 
-    SetArquivo(ExtraiNomeArquivo(nome));
+    // Kept as written: a Windows path of an old book is still found by its name part (LocalizaImagem).
+    SetArquivo(nome);
     SetPastaImagem(pasta);
     if (versao == 11)
         SetTipoTransparencia(modo != 0 ? ttManual : ttNenhuma);

@@ -91,12 +91,24 @@ TPagina::TPagina()
             MarcaModificado();
         };
     if (auto* item = dynamic_cast<TPropertyButton*>(
-            importa(m_fundo->GetImagemInterna()->GetPropImagem(), Textos::PropImagemFundo)))
+            importa(m_fundo->GetImagemInterna()->GetPropImagem(), Textos::PropImagemFundo))) {
         item->OnAltera = [this](const QString& arquivo) {
             m_fundo->SetImagem(arquivo);
             Redesenhar = true;
             MarcaModificado();
         };
+        // The chooser sets the background's picture directly; the page keeps its own rendering, which
+        // must be made again for the background chosen to show.
+        item->OnClique = [this, escolhe = item->OnClique](TPropertyItem* botao) {
+            const QString arquivo = GetImagemFundo();
+            const QString pasta = GetPastaImagemFundo();
+            if (escolhe)
+                escolhe(botao);
+            if (GetImagemFundo() != arquivo || GetPastaImagemFundo() != pasta)
+                MarcaModificado();
+            MarcaRedesenhar();
+        };
+    }
 
     SetNome(Textos::NomePaginaPadrao);
     SetLargura(400);

@@ -6,6 +6,8 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TQuadrinho.h"
 #include "model/componentes/TTexto.h"
+#include "model/comum/ExcecoesVinhetarium.h"
+#include "model/comum/NomesImagem.h"
 #include "model/comum/Unidades.h"
 #include "platform/Geometria.h"
 
@@ -101,7 +103,11 @@ void TPagina::SalvaArquivo(TGravadorArquivo& arquivo)
     dados.SetInt32(Reg22::Unidade, GetUnidade());
     dados.SetInt32(Reg22::DPI, GetDPI());
     arquivo.Grava(dados);
-    m_fundo->SalvaArquivo(arquivo);
+    try {
+        m_fundo->SalvaArquivo(arquivo);
+    } catch (const EVinhetariumNomeImagem& e) {
+        throw EVinhetariumNomeImagem(e.Message(), TextosNomesImagem::OndeFundo);
+    }
 }
 
 void TPagina::CarregaPagina2x(TLeitorArquivo& arquivo, int versao)

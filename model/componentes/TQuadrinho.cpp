@@ -105,8 +105,20 @@ void TQuadrinho::ImportaItens()
     const auto importa = [this](TComponentePagina* parte, TPropertyItem* item) {
         return ImportaPropriedade(parte, item->GetTitulo(), QString(), true);
     };
-    if (auto* item = dynamic_cast<TPropertyButton*>(importa(imagem, imagem->GetPropImagem())))
+    if (auto* item = dynamic_cast<TPropertyButton*>(importa(imagem, imagem->GetPropImagem()))) {
         item->OnAltera = [this](const QString& arquivo) { SetImagem(arquivo); };
+        // The chooser sets the inner picture directly; the panel is what the page draws, so a new choice
+        // must redraw it (and mark it changed), or the panel kept showing its former picture.
+        item->OnClique = [this, escolhe = item->OnClique](TPropertyItem* botao) {
+            const QString arquivo = GetImagem();
+            const QString pasta = GetPastaImagem();
+            if (escolhe)
+                escolhe(botao);
+            if (GetImagem() != arquivo || GetPastaImagem() != pasta)
+                MarcaModificado();
+            MarcaRedesenhar();
+        };
+    }
     if (auto* item = dynamic_cast<TPropertyList*>(importa(moldura, moldura->GetPropTipo())))
         item->OnAltera = [this](int32_t i) {
             m_poligono->SetTipoPorIndice(i);

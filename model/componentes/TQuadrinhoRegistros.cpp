@@ -4,7 +4,9 @@
 #include "model/componentes/TImagem.h"
 #include "model/componentes/RegistrosComponente.h"
 #include "model/componentes/TPoligono.h"
+#include "model/comum/ExcecoesVinhetarium.h"
 #include "model/comum/ListasEscolha.h"
+#include "model/comum/NomesImagem.h"
 
 namespace {
 
@@ -21,7 +23,12 @@ constexpr int CorBorda = 264;
 void TQuadrinho::SalvaArquivo(TGravadorArquivo& arquivo)
 {
     TComponentePagina::SalvaArquivo(arquivo);
-    m_imagem->SalvaArquivo(arquivo);
+    try {
+        m_imagem->SalvaArquivo(arquivo);
+    } catch (const EVinhetariumNomeImagem& e) {
+        // The inner picture is the panel's own: the user knows it by the panel's name.
+        throw EVinhetariumNomeImagem(e.Message(), TextosNomesImagem::OndeQuadrinho.arg(GetNome()));
+    }
     m_poligono->SalvaArquivo(arquivo);
 }
 

@@ -37,3 +37,19 @@ class EVinhetariumCriarDiretorio : public Exception {
 public:
     explicit EVinhetariumCriarDiretorio(const QString& caminho);
 };
+
+// A picture whose name (or chosen folder) the book file cannot hold as it is: a save stops rather than
+// write another name in its place. The message is the reason; `Onde` names the picture's place, from the
+// outermost component that knows it (the page adds itself when the book reports it).
+class EVinhetariumNomeImagem : public EVinhetariumArquivo {
+public:
+    EVinhetariumNomeImagem(const QString& motivo, QString onde)
+        : EVinhetariumArquivo(motivo)
+        , m_onde(std::move(onde))
+    {
+    }
+    const QString& Onde() const { return m_onde; }
+
+private:
+    QString m_onde;
+};

@@ -2,6 +2,7 @@
 #include "model/componentes/RegistrosComponente.h"
 #include "model/comum/Caminhos.h"
 #include "model/comum/ExcecoesVinhetarium.h"
+#include "model/comum/NomesImagem.h"
 #include "model/comum/Pastas.h"
 #include "model/componentes/TPagina.h"
 #include "platform/Arquivos.h"
@@ -292,6 +293,7 @@ bool THQ::Salva()
     // at any point leaves the old file whole.
     // The book's file is a file of this system (chosen in a listing or named from its title): its name
     // is what follows the last '/', ':' and '\' included.
+    m_motivoFalhaSalvar.clear();
     const QString caminho = CaminhoNaPasta(m_pasta, NomeNoSistema(m_nomeArquivo));
     // A book file marked read-only stays as it is whoever runs the program (root could replace it), and
     // a file that is replaced keeps the permissions it had.
@@ -322,12 +324,22 @@ bool THQ::Salva()
         bloco.SetInt32(BlocoHQ::Ano, m_ano);
         gravador.Grava(bloco);
 
-        m_modelo->SalvaArquivo(gravador);
+        // A picture name the file cannot hold stops the save; the user is told which picture and where.
+        const auto salvaPagina = [&](TPagina& pagina, const QString& onde) {
+            try {
+                pagina.SalvaArquivo(gravador);
+            } catch (const EVinhetariumNomeImagem& e) {
+                m_motivoFalhaSalvar
+                    = TextosNomesImagem::SalvarRecusado.arg(onde + QStringLiteral(", ") + e.Onde(), e.Message());
+                throw;
+            }
+        };
+        salvaPagina(*m_modelo, TextosNomesImagem::OndeModelo);
         SalvaRegHqHTML(gravador, m_configuracaoHTML);
         SalvaRecOpcoesImpressao(gravador, m_opcoesImpressao);
-        for (const auto& p : m_paginas) {
-            gravador.GravaString(TamanhoNome, p->GetNome());
-            p->SalvaArquivo(gravador);
+        for (size_t i = 0; i < m_paginas.size(); ++i) {
+            gravador.GravaString(TamanhoNome, m_paginas[i]->GetNome());
+            salvaPagina(*m_paginas[i], TextosNomesImagem::OndePagina.arg(i + 1));
         }
         gravado = novo.Conclui();
     } catch (const std::exception&) {

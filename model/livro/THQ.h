@@ -78,6 +78,9 @@ public:
     // replaces the old one only when everything was written. False on any failure; then the old file
     // is as it was and the book and its pages stay modified.
     bool Salva();
+    // Why the last save failed, for the user, when the book itself was the reason (a picture name the file
+    // cannot hold); empty after a save that succeeded or failed on the disk.
+    const QString& GetMotivoFalhaSalvar() const { return m_motivoFalhaSalvar; }
     // Reads a book file of any known version. Raises EVinhetariumArquivoInvalido (empty file, unknown
     // header) or EVinhetariumFalhaAoCarregar (anything else); on failure the book is unchanged.
     void Carrega(const QString& caminho);
@@ -109,4 +112,5 @@ private:
     std::unique_ptr<TPagina> m_modelo;
     TRegHqHTML m_configuracaoHTML;
     TRecOpcoesImpressao m_opcoesImpressao;
+    QString m_motivoFalhaSalvar;
 };

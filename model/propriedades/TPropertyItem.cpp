@@ -170,6 +170,8 @@ void TPropertyButton::Clica()
 
 void TPropertyButton::Altera(const QString& novo)
 {
+    if (MotivoRecusa && !MotivoRecusa(novo).isEmpty())
+        return;
     if (OnAltera)
         OnAltera(novo);
     else

@@ -167,6 +167,9 @@ public:
 
     std::function<void(TPropertyItem*)> OnClique;
     std::function<void(const QString&)> OnAltera;
+    // Why a typed text cannot be taken (empty when it can); Altera then changes nothing. The inspector asks
+    // first and shows the reason.
+    std::function<QString(const QString&)> MotivoRecusa;
 
 private:
     QString m_texto;

@@ -25,6 +25,7 @@ struct TNomeHostil {
     QByteArray Base; // the name without its extension
     TTipoHostil Tipo = TTipoHostil::Arquivo;
     QByteArray Isca; // a file a wrong reading of the name would reach instead (without extension)
+    bool CabeNoLivro = true; // the book file (Windows-1252, string[255]) holds the name as it is
 };
 
 inline std::vector<TNomeHostil> NomesHostis()
@@ -35,7 +36,7 @@ inline std::vector<TNomeHostil> NomesHostis()
         {"quebra de linha", "linha\nnova", TTipoHostil::Arquivo, "linha"},
         {"hífen no início", "-n", TTipoHostil::Arquivo, ""},
         {"255 bytes", QByteArray(251, 'x'), TTipoHostil::Arquivo, ""},
-        {"bytes fora do UTF-8", "\xE9t\xE9", TTipoHostil::Arquivo, "\xEF\xBF\xBDt\xEF\xBF\xBD"},
+        {"bytes fora do UTF-8", "\xE9t\xE9", TTipoHostil::Arquivo, "\xEF\xBF\xBDt\xEF\xBF\xBD", false},
         {"ligação simbólica", "ligacao", TTipoHostil::Ligacao, ""},
         {"FIFO", "fila", TTipoHostil::Fila, ""},
         {"pasta", "pasta", TTipoHostil::Pasta, ""},

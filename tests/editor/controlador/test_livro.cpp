@@ -1,4 +1,5 @@
 #include "model/comum/Textos.h"
+#include "model/componentes/TImagem.h"
 #include "tests/editor/controlador/FalsosControlador.h"
 #include <QFile>
 #include <QFileInfo>
@@ -304,6 +305,29 @@ TEST(Livro, SalvarComoDeLivroComNomeHostilPerguntaAntesDeSobrescrever)
         relido.Carrega(a.Caminho(nome));
         EXPECT_EQ(relido.GetNome(), QStringLiteral("Escolhido"));
     }
+}
+
+// A picture whose name the book file would change stops the save; the message says which and why, not
+// that the disk failed.
+TEST(Livro, NomeDeImagemQueOArquivoTrocariaDizPorQueNaoSalvou)
+{
+    TAmbienteControlador a;
+    THQ& hq = a.NovoLivro(1);
+    a.Interacao.Textos = {QStringLiteral("livro")};
+    ASSERT_TRUE(a.Controlador.SalvaHQ());
+    const QString arquivo = a.Caminho(QStringLiteral("livro.hq"));
+    const QByteArray antigo = Le(arquivo);
+
+    hq.GetPagina(1)->AdicionaImagem()->SetArquivo(QStringLiteral("foto日.jpg"));
+    EXPECT_FALSE(a.Controlador.SalvaHQ());
+    const QString motivo = hq.GetMotivoFalhaSalvar();
+    EXPECT_TRUE(motivo.contains(QStringLiteral("página 1, imagem \"Imagem 1\""))) << qPrintable(motivo);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("U+65E5"))) << qPrintable(motivo);
+    EXPECT_TRUE(a.Interacao.TextosPerguntas().contains(motivo));
+    EXPECT_FALSE(a.Interacao.TextosPerguntas().contains(Textos::FalhaSalvarHQ));
+    EXPECT_EQ(Le(arquivo), antigo);
+    EXPECT_TRUE(hq.GetModificado());
+    EXPECT_EQ(hq.GetNomeArquivo(), arquivo);
 }
 
 TEST(Livro, FalhaAoSalvarMantemArquivoAntigoENome)

@@ -108,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, Preselecao,
             QStringLiteral("A.jpg")},
         CasoPreselecao {
             "SemCaixa", {QStringLiteral("Foto.JPG")}, QStringLiteral("foto.jpg"), QStringLiteral("Foto.JPG")},
+        CasoPreselecao {"CaminhoWindowsPelaParteFinal", {QStringLiteral("capa.jpg")},
+            QStringLiteral("C:\\Fotos\\Capa.jpg"), QStringLiteral("capa.jpg")},
+        CasoPreselecao {"NomeEscritoAntesDaParteFinal", {QStringLiteral("01.jpg"), QStringLiteral("capa:01.jpg")},
+            QStringLiteral("capa:01.jpg"), QStringLiteral("capa:01.jpg")},
         CasoPreselecao {"Ausente", {QStringLiteral("a.jpg")}, QStringLiteral("z.jpg"), QString()},
         CasoPreselecao {"Vazio", {QStringLiteral("a.jpg")}, QString(), QString()}),
     [](const auto& info) { return std::string(info.param.Nome); });

@@ -305,3 +305,50 @@ TEST(InspetorEdicao, FecharAListaAplicaAEscolha)
 }
 
 } // namespace
+
+namespace {
+
+// A picture name typed into the row of a panel or of the page background: one the book file cannot hold
+// (it would be saved as another name and the picture lost) is refused with the reason, and changes
+// nothing; one it holds, ':' and all, is taken as typed.
+TEST(InspetorEdicao, NomeDeImagemQueOLivroNaoGuardaERecusadoComMensagem)
+{
+    struct Linha {
+        const char* Caso;
+        bool Pagina;
+        QString Titulo;
+    };
+    const Linha linhas[] = {
+        {"quadrinho", false, Textos::PropImagem},
+        {"fundo", true, Textos::PropImagemFundo},
+    };
+    const std::pair<QString, QString> recusados[] = {
+        {QStringLiteral("foto日.bmp"), QStringLiteral("U+65E5")},
+        {QString(252, u'x') + QStringLiteral(".bmp"), QStringLiteral("256")},
+    };
+    for (const Linha& l : linhas) {
+        for (const auto& [nome, trecho] : recusados) {
+            SCOPED_TRACE(std::string(l.Caso) + " " + trecho.toStdString());
+            TCenarioInspetor c;
+            TComponentePagina* alvo = l.Pagina ? static_cast<TComponentePagina*>(c.Pagina) : c.Quadrinho;
+            const auto arquivo = [&] { return l.Pagina ? c.Pagina->GetImagemFundo() : c.Quadrinho->GetImagem(); };
+            c.Escolhe(alvo, l.Titulo);
+            c.Digita(nome);
+            c.Tecla(Qt::Key_Return);
+            EXPECT_TRUE(arquivo().isEmpty());
+            ASSERT_EQ(c.Mensagens.size(), 1);
+            EXPECT_TRUE(c.Mensagens[0].contains(trecho)) << qPrintable(c.Mensagens[0]);
+            EXPECT_EQ(c.Avisos[alvo], 0);
+            EXPECT_FALSE(c.Ambiente.Controlador.PilhaOperacoes()->HabilitaDesfazer());
+
+            c.Tecla(Qt::Key_Escape);
+            c.Digita(QStringLiteral("capa:01.bmp"));
+            c.Tecla(Qt::Key_Return);
+            EXPECT_EQ(arquivo(), QStringLiteral("capa:01.bmp"));
+            EXPECT_EQ(c.Mensagens.size(), 1);
+            EXPECT_TRUE(c.Ambiente.Controlador.PilhaOperacoes()->HabilitaDesfazer());
+        }
+    }
+}
+
+} // namespace

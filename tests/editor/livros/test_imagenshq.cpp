@@ -1,5 +1,7 @@
 #include "editor/livros/TImagensHQ.h"
 #include "model/comum/Dialogos.h"
+#include "model/comum/NomesImagem.h"
+#include "platform/Arquivos.h"
 #include "model/comum/NumerosTexto.h"
 #include <QDir>
 #include <QFile>
@@ -103,6 +105,36 @@ TEST_F(ImagensHQ, NomeRepetidoNaoEntraNaFila)
     EXPECT_TRUE(h.Enfileira(origem, Arquivo(QStringLiteral("b.bmp")), TOperacaoArquivo::Mover));
     EXPECT_FALSE(h.Enfileira(origem, Arquivo(QStringLiteral("b.bmp")), TOperacaoArquivo::Copiar)); // already queued
     EXPECT_EQ(Nomes(h.Linhas()), (QStringList {QStringLiteral("a.jpg:2"), QStringLiteral("b.bmp:0")}));
+}
+
+TEST_F(ImagensHQ, NomeQueOLivroNaoGuardaNaoEntraNaFila)
+{
+    ASSERT_TRUE(QDir().mkpath(livro));
+    TImagensHQ h;
+    h.SetPastaImagensHQ(livro);
+    const std::pair<QString, QStringList> recusados[] = {
+        {NomeDeBytes("foto\xE9\xFF.jpg"), {QStringLiteral("E9"), QStringLiteral("FF"), QStringLiteral("UTF-8")}},
+        {QStringLiteral("foto日本.jpg"), {QStringLiteral("U+65E5"), QStringLiteral("Windows-1252")}},
+        {QString(252, u'x') + QStringLiteral(".jpg"), {QStringLiteral("256")}},
+    };
+    // Rows as the left list gives them: the names only matter here.
+    const auto linha = [](const QString& nome) {
+        TOperacaoArquivo o;
+        o.Nome = nome;
+        return o;
+    };
+    for (const auto& [nome, trechos] : recusados) {
+        const QString motivo = TImagensHQ::MotivoRecusa(linha(nome));
+        EXPECT_TRUE(motivo.contains(NomeImagemParaMensagem(nome))) << qPrintable(motivo);
+        for (const QString& t : trechos)
+            EXPECT_TRUE(motivo.contains(t)) << qPrintable(motivo);
+        EXPECT_FALSE(h.Enfileira(origem, linha(nome), TOperacaoArquivo::Copiar));
+    }
+    // ':' and '\\' are letters of a name the book holds as it is.
+    EXPECT_TRUE(TImagensHQ::MotivoRecusa(linha(QStringLiteral("capa:01.jpg"))).isEmpty());
+    EXPECT_TRUE(h.Enfileira(origem, linha(QStringLiteral("capa:01.jpg")), TOperacaoArquivo::Copiar));
+    EXPECT_TRUE(h.Enfileira(origem, linha(QStringLiteral("a\\b.jpg")), TOperacaoArquivo::Mover));
+    EXPECT_EQ(Nomes(h.Linhas()), (QStringList {QStringLiteral("capa:01.jpg:1"), QStringLiteral("a\\b.jpg:0")}));
 }
 
 TEST_F(ImagensHQ, MoveSoDepoisDeCopiaBoa)

@@ -61,6 +61,22 @@ protected:
         if (!NomeIsca().isEmpty())
             EXPECT_EQ(LeBytes(UneBytes(pasta, NomeIsca())), Isca);
     }
+    // A name the book file cannot hold is refused with its reason: it stays on the left, nothing is
+    // queued, copied or moved.
+    void ConfereRecusado(TfrmAdicionaImagensHQ& janela)
+    {
+        ASSERT_EQ(mensagens.size(), 1);
+        EXPECT_TRUE(mensagens[0].contains(QStringLiteral("UTF-8"))) << mensagens[0].toStdString();
+        EXPECT_TRUE(mensagens[0].contains(QStringLiteral("E9"))) << mensagens[0].toStdString();
+        EXPECT_GT(Linha(janela.GradePasta, NomeNaLista()), 0);
+        EXPECT_EQ(Linha(janela.GradeHQ, NomeNaLista()), 0);
+        janela.show();
+        QTest::mouseClick(janela.btOk, Qt::LeftButton);
+        EXPECT_EQ(TipoEm(UneBytes(livro, Nome())), mode_t(0));
+        EXPECT_EQ(LeBytes(UneBytes(origem, Nome())), Escolhido);
+        IscaIntacta(origem);
+        mensagens.clear();
+    }
     void ForaIntacto()
     {
         if (N().Tipo == TTipoHostil::Ligacao)
@@ -90,16 +106,23 @@ TEST_P(NomesHostisImagens, CopiaEExcluiOArquivoEscolhido)
     ASSERT_GT(linha, 0);
     janela.GradePasta->DefineCelula(1, linha, TGridTabela::CheckMarcado);
     QTest::mouseClick(janela.btCopiar, Qt::LeftButton);
-    janela.show();
-    QTest::mouseClick(janela.btOk, Qt::LeftButton);
-    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
-    EXPECT_EQ(LeBytes(UneBytes(livro, Nome())), Escolhido);
-    EXPECT_EQ(TipoEm(UneBytes(livro, Nome())), mode_t(S_IFREG));
-    if (!NomeIsca().isEmpty())
-        EXPECT_EQ(TipoEm(UneBytes(livro, NomeIsca())), mode_t(0));
-    EXPECT_EQ(TipoEm(UneBytes(origem, Nome())), N().Tipo == TTipoHostil::Ligacao ? mode_t(S_IFLNK) : mode_t(S_IFREG));
-    IscaIntacta(origem);
-    ForaIntacto();
+    if (!N().CabeNoLivro) {
+        ConfereRecusado(janela);
+        // A picture of that name already in the book's folder can still be deleted from it.
+        ASSERT_TRUE(GravaBytes(UneBytes(livro, Nome()), Escolhido));
+    } else {
+        janela.show();
+        QTest::mouseClick(janela.btOk, Qt::LeftButton);
+        EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();
+        EXPECT_EQ(LeBytes(UneBytes(livro, Nome())), Escolhido);
+        EXPECT_EQ(TipoEm(UneBytes(livro, Nome())), mode_t(S_IFREG));
+        if (!NomeIsca().isEmpty())
+            EXPECT_EQ(TipoEm(UneBytes(livro, NomeIsca())), mode_t(0));
+        const mode_t tipo = N().Tipo == TTipoHostil::Ligacao ? mode_t(S_IFLNK) : mode_t(S_IFREG);
+        EXPECT_EQ(TipoEm(UneBytes(origem, Nome())), tipo);
+        IscaIntacta(origem);
+        ForaIntacto();
+    }
 
     // Deleting that row in the book's folder removes that file, and only it.
     if (!NomeIsca().isEmpty())
@@ -133,6 +156,10 @@ TEST_P(NomesHostisImagens, MoveOArquivoEscolhido)
     ASSERT_GT(linha, 0);
     janela.GradePasta->DefineCelula(1, linha, TGridTabela::CheckMarcado);
     QTest::mouseClick(janela.btMover, Qt::LeftButton);
+    if (!N().CabeNoLivro) {
+        ConfereRecusado(janela);
+        return;
+    }
     janela.show();
     QTest::mouseClick(janela.btOk, Qt::LeftButton);
     EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join(u'|').toStdString();

@@ -153,7 +153,8 @@ TEST_P(ImagemVersaoAntiga, LeArquivoModoECor)
     else
         bytes = Bloco1x(clWhite, 1, 2, 31, 22);
     TMontadorBytes dados(264);
-    // A stored path keeps only its name part.
+    // A stored Windows path is kept as written; the picture is found by its name part (old-book cases in
+    // test_nomesimagem_componentes.cpp).
     dados.Str(0, 255, QStringLiteral("C:\\x\\y\\foto.bmp")).Byte(256, c.modo).Int32(260, 0x00FFFF);
     bytes.Anexa(dados);
 
@@ -162,7 +163,7 @@ TEST_P(ImagemVersaoAntiga, LeArquivoModoECor)
     qint64 fim = 0;
     Carrega(imagem, bytes, c.versao, &fim);
     EXPECT_EQ(fim, bytes.Tamanho());
-    EXPECT_EQ(imagem.GetArquivo(), QStringLiteral("foto.bmp"));
+    EXPECT_EQ(imagem.GetArquivo(), QStringLiteral("C:\\x\\y\\foto.bmp"));
     EXPECT_TRUE(imagem.GetPastaImagem().isEmpty());
     EXPECT_EQ(imagem.GetTipoTransparencia(), c.esperado);
     EXPECT_EQ(imagem.GetCorTransparente(), 0x00FFFF);
@@ -215,12 +216,15 @@ TEST(Imagem, EstadoInicialEItens)
         imagem.GetPropTipoTransparencia()->GetTextos(), QStringList({"Não Transparente", "Automático", "Manual"}));
 }
 
-TEST(Imagem, SetArquivoGuardaSoONomeEMarcaSempre)
+TEST(Imagem, SetArquivoGuardaONomeComoEscritoEMarcaSempre)
 {
     TImagem imagem;
+    // Only a '/' ends a folder: ':' and '\\' are letters of a file's name here.
+    imagem.SetArquivo(QStringLiteral("/fotos/capa:01.bmp"));
+    EXPECT_EQ(imagem.GetArquivo(), QStringLiteral("capa:01.bmp"));
     imagem.SetArquivo(QStringLiteral("C:\\x\\y\\foto.bmp"));
-    EXPECT_EQ(imagem.GetArquivo(), QStringLiteral("foto.bmp"));
-    EXPECT_EQ(imagem.GetPropImagem()->GetTexto(), QStringLiteral("foto.bmp"));
+    EXPECT_EQ(imagem.GetArquivo(), QStringLiteral("C:\\x\\y\\foto.bmp"));
+    EXPECT_EQ(imagem.GetPropImagem()->GetTexto(), QStringLiteral("C:\\x\\y\\foto.bmp"));
     imagem.ObtemBitmap(false, false); // clears the redraw flag
     imagem.LimpaModificado();
     imagem.SetArquivo(QStringLiteral("foto.bmp"));

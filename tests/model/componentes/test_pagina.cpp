@@ -892,7 +892,8 @@ TEST(PaginaVersao1x, Pagina11AteOFimDePagina)
     EXPECT_EQ(p.GetMargemInferior(), 30);
     EXPECT_EQ(p.GetCor(), clSilver);
     EXPECT_EQ(p.GetCorBordaFundo(), clSilver);
-    EXPECT_EQ(p.GetImagemFundo(), QStringLiteral("fundo.bmp"));
+    // Kept as the book wrote it; the picture is found by its name part.
+    EXPECT_EQ(p.GetImagemFundo(), QStringLiteral("C:\\hq\\fundo.bmp"));
     ASSERT_EQ(p.QuantidadeFilhos(), 2);
     auto* q = dynamic_cast<TQuadrinho*>(p.GetFilho(0));
     ASSERT_NE(q, nullptr);

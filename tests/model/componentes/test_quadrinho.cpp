@@ -105,7 +105,7 @@ TEST(Quadrinho, ItensImportadosPassamPeloQuadrinho)
 
     limpa();
     dynamic_cast<TPropertyButton*>(q.ProcuraItem(QStringLiteral("Imagem")))->Altera(QStringLiteral("D:\\x\\a.jpg"));
-    EXPECT_EQ(q.GetImagem(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(q.GetImagem(), QStringLiteral("D:\\x\\a.jpg"));
     EXPECT_TRUE(q.GetPrecisaRedesenhar());
 
     limpa();
@@ -614,7 +614,7 @@ TEST(QuadrinhoRegistro, Versao20)
     TQuadrinho q;
     EXPECT_EQ(CarregaComponente(q, bytes, VersaoRegistro::v20), bytes.Tamanho());
     EXPECT_EQ(q.GetNome(), QStringLiteral("Q20"));
-    EXPECT_EQ(q.GetImagem(), QStringLiteral("x.jpg"));
+    EXPECT_EQ(q.GetImagem(), QStringLiteral("C:\\antigo\\x.jpg"));
     EXPECT_EQ(q.GetTipoTransparencia(), ttAutomatica);
     EXPECT_EQ(q.GetCorTransparente(), clAqua);
     EXPECT_EQ(q.GetEspessuraBorda(), 2);
@@ -640,7 +640,7 @@ TEST(QuadrinhoRegistro, Versao11)
         EXPECT_EQ(q.GetEsquerda(), 10);
         EXPECT_EQ(q.GetLargura(), 100);
         EXPECT_EQ(q.GetAltura(), 50);
-        EXPECT_EQ(q.GetImagem(), QStringLiteral("p1.bmp"));
+        EXPECT_EQ(q.GetImagem(), QStringLiteral("C:\\hq\\Imagens\\p1.bmp"));
         EXPECT_EQ(q.GetTipoBorda(), psDash);
         EXPECT_EQ(q.GetEspessuraBorda(), 3);
         EXPECT_EQ(q.GetCorBorda(), clMaroon);

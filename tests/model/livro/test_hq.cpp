@@ -10,6 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "support/ArquivosTeste.h"
+#include "support/ComponentesTeste.h"
 #include "support/LimiteGravacao.h"
 #include "support/LivroTeste.h"
 #include "support/TComponenteTeste.h"
@@ -980,4 +981,50 @@ TEST_F(HQ, Version11PanelBorderWiderThanAnyPageIsALoadError)
 {
     THQ hq;
     EXPECT_THROW(hq.Carrega(QStringLiteral(VH_TEST_DATA "/hq11_borda_quadro_enorme.hq")), EVinhetariumFalhaAoCarregar);
+}
+
+// A book made on Windows names its pictures by the paths they had there. Each is still found in the
+// picture folder beside the book, by the part of its name after the last '\' or ':', and the book is
+// written back with the names it had.
+TEST_F(HQ, OldBookWindowsPicturePathsFindTheirPicturesBesideTheBook)
+{
+    ASSERT_TRUE(QDir().mkpath(Caminho(QStringLiteral("Imagens"))));
+    const auto figura = [&](const QString& nome, TColor cor) {
+        ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("Imagens/") + nome),
+            ArquivoBmp(4, 4, std::vector<TColor>(16, cor))));
+    };
+    figura(QStringLiteral("capa.bmp"), clRed);
+    figura(QStringLiteral("Fundo.bmp"), clLime);
+    figura(QStringLiteral("cena.bmp"), clBlue);
+
+    const QByteArray imagem = Base22(BaseDe(10, 10, 40, 40, QStringLiteral("Imagem 1")))
+        + Imagem22(QStringLiteral("C:\\Fotos\\capa.bmp"), QString(), 0, 0xFFFFFF);
+    const QByteArray quadrinho = Base22(BaseDe(100, 100, 60, 60, QStringLiteral("Quadrinho 1")))
+        + Base22(BaseDe(0, 0, 60, 60, QString())) + Imagem22(QStringLiteral("D:cena.bmp"), QString(), 0, 0xFFFFFF)
+        + Base22(BaseDe(0, 0, 60, 60, QString())) + Poligono22(0, 0, 0x000000, 5, 10, DesenhoVazio());
+    TPaginaFixa p;
+    p.ImagemFundo = QStringLiteral("C:\\HQ\\Imagens\\FUNDO.BMP");
+    p.QuantidadeFilhos = 2;
+    p.Filhos = Filho(QStringLiteral("TImagem"), imagem) + Filho(QStringLiteral("TQuadrinho"), quadrinho);
+    const QByteArray fixo = Livro22({p});
+    ASSERT_TRUE(GravaArquivoTeste(Caminho(QStringLiteral("antigo.hq")), fixo));
+
+    THQ hq;
+    hq.Carrega(Caminho(QStringLiteral("antigo.hq")));
+    ASSERT_EQ(hq.QuantidadePaginas(), 1);
+    TPagina* pagina = hq.GetPagina(1);
+    auto* foto = static_cast<TImagem*>(pagina->GetFilho(0));
+    EXPECT_EQ(foto->GetArquivo(), QStringLiteral("C:\\Fotos\\capa.bmp"));
+    const std::unique_ptr<TBitmap> desenhoFoto = foto->ObtemBitmap(false, false);
+    ASSERT_NE(desenhoFoto, nullptr);
+    EXPECT_EQ(desenhoFoto->Pixel(20, 20), clRed);
+    const std::unique_ptr<TBitmap> desenhoQuadrinho = pagina->GetFilho(1)->ObtemBitmap(false, false);
+    ASSERT_NE(desenhoQuadrinho, nullptr);
+    EXPECT_EQ(desenhoQuadrinho->Pixel(30, 30), clBlue);
+    const std::unique_ptr<TBitmap> desenhoPagina = pagina->ObtemBitmap(false, false);
+    ASSERT_NE(desenhoPagina, nullptr);
+    EXPECT_EQ(desenhoPagina->Pixel(300, 300), clLime);
+
+    ASSERT_TRUE(SalvaComo(hq, QStringLiteral("copia.hq")));
+    EXPECT_EQ(LeArquivoTeste(Caminho(QStringLiteral("copia.hq"))).toHex(), fixo.toHex());
 }
