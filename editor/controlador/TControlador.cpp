@@ -354,10 +354,14 @@ bool TControlador::SalvaInterno(bool perguntaNome)
         m_hq->SetNomeArquivo(caminho);
     }
     m_hq->SetNomeArquivo(ForcaExtensao(m_hq->GetNomeArquivo(), ExtensaoHQ));
-    if (!m_hq->Salva()) {
+    QString motivo;
+    if (!m_hq->Salva(&motivo)) {
+        // The fixed advice alone sends the user looking for a read-only mark that is not there when the
+        // disk is full: the file and the system's reason follow it.
+        const QString detalhe = Textos::DetalheFalhaSalvarHQ.arg(m_hq->CaminhoGravacao(), motivo);
         // The book keeps the file it had: a later plain save must not go to a name that never held it.
         m_hq->SetNomeArquivo(nomeAnterior);
-        m_interacao.Pergunta(Textos::FalhaSalvarHQ, mtError, Botao(mbOK));
+        m_interacao.Pergunta(Textos::FalhaSalvarHQ + u'\n' + detalhe, mtError, Botao(mbOK));
         return false;
     }
     RegistraHQRecente();

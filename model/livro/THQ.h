@@ -75,9 +75,11 @@ public:
 
     // --- files ---
     // Writes the book to its folder under the name part of its file name, through a new file that
-    // replaces the old one only when everything was written. False on any failure; then the old file
-    // is as it was and the book and its pages stay modified.
-    bool Salva();
+    // replaces the old one only when everything was written. False on any failure, with its reason in
+    // `motivo` when given; then the old file is as it was and the book and its pages stay modified.
+    bool Salva(QString* motivo = nullptr);
+    // The file Salva writes.
+    QString CaminhoGravacao() const;
     // Reads a book file of any known version. Raises EVinhetariumArquivoInvalido (empty file, unknown
     // header) or EVinhetariumFalhaAoCarregar (anything else); on failure the book is unchanged.
     void Carrega(const QString& caminho);
