@@ -15,8 +15,8 @@ class QIODevice;
 QString MotivoErro(int erro);
 
 // From here on a write past the process's file-size limit (`ulimit -f`) fails like a write to a full disk,
-// with its reason, instead of ending the program with the signal the system sends by default: the work
-// not yet saved, and the temporary file being written, would be lost with it. Called once at start-up.
+// with its reason, instead of ending the program with the signal the system sends by default, which would
+// lose the work not yet saved and leave the temporary file being written behind. Called once at start-up.
 void SobreviveLimiteTamanhoArquivo();
 
 // What became of one file.
