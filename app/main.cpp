@@ -10,9 +10,13 @@
 #include "output/impressao/ImpressaoHQ.h"
 #include "output/exportacao/InstalaExportacao.h"
 #include "output/visualizador/InstalaVisualizador.h"
+#include "platform/ArquivosSeguros.h"
 
 int main(int argc, char** argv)
 {
+    // Under a file-size limit a save, an export or the settings file fail with their reason; the
+    // program goes on.
+    SobreviveLimiteTamanhoArquivo();
     // Before the application object: it picks the platform when it is made.
     EscolhePlataformaGrafica();
     TAplicacao app(argc, argv);

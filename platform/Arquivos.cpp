@@ -1,4 +1,6 @@
 #include "Arquivos.h"
+#include "ArquivosSeguros.h"
+#include "ExcecoesPlataforma.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -297,6 +299,18 @@ bool PodeGravarEm(const QString& caminho)
     if (!Estado(caminho, st))
         return errno == ENOENT;
     return S_ISREG(st.st_mode);
+}
+
+QString MotivoNaoGravavel(const QString& caminho)
+{
+    struct stat st {};
+    if (caminho.isEmpty())
+        return MotivoErro(ENOENT);
+    if (!Estado(caminho, st))
+        return errno == ENOENT ? QString() : MotivoErro(errno);
+    if (S_ISDIR(st.st_mode))
+        return MotivoErro(EISDIR);
+    return S_ISREG(st.st_mode) ? QString() : TextosPlataforma::MotivoNaoArquivoComum;
 }
 
 static QStringList Ordena(QStringList nomes)

@@ -66,5 +66,8 @@ TAbertura AbreLeituraRegular(QFile& arquivo, const QString& caminho);
 // True when nothing is at the path or it is a regular file (or a link to one): a file may be written
 // there without writing into a FIFO, a device or a folder.
 bool PodeGravarEm(const QString& caminho);
+// Why PodeGravarEm refuses the path, in the user's words (a folder, a FIFO or a device there, or why the
+// system could not look); empty when it may be written.
+QString MotivoNaoGravavel(const QString& caminho);
 // A regular file whose owner may not write it.
 bool ArquivoSomenteLeitura(const QString& caminho);

@@ -1,11 +1,14 @@
 #include "platform/ArquivosSeguros.h"
 #include "platform/Arquivos.h"
-#include <QFile>
+#include "platform/ExcecoesPlataforma.h"
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,7 +51,7 @@ QString MotivoTipo(mode_t modo)
 {
     if (S_ISDIR(modo))
         return QStringLiteral("é uma pasta, não um arquivo");
-    return QStringLiteral("não é um arquivo comum");
+    return TextosPlataforma::MotivoNaoArquivoComum;
 }
 
 // The name holds a regular file; otherwise the reason.
@@ -90,7 +93,7 @@ QString MotivoErro(int erro)
     switch (erro) {
     case ENOSPC: return QStringLiteral("não há espaço no disco");
     case EDQUOT: return QStringLiteral("a cota de disco foi excedida");
-    case EFBIG: return QStringLiteral("o arquivo passa do tamanho permitido");
+    case EFBIG: return QStringLiteral("o arquivo excede o tamanho máximo permitido");
     case EACCES:
     case EPERM: return QStringLiteral("acesso negado");
     case EROFS: return QStringLiteral("o disco só permite leitura");
@@ -106,6 +109,52 @@ QString MotivoErro(int erro)
     default: return QStringLiteral("erro do sistema nº %1").arg(erro);
     }
 }
+
+void SobreviveLimiteTamanhoArquivo()
+{
+    // Ignored, the signal gives way to the write's own error (EFBIG), which every writer already reports.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The new file as a device for writers that stream small records: they gather here and reach the file in
+// large pieces. Unlike a QFile, it keeps the system's own error of a refused write, so a full disk or a
+// file-size limit is told as such and not as a bare failure.
+class TArquivoNovo::TDispositivo : public QIODevice {
+public:
+    explicit TDispositivo(TArquivoNovo& dono)
+        : m_dono(dono)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    // False, with the reason kept by the file, when it refused what was gathered.
+    bool Esvazia()
+    {
+        const QByteArray pendente = std::exchange(m_pendente, QByteArray());
+        if (!m_dono.Valido() || m_dono.m_fd < 0)
+            return false;
+        if (const int erro = EscreveTudo(m_dono.m_fd, pendente.constData(), pendente.size()))
+            return m_dono.Falha(erro);
+        return true;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dados, qint64 tamanho) override
+    {
+        if (!m_dono.Valido())
+            return -1;
+        m_pendente.append(dados, qsizetype(tamanho));
+        if (m_pendente.size() >= Pedaco && !Esvazia())
+            return -1;
+        return tamanho;
+    }
+
+private:
+    static constexpr qsizetype Pedaco = 64 * 1024;
+    TArquivoNovo& m_dono;
+    QByteArray m_pendente;
+};
 
 TArquivoNovo::TArquivoNovo(const QString& caminho, TModo modo, TLink link)
     : m_destino(Nativo(caminho))
@@ -169,25 +218,17 @@ bool TArquivoNovo::Falha(int erro)
     return false;
 }
 
-QFile& TArquivoNovo::Arquivo()
+QIODevice& TArquivoNovo::Arquivo()
 {
-    if (!m_arquivo) {
-        m_arquivo = std::make_unique<QFile>();
-        if (m_fd >= 0)
-            m_arquivo->open(m_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    }
+    if (!m_arquivo)
+        m_arquivo = std::make_unique<TDispositivo>(*this);
     return *m_arquivo;
 }
 
-// What the device still buffers goes to the descriptor before anything else is written or concluded.
+// What the device still gathers goes to the descriptor before anything else is written or concluded.
 bool TArquivoNovo::EsvaziaArquivo()
 {
-    if (!m_arquivo || !m_arquivo->isOpen())
-        return true;
-    const bool ok = m_arquivo->flush() && m_arquivo->error() == QFileDevice::NoError;
-    if (!ok && m_motivo.isEmpty())
-        m_motivo = errno ? MotivoErro(errno) : QStringLiteral("erro de leitura ou gravação no disco");
-    return ok;
+    return !m_arquivo || m_arquivo->Esvazia();
 }
 
 bool TArquivoNovo::Escreve(const char* dados, qint64 tamanho)
@@ -201,7 +242,6 @@ bool TArquivoNovo::Escreve(const char* dados, qint64 tamanho)
 
 bool TArquivoNovo::Conclui()
 {
-    errno = 0;
     if (!EsvaziaArquivo() || !Valido() || m_fd < 0) {
         Descarta();
         return false;

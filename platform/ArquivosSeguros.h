@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-class QFile;
+class QIODevice;
 
 // Files the program writes for the user (books, drawings, exported pictures and pages, copies) and files it
 // reads at the user's choice (templates, button pictures). A written file is whole on disk or reported as failed,
@@ -13,6 +13,11 @@ class QFile;
 
 // The reason for a failed system call, in the user's words ("não há espaço no disco", ...).
 QString MotivoErro(int erro);
+
+// From here on a write past the process's file-size limit (`ulimit -f`) fails like a write to a full disk,
+// with its reason, instead of ending the program with the signal the system sends by default, which would
+// lose the work not yet saved and leave the temporary file being written behind. Called once at start-up.
+void SobreviveLimiteTamanhoArquivo();
 
 // What became of one file.
 struct TResultadoArquivo {
@@ -41,7 +46,8 @@ public:
     bool Escreve(const char* dados, qint64 tamanho);
     bool Escreve(const QByteArray& dados) { return Escreve(dados.constData(), dados.size()); }
     // The same file as a device, for writers that stream records; what it buffers is written by Conclui.
-    QFile& Arquivo();
+    // A write the system refuses fails there and then, and its reason is kept.
+    QIODevice& Arquivo();
     // Flushes, closes and puts the file under its name; false (and nothing under the name changed) on
     // any failure.
     bool Conclui();
@@ -53,6 +59,7 @@ public:
     bool Existia() const { return m_existia; }
 
 private:
+    class TDispositivo;
     bool Falha(int erro);
     bool EsvaziaArquivo();
 
@@ -60,7 +67,7 @@ private:
     QByteArray m_temporario;
     TModo m_modo;
     int m_fd = -1;
-    std::unique_ptr<QFile> m_arquivo;
+    std::unique_ptr<TDispositivo> m_arquivo;
     bool m_existia = false;
     QString m_motivo;
 };

@@ -4,9 +4,9 @@
 #include "Pixels.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -409,7 +409,9 @@ QByteArray BytesArquivoBitmap(const TBitmap& bitmap)
 void TBitmap::SaveToFile(const QString& arquivo) const
 {
     const QByteArray dados = BytesArquivoBitmap(*this);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.flush() || !f.commit())
-        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo));
+    // Whole or not at all, and a failure tells why (a full disk, the file-size limit).
+    const TResultadoArquivo gravado = GravaArquivo(arquivo, dados);
+    if (!gravado)
+        throw EInOutError(
+            EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo) + QStringLiteral(": ") + gravado.Motivo);
 }

@@ -13,6 +13,9 @@ inline const QString NaoCriaArquivo = QStringLiteral("Não foi possível criar o
 inline const QString NaoArquivoComum = QStringLiteral("O arquivo \"%1\" não é um arquivo comum");
 inline const QString NaoGravaEm = QStringLiteral("Não foi possível gravar em %1");
 inline const QString ErroGravacaoDisco = QStringLiteral("Erro de gravação no disco");
+// Why a file was not written, after its name.
+inline const QString MotivoNaoArquivoComum = QStringLiteral("não é um arquivo comum");
+inline const QString MotivoSomenteLeitura = QStringLiteral("o arquivo está marcado como somente leitura");
 inline const QString ErroJPEG = QStringLiteral("Erro JPEG nº %1");
 inline const QString MemoriaBitmap = QStringLiteral("Memória insuficiente para um bitmap de %1 x %2");
 inline const QString TamanhoBitmapInvalido = QStringLiteral("Tamanho de bitmap inválido: %1 x %2");

@@ -3,7 +3,8 @@
 #include "Numeros.h"
 #include "Win1252.h"
 #include <QFile>
-#include <QSaveFile>
+#include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -268,12 +269,17 @@ void TIniFile::Grava()
         bytes += ParaWin1252(linha);
         bytes += "\r\n";
     }
-    // The write is buffered: a full disk shows only when the buffer is flushed, and a commit after a
-    // failed flush would replace the old file with a cut one.
-    QSaveFile f(m_arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
+    // Through a new file renamed over the old one: a failed write (a full disk, the file-size limit)
+    // leaves the old file as it was and is told with its reason. A file kept as a link (to a folder of
+    // the user's own settings) stays a link; a file marked read-only is refused, as Windows refuses it.
+    QString motivo = TextosPlataforma::MotivoSomenteLeitura;
+    if (!ArquivoSomenteLeitura(m_arquivo)) {
+        TArquivoNovo novo(m_arquivo, TArquivoNovo::Substitui, TArquivoNovo::SegueLink);
+        motivo = novo.Escreve(bytes) && novo.Conclui() ? QString() : novo.Motivo();
+    }
+    if (!motivo.isEmpty()) {
         m_lido = false; // what is held is not what is on disk
-        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoGravaEm.arg(m_arquivo));
+        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoGravaEm.arg(m_arquivo) + QStringLiteral(": ") + motivo);
     }
     // What we hold is what is now on disk: take its new stamp, so our own write costs no read.
     m_carimbo = CarimboDe(m_arquivo);

@@ -2,9 +2,9 @@
 #include "Bitmap.h"
 #include "platform/ExcecoesPlataforma.h"
 #include "platform/Arquivos.h"
+#include "platform/ArquivosSeguros.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -247,7 +247,9 @@ QByteArray CodificaJpeg(const QImage& imagem)
 void GravaJpeg(const QString& arquivo, const QImage& imagem)
 {
     const QByteArray bytes = CodificaJpeg(imagem);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
-        throw EInOutError(EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo));
+    // Whole or not at all, and a failure tells why (a full disk, the file-size limit).
+    const TResultadoArquivo gravado = GravaArquivo(arquivo, bytes);
+    if (!gravado)
+        throw EInOutError(
+            EInOutError::ErroDeEscrita, TextosPlataforma::NaoCriaArquivo.arg(arquivo) + QStringLiteral(": ") + gravado.Motivo);
 }

@@ -354,12 +354,16 @@ bool TControlador::SalvaInterno(bool perguntaNome)
         m_hq->SetNomeArquivo(caminho);
     }
     m_hq->SetNomeArquivo(ForcaExtensao(m_hq->GetNomeArquivo(), ExtensaoHQ));
-    if (!m_hq->Salva()) {
+    QString motivo;
+    if (!m_hq->Salva(&motivo)) {
+        // The fixed advice alone sends the user looking for a read-only mark that is not there when the
+        // disk is full: the file and the system's reason follow it.
+        const QString detalhe = Textos::DetalheFalhaSalvarHQ.arg(m_hq->CaminhoGravacao(), motivo);
         // The book keeps the file it had: a later plain save must not go to a name that never held it.
         m_hq->SetNomeArquivo(nomeAnterior);
         // A book that cannot be written as it is says why; otherwise the disk is the likely cause.
-        const QString motivo = m_hq->GetMotivoFalhaSalvar();
-        m_interacao.Pergunta(motivo.isEmpty() ? Textos::FalhaSalvarHQ : motivo, mtError, Botao(mbOK));
+        const QString doLivro = m_hq->GetMotivoFalhaSalvar();
+        m_interacao.Pergunta(doLivro.isEmpty() ? Textos::FalhaSalvarHQ + u'\n' + detalhe : doLivro, mtError, Botao(mbOK));
         return false;
     }
     RegistraHQRecente();

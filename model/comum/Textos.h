@@ -246,6 +246,8 @@ inline const QString PerguntaSalvarHQ = QStringLiteral("Sua história foi modifi
 inline const QString TituloSalvarHQComo = QStringLiteral("Salvar HQ Como...");
 inline const QString RotuloNomeHQ = QStringLiteral("Digite o nome de sua história");
 inline const QString FalhaSalvarHQ = QStringLiteral("Falha ao salvar a HQ em disco. Verifique se o arquivo está marcado como \"Somente Leitura\" e se você possui permissão para gravar no disco atual.");
+// On the line after FalhaSalvarHQ: the file that was not written (%1) and why (%2).
+inline const QString DetalheFalhaSalvarHQ = QStringLiteral("Arquivo %1: %2.");
 // A typed book file name that cannot name a file inside the book's folder (%s the name).
 inline const QString NomeArquivoHQInvalido = QStringLiteral("O nome \"%s\" não pode ser usado como nome de arquivo da história.");
 // Saving over another book's file (%s the file name).

@@ -287,23 +287,37 @@ void THQ::Troca(THQ& outra) noexcept
 
 // --- files ---
 
-bool THQ::Salva()
+QString THQ::CaminhoGravacao() const
+{
+    // The book's file is a file of this system (chosen in a listing or named from its title): its name
+    // is what follows the last '/', ':' and '\' included.
+    return CaminhoNaPasta(m_pasta, NomeNoSistema(m_nomeArquivo));
+}
+
+bool THQ::Salva(QString* motivo)
 {
     // Written beside the old file and renamed over it only once everything is written, so a failure
     // at any point leaves the old file whole.
-    // The book's file is a file of this system (chosen in a listing or named from its title): its name
-    // is what follows the last '/', ':' and '\' included.
     m_motivoFalhaSalvar.clear();
-    const QString caminho = CaminhoNaPasta(m_pasta, NomeNoSistema(m_nomeArquivo));
+    const QString caminho = CaminhoGravacao();
     // A book file marked read-only stays as it is whoever runs the program (root could replace it), and
     // a file that is replaced keeps the permissions it had.
     // A FIFO, a device or a folder of that name is refused, never replaced.
-    if (!PodeGravarEm(caminho) || ArquivoSomenteLeitura(caminho))
+    QString recusa = MotivoNaoGravavel(caminho);
+    if (recusa.isEmpty() && ArquivoSomenteLeitura(caminho))
+        recusa = TextosPlataforma::MotivoSomenteLeitura;
+    if (!recusa.isEmpty()) {
+        if (motivo)
+            *motivo = recusa;
         return false;
+    }
     TArquivoNovo novo(caminho, TArquivoNovo::Substitui, TArquivoNovo::SegueLink);
-    if (!novo.Valido())
+    if (!novo.Valido()) {
+        if (motivo)
+            *motivo = novo.Motivo();
         return false;
-    QFile& arquivo = novo.Arquivo();
+    }
+    QIODevice& arquivo = novo.Arquivo();
 
     std::vector<std::pair<TComponentePagina*, bool>> modificados;
     GuardaModificados(m_modelo.get(), modificados);
@@ -347,6 +361,8 @@ bool THQ::Salva()
     }
     if (!gravado) {
         novo.Descarta();
+        if (motivo)
+            *motivo = novo.Motivo();
         for (const auto& [componente, modificado] : modificados)
             componente->RestauraModificado(modificado);
         return false;

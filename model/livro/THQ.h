@@ -75,9 +75,11 @@ public:
 
     // --- files ---
     // Writes the book to its folder under the name part of its file name, through a new file that
-    // replaces the old one only when everything was written. False on any failure; then the old file
-    // is as it was and the book and its pages stay modified.
-    bool Salva();
+    // replaces the old one only when everything was written. False on any failure, with its reason in
+    // `motivo` when given; then the old file is as it was and the book and its pages stay modified.
+    bool Salva(QString* motivo = nullptr);
+    // The file Salva writes.
+    QString CaminhoGravacao() const;
     // Why the last save failed, for the user, when the book itself was the reason (a picture name the file
     // cannot hold); empty after a save that succeeded or failed on the disk.
     const QString& GetMotivoFalhaSalvar() const { return m_motivoFalhaSalvar; }

@@ -33,10 +33,32 @@ mode_t ModoArquivoNovo()
     return 0644;
 }
 
+// Why the PDF writer stopped short. It does not tell, but the file refuses more bytes at its end for the
+// same reason (a full disk, the file-size limit): the passing file, which is dropped anyway, is asked.
+QString CausaDoCorte(int fd, off_t tamanho)
+{
+    static const char zeros[64 * 1024] = {};
+    off_t fim = tamanho;
+    while (fim < tamanho + off_t(sizeof zeros)) {
+        const ssize_t n = ::pwrite(fd, zeros, size_t(tamanho + off_t(sizeof zeros) - fim), fim);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ArquivoImpressao::Causa(errno);
+        fim += n;
+    }
+    return TextosImpressao::CausaIncompleto;
+}
+
 // The file as the PDF writer left it: ends with its trailer, and on the disk. Empty when it is whole.
 QString ConfirmaArquivo(const QString& caminho)
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const QByteArray nome = QFile::encodeName(caminho);
+    // Writable, to ask a cut file why; a file given the permissions of a read-only one is only read.
+    int fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const bool gravavel = fd >= 0;
+    if (!gravavel)
+        fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return ArquivoImpressao::Causa(errno);
     QString causa;
@@ -47,7 +69,7 @@ QString ConfirmaArquivo(const QString& caminho)
     const ssize_t lidos = tamanho > 0 ? ::pread(fd, fim, size_t(tamanho - inicio), inicio) : 0;
     // A write that failed (a full disk) leaves the trailer out.
     if (lidos <= 0 || !QByteArray(fim, int(lidos)).contains("%%EOF"))
-        causa = TextosImpressao::CausaIncompleto;
+        causa = gravavel ? CausaDoCorte(fd, tamanho) : TextosImpressao::CausaIncompleto;
     else if (::fsync(fd) != 0)
         causa = ArquivoImpressao::Causa(errno);
     ::close(fd);

@@ -1,8 +1,15 @@
 #include "support/LimiteGravacao.h"
 #include "platform/ArquivosSeguros.h"
+#include "platform/ExcecoesPlataforma.h"
+#include "platform/IniFile.h"
+#include "platform/Jpeg.h"
 #include "support/ArquivosTeste.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -71,7 +78,7 @@ TEST_F(ArquivosSeguros, DiscoCheioDeixaOArquivoAntigoInteiro)
         r = GravaArquivo(alvo, QByteArray(5000, 'x'));
     }
     EXPECT_FALSE(r.Sucesso);
-    EXPECT_EQ(r.Motivo, QStringLiteral("o arquivo passa do tamanho permitido"));
+    EXPECT_EQ(r.Motivo, QStringLiteral("o arquivo excede o tamanho máximo permitido"));
     EXPECT_EQ(LeArquivoTeste(alvo), QByteArray("antigo"));
     EXPECT_EQ(QDir(Pasta()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList({"pagina.html"}));
 }
@@ -158,3 +165,97 @@ TEST_F(ArquivosSeguros, CopiaDeUmaFilaERecusada)
 }
 
 } // namespace
+
+namespace {
+
+const QString MotivoLimite = QStringLiteral("o arquivo excede o tamanho máximo permitido");
+
+// The writers of the program, each past a limit of 1000 bytes: the text of its failure (empty when it
+// wrote).
+struct CasoLimite {
+    const char* nome;
+    QString (*grava)(const QString& alvo);
+};
+
+QString GravaInteiro(const QString& alvo)
+{
+    return GravaArquivo(alvo, QByteArray(5000, 'x')).Motivo;
+}
+
+// Small records, as a book or a drawing is written: a refused record stops the writer, which drops the
+// file (the book's writer raises, and its handler drops it).
+QString GravaEmRegistros(const QString& alvo)
+{
+    TArquivoNovo novo(alvo);
+    for (int i = 0; i < 20000; ++i)
+        if (novo.Arquivo().write(QByteArray(10, 'r')) != 10) {
+            novo.Descarta();
+            return novo.Motivo();
+        }
+    return novo.Conclui() ? QString() : novo.Motivo();
+}
+
+QString GravaConfiguracao(const QString& alvo)
+{
+    try {
+        TIniFile(alvo).WriteString(QStringLiteral("A"), QStringLiteral("b"), QString(5000, u'v'));
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+QString GravaFoto(const QString& alvo)
+{
+    QImage ruido(200, 200, QImage::Format_RGB32);
+    QRandomGenerator gerador(7);
+    for (int y = 0; y < ruido.height(); ++y)
+        for (int x = 0; x < ruido.width(); ++x)
+            ruido.setPixel(x, y, gerador.generate() | 0xFF000000u);
+    try {
+        GravaJpeg(alvo, ruido);
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+void PrintTo(const CasoLimite& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class LimiteTamanhoArquivo : public ::testing::TestWithParam<CasoLimite> {};
+
+// Run in a process of its own, with the system's default for the signal of the limit. Exits with 0 when
+// the write failed with the limit as its reason, the old file stayed whole and nothing was left beside it.
+[[noreturn]] void GravaSobLimite(const CasoLimite& caso)
+{
+    QTemporaryDir pasta;
+    const QString alvo = pasta.filePath(QStringLiteral("alvo"));
+    bool certo = GravaArquivoTeste(alvo, "antigo");
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limite {};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = 1000;
+    certo = certo && setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    SobreviveLimiteTamanhoArquivo();
+    const QString falha = caso.grava(alvo);
+    const QStringList restam = QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    certo = certo && falha.contains(MotivoLimite) && LeArquivoTeste(alvo) == "antigo" && restam == QStringList({"alvo"});
+    std::fprintf(stderr, "falha: \"%s\"; na pasta: %s\n", qPrintable(falha), qPrintable(restam.join(u' ')));
+    pasta.remove();
+    std::_Exit(certo ? 0 : 1);
+}
+
+} // namespace
+
+// A user's file-size limit (ulimit -f) makes a write fail as a full disk does: with its reason, the old
+// file whole, nothing left beside it, and the program alive to say so.
+TEST_P(LimiteTamanhoArquivo, GravacaoAlemDoLimiteFalhaComOMotivoEOProgramaSegue)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(GravaSobLimite(GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Gravadores, LimiteTamanhoArquivo,
+    ::testing::Values(CasoLimite {"inteiro", GravaInteiro}, CasoLimite {"registros", GravaEmRegistros},
+        CasoLimite {"configuracoes", GravaConfiguracao}, CasoLimite {"jpeg", GravaFoto}),
+    [](const ::testing::TestParamInfo<CasoLimite>& info) { return std::string(info.param.nome); });

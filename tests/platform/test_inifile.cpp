@@ -3,6 +3,7 @@
 #include "support/LimiteGravacao.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -144,11 +145,44 @@ TEST(IniFile, AFullDiskLeavesTheOldFileWhole)
     const QByteArray antes = "[A]\r\nx=1\r\ny=2\r\n";
     Grava(arquivo, antes);
     TIniFile ini(arquivo);
+    QString mensagem;
     {
         const TLimiteGravacao limite(8);
-        EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3")), EInOutError);
+        try {
+            ini.WriteString(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3"));
+        } catch (const EInOutError& e) {
+            mensagem = e.Message();
+        }
     }
+    EXPECT_EQ(mensagem,
+        QStringLiteral("Não foi possível gravar em %1: o arquivo excede o tamanho máximo permitido").arg(arquivo));
     EXPECT_EQ(Conteudo(arquivo), antes);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList({"v.ini"}));
+    // What was held is read again: the key that was not written is not there.
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("z")));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("y"), 0), 2);
+}
+
+// A settings file the user keeps as a link (to a folder of his own settings) is written where the link
+// points and stays a link; one marked read-only is refused and left as it is.
+TEST(IniFile, ALinkIsFollowedAndAReadOnlyFileIsLeftAlone)
+{
+    QTemporaryDir pasta;
+    const QString real = pasta.filePath(QStringLiteral("real.ini"));
+    const QString link = pasta.filePath(QStringLiteral("v.ini"));
+    Grava(real, "[A]\r\nx=1\r\n");
+    ASSERT_TRUE(QFile::link(real, link));
+    TIniFile ini(link);
+    ini.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 2);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Conteudo(real), QByteArray("[A]\r\nx=2\r\n"));
+
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_THROW(ini.WriteInteger(QStringLiteral("A"), QStringLiteral("x"), 3), EInOutError);
+    EXPECT_EQ(Conteudo(real), QByteArray("[A]\r\nx=2\r\n"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 2);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+        QStringList({"real.ini", "v.ini"}));
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "model/comum/Textos.h"
 #include "model/componentes/TImagem.h"
 #include "tests/editor/controlador/FalsosControlador.h"
+#include "support/LimiteGravacao.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -148,7 +150,7 @@ TEST_P(PerguntaSalvar, DecideSeFechaESalva)
         EXPECT_TRUE(a.Principal.Habilitada(TAcao::acSalvar));
     }
     if (c.Escolha == Resposta::SimFalhaGravar) {
-        EXPECT_TRUE(a.Interacao.TextosPerguntas().contains(Textos::FalhaSalvarHQ));
+        EXPECT_EQ(a.Interacao.TextosPerguntas().filter(Textos::FalhaSalvarHQ).size(), 1);
     }
 }
 
@@ -345,7 +347,7 @@ TEST(Livro, FalhaAoSalvarMantemArquivoAntigoENome)
     hq.SetPasta(a.Caminho(QStringLiteral("sumiu")));
     a.Interacao.Textos = {QStringLiteral("novo")};
     EXPECT_FALSE(a.Controlador.SalvaHQComo());
-    EXPECT_TRUE(a.Interacao.TextosPerguntas().contains(Textos::FalhaSalvarHQ));
+    EXPECT_EQ(a.Interacao.TextosPerguntas().filter(Textos::FalhaSalvarHQ).size(), 1);
     EXPECT_EQ(hq.GetNomeArquivo(), arquivo);
     EXPECT_TRUE(hq.GetModificado());
     EXPECT_TRUE(a.Recentes.Registrados.isEmpty());
@@ -364,6 +366,77 @@ TEST(Livro, FalhaAoSalvarMantemArquivoAntigoENome)
     EXPECT_FALSE(hq.GetModificado());
     EXPECT_NE(a.Controlador.PilhaOperacoes(), nullptr);
 }
+
+namespace {
+
+// What stands in the way of saving the book again, and the reason its message then gives.
+enum class Obstaculo { LimiteTamanho, PastaComONome, PastaSumiu, SomenteLeitura };
+
+struct CasoFalhaSalvar {
+    const char* nome;
+    Obstaculo obstaculo;
+    const char* arquivo; // the file the message names, in the book's folder
+    const char* motivo;
+};
+
+void PrintTo(const CasoFalhaSalvar& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class FalhaAoSalvar : public ::testing::TestWithParam<CasoFalhaSalvar> {};
+
+} // namespace
+
+// The fixed advice about a read-only file is not the whole story when the disk is full: the message goes
+// on with the file and the reason. The book stays modified and its old file whole.
+TEST_P(FalhaAoSalvar, MensagemDizOArquivoEOMotivo)
+{
+    const CasoFalhaSalvar& c = GetParam();
+    TAmbienteControlador a;
+    THQ& hq = a.NovoLivro(2);
+    a.Interacao.Textos = {QStringLiteral("livro")};
+    ASSERT_TRUE(a.Controlador.SalvaHQ());
+    const QString arquivo = a.Caminho(QStringLiteral("livro.hq"));
+    const QByteArray antigo = Le(arquivo);
+    // Nothing may be left beside the book.
+    QStringList arquivos = QDir(a.Pasta()).entryList(QDir::Files | QDir::Hidden);
+    hq.GetPagina(1)->AdicionaBalao();
+    std::unique_ptr<TLimiteGravacao> limite;
+    switch (c.obstaculo) {
+    case Obstaculo::LimiteTamanho:
+        limite = std::make_unique<TLimiteGravacao>(rlim_t(antigo.size() / 2));
+        break;
+    case Obstaculo::PastaComONome:
+        ASSERT_TRUE(QFile::remove(arquivo));
+        ASSERT_TRUE(QDir(a.Pasta()).mkdir(QStringLiteral("livro.hq")));
+        arquivos.removeOne(QStringLiteral("livro.hq"));
+        break;
+    case Obstaculo::PastaSumiu:
+        hq.SetPasta(a.Caminho(QStringLiteral("sumiu")));
+        break;
+    case Obstaculo::SomenteLeitura:
+        ASSERT_TRUE(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        break;
+    }
+    const bool salvo = a.Controlador.SalvaHQ();
+    limite.reset();
+
+    EXPECT_FALSE(salvo);
+    ASSERT_FALSE(a.Interacao.Perguntas.empty());
+    EXPECT_EQ(a.Interacao.Perguntas.back().Texto,
+        Textos::FalhaSalvarHQ + QStringLiteral("\nArquivo %1: %2.").arg(a.Caminho(QString::fromUtf8(c.arquivo)), QString::fromUtf8(c.motivo)));
+    EXPECT_EQ(a.Interacao.Perguntas.back().Tipo, mtError);
+    EXPECT_TRUE(hq.GetModificado());
+    if (c.obstaculo == Obstaculo::LimiteTamanho || c.obstaculo == Obstaculo::SomenteLeitura)
+        EXPECT_EQ(Le(arquivo), antigo);
+    EXPECT_EQ(QDir(a.Pasta()).entryList(QDir::Files | QDir::Hidden), arquivos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controlador, FalhaAoSalvar,
+    ::testing::Values(
+        CasoFalhaSalvar {"LimiteTamanho", Obstaculo::LimiteTamanho, "livro.hq", "o arquivo excede o tamanho máximo permitido"},
+        CasoFalhaSalvar {"PastaComONome", Obstaculo::PastaComONome, "livro.hq", "há uma pasta com esse nome"},
+        CasoFalhaSalvar {"PastaSumiu", Obstaculo::PastaSumiu, "sumiu/livro.hq", "o arquivo ou a pasta não existe"},
+        CasoFalhaSalvar {"SomenteLeitura", Obstaculo::SomenteLeitura, "livro.hq", "o arquivo está marcado como somente leitura"}),
+    [](const ::testing::TestParamInfo<CasoFalhaSalvar>& info) { return std::string(info.param.nome); });
 
 // --- opening ---
 

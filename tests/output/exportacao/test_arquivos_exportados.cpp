@@ -48,8 +48,8 @@ TEST_F(ArquivosExportados, DiscoCheioListaCadaFiguraComOMotivo)
         }
         EXPECT_FALSE(r.Sucesso);
         EXPECT_EQ(r.Falhas, QStringList({Caminho("Capa" + ext), Caminho("Fim" + ext)}));
-        EXPECT_EQ(r.Motivos, QStringList({"o arquivo passa do tamanho permitido", "o arquivo passa do tamanho permitido"}));
-        EXPECT_EQ(LinhasFalhas(r).first(), Caminho("Capa" + ext) + " (o arquivo passa do tamanho permitido)");
+        EXPECT_EQ(r.Motivos, QStringList({"o arquivo excede o tamanho máximo permitido", "o arquivo excede o tamanho máximo permitido"}));
+        EXPECT_EQ(LinhasFalhas(r).first(), Caminho("Capa" + ext) + " (o arquivo excede o tamanho máximo permitido)");
         EXPECT_EQ(TudoNaPasta(pasta), QStringList());
     }
 }

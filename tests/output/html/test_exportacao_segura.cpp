@@ -89,7 +89,7 @@ TEST_P(DiscoCheio, CadaArquivoIncompletoEListado)
     opcoes.Tamanho.PorcentagemLargura = 10;
     opcoes.Tamanho.PorcentagemAltura = 10;
     QString esperado;
-    QString motivo = QStringLiteral("o arquivo passa do tamanho permitido");
+    QString motivo = QStringLiteral("o arquivo excede o tamanho máximo permitido");
     if (GetParam() == Escrito::PaginaModelo) {
         UsaModelo("<html><body><TITULO> " + QByteArray(4000, 'x') + " <IMAGEM></body></html>");
         esperado = Caminho("capa.html");

@@ -358,7 +358,7 @@ TEST_F(VisualizadorComoNavegador, CopiaIncompletaEAvisadaELinkSubstituido)
         janela.acGravar->trigger();
     }
     EXPECT_EQ(mensagens.Textos,
-        QStringList({QStringLiteral("Não foi possível gravar %1: o arquivo passa do tamanho permitido.").arg(alvo)}));
+        QStringList({QStringLiteral("Não foi possível gravar %1: o arquivo excede o tamanho máximo permitido.").arg(alvo)}));
     EXPECT_FALSE(QFileInfo::exists(alvo));
 
     QTemporaryDir fora;

@@ -192,7 +192,7 @@ TEST(ImpressaoPdf, CopiasFicamNoArquivo)
 // is never opened (which would wait for a reader) and a symbolic link is never written through.
 TEST(ImpressaoPdf, FalhaDizArquivoECausa)
 {
-    enum Preparo { PastaInexistente, UmaPasta, Fifo, Link, LinkPendente, SomenteLeitura, DiscoCheio };
+    enum Preparo { PastaInexistente, UmaPasta, Fifo, Link, LinkPendente, SomenteLeitura, LimiteTamanho };
     struct Caso {
         const char* Nome;
         Preparo Como;
@@ -205,7 +205,8 @@ TEST(ImpressaoPdf, FalhaDizArquivoECausa)
         { "link para um arquivo", Link, TextosImpressao::CausaLinkSimbolico },
         { "link para nada", LinkPendente, TextosImpressao::CausaLinkSimbolico },
         { "pasta somente leitura", SomenteLeitura, TextosImpressao::CausaSemPermissao },
-        { "disco cheio", DiscoCheio, TextosImpressao::CausaIncompleto },
+        // The writer of the PDF stops short without saying why; the reason is found all the same.
+        { "limite de tamanho (como um disco cheio)", LimiteTamanho, QStringLiteral("o arquivo excede o tamanho máximo permitido") },
     };
     for (const Caso& c : casos) {
         QTemporaryDir raiz;
@@ -237,7 +238,7 @@ TEST(ImpressaoPdf, FalhaDizArquivoECausa)
         case SomenteLeitura:
             ::chmod(QFile::encodeName(pasta).constData(), 0555);
             break;
-        case DiscoCheio:
+        case LimiteTamanho:
             break;
         }
         // A process that may write anyway (root) cannot see a read-only folder refuse it.
@@ -256,7 +257,7 @@ TEST(ImpressaoPdf, FalhaDizArquivoECausa)
         {
             TVigiaFifo vigia(arquivo);
             std::unique_ptr<TLimiteGravacao> limite;
-            if (c.Como == DiscoCheio)
+            if (c.Como == LimiteTamanho)
                 limite = std::make_unique<TLimiteGravacao>(4096);
             try {
                 motor.ImprimeFolhas(alvo, nullptr);
