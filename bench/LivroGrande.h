@@ -1,5 +1,6 @@
 #pragma once
 #include "bench/PaginaA4.h"
+#include "bench/SuporteBench.h"
 #include "model/componentes/TBalao.h"
 #include "model/componentes/TImagem.h"
 #include "model/componentes/TPagina.h"
@@ -10,11 +11,10 @@
 #include "model/comum/Ocorrencias.h"
 #include "model/livro/THQ.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <string>
 
 // The book every load, save, start-up, viewer, print and export figure is measured on: 200 pages of 30
 // components (panels, pictures, texts, arrows and balloons), named "grande.hq" in `pasta`, with the two
@@ -27,6 +27,20 @@ constexpr int ComponentesPorPaginaLivroGrande = 30;
 inline QString PastaImagensLivroGrande(const QString& pasta)
 {
     return QDir(pasta).filePath(QStringLiteral("Imagens"));
+}
+
+// For the figures that never render the book (loading and saving it): its two pictures are on the disk,
+// or the figure fails, since the book it measures is not the one described above.
+inline bool ConfereFigurasLivroGrande(benchmark::State& estado, const QString& pasta)
+{
+    for (const char* nome : {"cena.jpg", "foto.jpg"}) {
+        const QString arquivo = QDir(PastaImagensLivroGrande(pasta)).filePath(QLatin1String(nome));
+        if (!QFileInfo(arquivo).isFile()) {
+            FalhaFigura(estado, "the book misses its picture " + arquivo.toStdString());
+            return false;
+        }
+    }
+    return true;
 }
 
 inline void PreencheLivroGrande(THQ& hq, const QString& pasta)
@@ -102,21 +116,4 @@ inline TLivroGrandeSalvo& LivroGrandeSalvo()
 {
     static TLivroGrandeSalvo livro;
     return livro;
-}
-
-// Before the figure: the run's list of occurrences emptied. After it: a picture that was not found (or a
-// font missing) while the pages rendered fails the figure, which would otherwise time empty panels.
-inline void LimpaOcorrencias()
-{
-    ListaOcorrencias().clear();
-}
-
-inline bool ConfereOcorrencias(benchmark::State& estado)
-{
-    if (ListaOcorrencias().isEmpty())
-        return true;
-    static std::string mensagem;
-    mensagem = ("a picture or font was missing while rendering: " + ListaOcorrencias().first()).toStdString();
-    estado.SkipWithError(mensagem.c_str());
-    return false;
 }

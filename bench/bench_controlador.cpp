@@ -51,6 +51,8 @@ void PorPagina(benchmark::State& estado)
 void BM_CarregaHQModelo(benchmark::State& estado)
 {
     const QString arquivo = LivroGrandeSalvo().Arquivo();
+    if (!ConfereFigurasLivroGrande(estado, LivroGrandeSalvo().Pasta.path()))
+        return;
     for (auto _ : estado) {
         THQ lido;
         lido.Carrega(arquivo);
@@ -87,6 +89,8 @@ void BM_RenderizaPrimeiraPagina(benchmark::State& estado)
 
 void BM_SalvaHQModelo(benchmark::State& estado)
 {
+    if (!ConfereFigurasLivroGrande(estado, LivroGrandeSalvo().Pasta.path()))
+        return;
     THQ hq;
     hq.Carrega(LivroGrandeSalvo().Arquivo());
     for (auto _ : estado)

@@ -78,6 +78,8 @@ double PicoMiB()
 void BM_ExportaPaginaJPEG(benchmark::State& estado)
 {
     Cenario& c = Pagina();
+    if (!ConferePagina(estado, c.pagina))
+        return;
     const QString saida = c.pasta.path() + QStringLiteral("/pagina.jpg");
     static const double antes = PicoMiB(); // before the first export
     for (auto _ : estado) {
@@ -128,6 +130,8 @@ struct CenarioMolduras {
 void BM_ExportaPaginaMolduras(benchmark::State& estado)
 {
     CenarioMolduras c(estado.range(0) != 0);
+    if (!ConferePagina(estado, c.pagina))
+        return;
     TOpcoesImagem opcoes;
     opcoes.Padrao = QStringLiteral("ancora");
     // Once before timing: the first text drawn in the process loads the fonts, which is no part of a page.
@@ -147,6 +151,8 @@ void BM_ExportaPaginaMolduras(benchmark::State& estado)
 void BM_RenderizaPaginaMolduras(benchmark::State& estado)
 {
     CenarioMolduras c(estado.range(0) != 0);
+    if (!ConferePagina(estado, c.pagina))
+        return;
     c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false); // fonts loaded before timing
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = c.pagina.GeraBitmap(LarguraPaginaA4, AlturaPaginaA4, true, false);
@@ -237,6 +243,9 @@ void BM_ExportaLivroHTML(benchmark::State& estado)
 void BM_PisoLivroDecodificaCodifica(benchmark::State& estado)
 {
     CenarioLivro& c = Livro();
+    // The floor decodes the book's own picture: a book that misses it has no floor.
+    if (!ConferePagina(estado, *c.hq.GetPagina(1)))
+        return;
     int figuras = 0;
     for (int i = 0; i < c.hq.GetPagina(1)->QuantidadeFilhos(); ++i)
         if (c.hq.GetPagina(1)->GetFilho(i)->NomeClasse() == QLatin1String("TQuadrinho")

@@ -1,5 +1,6 @@
 // Flood-filling the inside of a 2000 x 2000 outline against a plain rectangle fill of the same pixels
 // (target: within 3x).
+#include "bench/SuporteBench.h"
 #include "platform/Canvas.h"
 #include <benchmark/benchmark.h>
 
@@ -61,4 +62,7 @@ void BM_FillRectMesmosPixels(benchmark::State& estado)
 BENCHMARK(BM_FloodFillSuperficie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillBorda)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillRectMesmosPixels)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return ExecutaBenchmarks(argc, argv);
+}

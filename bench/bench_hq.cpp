@@ -52,6 +52,8 @@ void ContaPaginas(benchmark::State& estado)
 void BM_SalvaHQ(benchmark::State& estado)
 {
     Cenario& c = Livro();
+    if (!ConfereFigurasLivroGrande(estado, c.pasta.path()))
+        return;
     for (auto _ : estado)
         if (!c.hq.Salva())
             estado.SkipWithError("save failed");
@@ -61,6 +63,8 @@ void BM_SalvaHQ(benchmark::State& estado)
 void BM_CarregaHQ(benchmark::State& estado)
 {
     Cenario& c = Livro();
+    if (!ConfereFigurasLivroGrande(estado, c.pasta.path()))
+        return;
     if (!c.hq.Salva()) {
         estado.SkipWithError("save failed");
         return;

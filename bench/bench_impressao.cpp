@@ -54,6 +54,10 @@ CenarioPrevia& Previa()
 
 void MedePrevia(benchmark::State& estado, int tamanhoImagem)
 {
+    for (int p = 1; p <= Previa().hq.QuantidadePaginas(); ++p) {
+        if (!ConferePagina(estado, *Previa().hq.GetPagina(p)))
+            return;
+    }
     TAlvoMudo alvo;
     TMotorImpressao motor;
     motor.DefineLivro(&Previa().hq, { 1, 2 });
@@ -69,7 +73,10 @@ void MedePrevia(benchmark::State& estado, int tamanhoImagem)
             benchmark::DoNotOptimize(area.Imagem().constBits());
         });
     };
+    LimpaOcorrencias();
     desenha(); // warm: pictures decoded, pages rendered once
+    if (!ConfereOcorrencias(estado))
+        return;
     for (auto _ : estado)
         desenha();
 }

@@ -97,16 +97,8 @@ BENCHMARK(BM_InicioEAbreHQ200Paginas)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    BibliotecaImagens();
-    ListaOcorrencias();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    LivroGrandeSalvo();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExecutaBenchmarks<QApplication>(argc, argv, [] {
+        BibliotecaImagens();
+        LivroGrandeSalvo();
+    });
 }

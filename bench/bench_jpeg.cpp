@@ -1,5 +1,6 @@
 // Encoding a full A4 page at 300 dpi through our JPEG code against libjpeg-turbo called directly on the
 // same pixels; the figure that matters is the ratio of the two (target: at most 1.1).
+#include "bench/SuporteBench.h"
 #include "platform/Jpeg.h"
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -93,4 +94,7 @@ void BM_DecodificaNosso(benchmark::State& estado)
 BENCHMARK(BM_CodificaNosso)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodificaLibjpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodificaNosso)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return ExecutaBenchmarks(argc, argv);
+}

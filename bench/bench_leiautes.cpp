@@ -31,6 +31,8 @@ Cenario& Pagina()
 void BM_PaginaQuenteReferencia(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     p.ObtemBitmap(true, false);
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
@@ -42,6 +44,8 @@ void BM_PaginaQuenteReferencia(benchmark::State& estado)
 void BM_AplicaLeiauteEMostra(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     TListaLeiautes lista;
     TLeiautePagina& leiaute = *lista.Leiaute(LeiauteDozeQuadros);
     leiaute.EspessuraBorda = 3;

@@ -3,6 +3,7 @@
 // also right after a panel moved), and an empty page. Two floors measured in the same run bound them:
 // decoding the 12 files and nothing else (cold), and copying the page's and the 12 panels' pixels with
 // memcpy (warm). A checksum of the page's pixels shows that faster rendering left every pixel as it was.
+// Each figure first renders the page afresh and fails when a picture is not on the disk.
 #include "bench/PaginaA4.h"
 #include "bench/SuporteBench.h"
 #include "model/comum/ImagensArquivo.h"
@@ -41,6 +42,8 @@ Cenario& Pagina()
 void BM_PaginaFria(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     for (auto _ : estado) {
         p.Invalida();
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
@@ -51,6 +54,8 @@ void BM_PaginaFria(benchmark::State& estado)
 void BM_PaginaQuente(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     p.ObtemBitmap(true, false); // caches filled
     for (auto _ : estado) {
         std::unique_ptr<TBitmap> b = p.ObtemBitmap(true, false);
@@ -62,6 +67,8 @@ void BM_PaginaQuente(benchmark::State& estado)
 void BM_PaginaQuenteAposMover(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     TComponentePagina* painel = p.GetFilho(4);
     const int x = painel->GetEsquerda();
     p.ObtemBitmap(true, false);
@@ -89,6 +96,8 @@ void BM_PaginaVazia(benchmark::State& estado)
 // Floor of the cold figure: the 12 picture files read and decoded, nothing else.
 void BM_PisoDecodifica(benchmark::State& estado)
 {
+    if (!ConferePagina(estado, Pagina().pagina))
+        return;
     const QStringList& arquivos = Pagina().arquivos;
     for (auto _ : estado) {
         for (const QString& a : arquivos) {
@@ -103,6 +112,8 @@ void BM_PisoDecodifica(benchmark::State& estado)
 void BM_PisoCopia(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     std::vector<std::unique_ptr<TBitmap>> origens;
     origens.push_back(p.ObtemBitmap(true, false));
     for (int i = 0; i < p.QuantidadeFilhos(); ++i)
@@ -121,6 +132,8 @@ void BM_PisoCopia(benchmark::State& estado)
 void BM_SomaVerificacao(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     for (auto _ : estado) {
         p.Invalida();
         const uint64_t fria = SomaPixels(*p.ObtemBitmap(true, false));
@@ -141,6 +154,8 @@ void BM_SomaVerificacao(benchmark::State& estado)
 void BM_DozeBitmapsSemRecorte(benchmark::State& estado)
 {
     TPagina& p = Pagina().pagina;
+    if (!ConferePagina(estado, p))
+        return;
     std::unique_ptr<TBitmap> fundo = p.ObtemBitmap(false, false);
     std::vector<std::unique_ptr<TBitmap>> paineis;
     std::vector<TPoint> posicoes;

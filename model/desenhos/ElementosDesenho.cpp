@@ -118,6 +118,13 @@ void TVertice::RemoveUsuario(TElementoPoligono* elemento)
         m_usuarios.erase(it);
 }
 
+bool TVertice::RemoveUsuarios(const std::unordered_set<const TElementoPoligono*>& saem)
+{
+    const auto antes = m_usuarios.size();
+    std::erase_if(m_usuarios, [&saem](const TElementoPoligono* u) { return saem.count(u) != 0; });
+    return m_usuarios.size() != antes;
+}
+
 bool TVertice::EmUso() const
 {
     for (TElementoPoligono* usuario : m_usuarios) {

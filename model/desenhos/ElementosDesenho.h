@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class TListaElementos;
@@ -76,6 +77,9 @@ public:
     void AdicionaUsuario(TElementoPoligono* elemento);
     // Removes one registration of the element.
     void RemoveUsuario(TElementoPoligono* elemento);
+    // Removes the registration of every element in `saem`, keeping the others in their order; true when
+    // one went.
+    bool RemoveUsuarios(const std::unordered_set<const TElementoPoligono*>& saem);
     // True while some registered user still refers to the vertex in one of its vertex slots.
     bool EmUso() const;
     const std::vector<TElementoPoligono*>& Usuarios() const { return m_usuarios; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
+#include <unordered_set>
 
 TListaElementos::TListaElementos() = default;
 
@@ -240,34 +241,41 @@ void TListaElementos::LimpaSelecao()
 
 void TListaElementos::ExcluiSelecionados()
 {
-    // Removing an element frees only that element and vertices nobody uses, so the other selected
-    // elements stay valid.
-    std::vector<TElementoPoligono*> selecionados;
+    // Decided first and carried out in one pass over each list, so a rubber band over tens of thousands
+    // of vertices deletes in linear time; removing the items one at a time searched and shifted both lists
+    // for each of them. What goes is what that removal took: the selected elements, every user of a
+    // selected vertex, and each vertex that lost a user and is used by no element left. A vertex nobody
+    // used stays, selected or not; the rest keep their order, their ids and their registrations.
+    std::unordered_set<const TElementoPoligono*> saem;
     for (const auto& e : m_elementos) {
         if (e->Selecionado)
-            selecionados.push_back(e.get());
+            saem.insert(e.get());
     }
-    for (TElementoPoligono* e : selecionados)
-        e->Exclui();
+    for (const auto& v : m_vertices) {
+        if (v->Selecionado)
+            saem.insert(v->Usuarios().begin(), v->Usuarios().end());
+    }
+    if (saem.empty())
+        return;
 
-    // Then the users of each selected vertex, last registered first. The vertex list is searched afresh
-    // after every removal, since a removal may free the vertex itself.
-    for (;;) {
-        TVertice* alvo = nullptr;
-        for (const auto& v : m_vertices) {
-            if (v->Selecionado && !v->Usuarios().empty()) {
-                alvo = v.get();
-                break;
-            }
-        }
-        if (alvo == nullptr)
-            break;
-        TElementoPoligono* usuario = alvo->Usuarios().back();
-        if (ContemElemento(usuario))
-            usuario->Exclui();
-        else
-            alvo->RemoveUsuario(usuario); // a stale registration; dropping it keeps the loop finite
+    // Every vertex drops the registrations of the elements that go before any is freed: whether a vertex
+    // is still in use depends on the users it keeps.
+    std::vector<char> verticeSai(m_vertices.size(), 0);
+    for (size_t i = 0; i < m_vertices.size(); ++i) {
+        TVertice& v = *m_vertices[i];
+        if (v.RemoveUsuarios(saem) && !v.EmUso())
+            verticeSai[i] = 1;
     }
+    std::erase_if(m_elementos, [&saem](const auto& e) { return saem.count(e.get()) != 0; });
+    size_t ficam = 0;
+    for (size_t i = 0; i < m_vertices.size(); ++i) {
+        if (verticeSai[i])
+            continue;
+        if (ficam != i)
+            m_vertices[ficam] = std::move(m_vertices[i]); // frees the vertex that was there
+        ++ficam;
+    }
+    m_vertices.resize(ficam);
 }
 
 void TListaElementos::TrazParaFrente(TElementoDesenho* elemento)

@@ -73,7 +73,8 @@ public:
     // Clears the selection, then selects every vertex inside the rectangle; the last in list order first.
     std::vector<TElementoDesenho*> SelecionaNoRetangulo(const TRect& retangulo, int largura, int altura);
     void LimpaSelecao();
-    // Removes the selected elements, then every element that uses a selected vertex.
+    // Removes the selected elements and every element that uses a selected vertex, with each vertex they
+    // leave unused; the rest keep their order and ids. Linear in the size of the drawing.
     void ExcluiSelecionados();
     // Drawing order; an item that is not an element of this drawing is ignored.
     void TrazParaFrente(TElementoDesenho* elemento);

@@ -1,8 +1,12 @@
 #include "model/desenhos/Porcentagem.h"
 #include "model/desenhos/TListaElementos.h"
+#include "platform/Registro.h"
+#include <QBuffer>
 #include <climits>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -414,3 +418,193 @@ TEST(ListaElementos, CopiaIndependente)
     ConfereInvariantes(origem);
     EXPECT_TRUE(origem.TemRegiaoTexto());
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Deleting a selection, against the element-by-element deletion it replaced: the same vertices and elements
+// go, the rest stay in their order with their ids, their registrations and their flags, and the .bap file
+// is the same byte for byte. Drawings are random but seeded, built twice the same way.
+
+namespace {
+
+// The deletion as it was done one item at a time (through each item's own Exclui): the selected
+// elements in list order, then the users of the first selected vertex that still has any, last registered
+// first, until none has.
+void ExcluiSelecionadosUmAUm(TListaElementos& d)
+{
+    std::vector<TElementoPoligono*> selecionados;
+    for (int i = 0; i < d.QuantidadeElementos(); ++i) {
+        if (d.Elemento(i)->Selecionado)
+            selecionados.push_back(d.Elemento(i));
+    }
+    for (TElementoPoligono* e : selecionados)
+        e->Exclui();
+    for (;;) {
+        TVertice* alvo = nullptr;
+        for (int i = 0; i < d.QuantidadeVertices() && !alvo; ++i) {
+            if (d.Vertice(i)->Selecionado && !d.Vertice(i)->Usuarios().empty())
+                alvo = d.Vertice(i);
+        }
+        if (!alvo)
+            break;
+        TElementoPoligono* usuario = alvo->Usuarios().back();
+        if (d.ContemElemento(usuario))
+            usuario->Exclui();
+        else
+            alvo->RemoveUsuario(usuario);
+    }
+}
+
+std::string Nome(const TElementoPoligono* e)
+{
+    return e->NomeClasse().toStdString() + "#" + std::to_string(e->Id);
+}
+
+// Everything a later edit, the outline records or the file can see of the drawing.
+std::string Retrato(const TListaElementos& d)
+{
+    std::string r;
+    for (int i = 0; i < d.QuantidadeVertices(); ++i) {
+        const TVertice* v = d.Vertice(i);
+        r += "V" + std::to_string(v->Id) + " " + std::to_string(double(v->X)) + "," + std::to_string(double(v->Y)) +
+             (v->Exclusivo ? " x" : "") + (v->Selecionado ? " s" : "") + " <";
+        for (const TElementoPoligono* u : v->Usuarios())
+            r += " " + Nome(u);
+        r += ">\n";
+    }
+    for (int i = 0; i < d.QuantidadeElementos(); ++i) {
+        const TElementoPoligono* e = d.Elemento(i);
+        r += Nome(e) + (e->Selecionado ? " s" : "") + " [";
+        for (int k = 0; k < e->QuantidadeVertices(); ++k)
+            r += " " + std::to_string(e->VerticeNoIndice(k)->Id);
+        r += "]\n";
+    }
+    return r;
+}
+
+QByteArray Arquivo(const TListaElementos& d)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TGravadorArquivo gravador(buffer);
+    d.SalvaArquivo(gravador);
+    return bytes;
+}
+
+// How the selection is made before deleting.
+enum class TSelecao { Banda, Elementos, Ambos, Tudo, Nada };
+
+// A drawing of every kind of element on a coarse lattice, so lines and curves share vertices and chains
+// form, with some elements brought forward or sent back, some removed (gaps in the ids), some vertices
+// moved onto others and some left unused; then the selection of the given kind.
+void MontaAleatorio(TListaElementos& d, unsigned semente, TSelecao selecao)
+{
+    std::mt19937 gerador(semente);
+    auto sorteio = [&gerador](int n) { return int(gerador() % unsigned(n)); };
+    auto coordenada = [&] { return (long double)(sorteio(6) * 20); };
+    const int operacoes = 5 + sorteio(40);
+    for (int i = 0; i < operacoes; ++i) {
+        switch (sorteio(12)) {
+        case 0:
+        case 1:
+        case 2: d.AdicionaLinha(coordenada(), coordenada(), coordenada(), coordenada()); break;
+        case 3: d.AdicionaRetangulo(coordenada(), coordenada(), coordenada(), coordenada()); break;
+        case 4: d.AdicionaElipse(coordenada(), coordenada(), coordenada(), coordenada()); break;
+        case 5: d.AdicionaRegiaoTexto(coordenada(), coordenada(), coordenada(), coordenada()); break;
+        case 6: d.AdicionaPreenchimento(coordenada(), coordenada()); break;
+        case 7:
+            d.AdicionaCurva(coordenada(), coordenada(), coordenada(), coordenada(), coordenada(), coordenada(),
+                coordenada(), coordenada());
+            break;
+        case 8: d.ObtemVertice(sorteio(2) == 0, coordenada(), coordenada()); break;
+        case 9:
+            if (d.QuantidadeElementos() > 0) {
+                TElementoPoligono* e = d.Elemento(sorteio(d.QuantidadeElementos()));
+                if (sorteio(2) == 0)
+                    d.TrazParaFrente(e);
+                else
+                    d.EnviaParaTras(e);
+            }
+            break;
+        case 10:
+            if (d.QuantidadeElementos() > 0)
+                d.Elemento(sorteio(d.QuantidadeElementos()))->Exclui();
+            break;
+        default:
+            if (d.QuantidadeVertices() > 0) {
+                TVertice* v = d.Vertice(sorteio(d.QuantidadeVertices()));
+                v->X = coordenada();
+                v->Y = coordenada();
+            }
+            break;
+        }
+    }
+    d.LimpaSelecao();
+    switch (selecao) {
+    case TSelecao::Banda: {
+        // The rubber band of the editor, over a random part of a 100 x 100 box.
+        const int x = sorteio(100), y = sorteio(100);
+        d.SelecionaNoRetangulo(TRect(x, y, x + 1 + sorteio(60), y + 1 + sorteio(60)), 100, 100);
+        break;
+    }
+    case TSelecao::Elementos:
+        for (int i = 0; i < d.QuantidadeElementos(); ++i)
+            d.Elemento(i)->Selecionado = sorteio(3) == 0;
+        break;
+    case TSelecao::Ambos:
+        for (int i = 0; i < d.QuantidadeVertices(); ++i)
+            d.Vertice(i)->Selecionado = sorteio(4) == 0;
+        for (int i = 0; i < d.QuantidadeElementos(); ++i)
+            d.Elemento(i)->Selecionado = sorteio(4) == 0;
+        break;
+    case TSelecao::Tudo:
+        for (int i = 0; i < d.QuantidadeVertices(); ++i)
+            d.Vertice(i)->Selecionado = true;
+        for (int i = 0; i < d.QuantidadeElementos(); ++i)
+            d.Elemento(i)->Selecionado = true;
+        break;
+    case TSelecao::Nada:
+        break;
+    }
+}
+
+class ExclusaoDaSelecao : public ::testing::TestWithParam<TSelecao> {};
+
+std::string NomeSelecao(const ::testing::TestParamInfo<TSelecao>& info)
+{
+    static const char* const nomes[] = {"Banda", "Elementos", "Ambos", "Tudo", "Nada"};
+    return nomes[int(info.param)];
+}
+
+} // namespace
+
+TEST_P(ExclusaoDaSelecao, IgualAExcluirUmAUm)
+{
+    int mudaram = 0;
+    for (unsigned semente = 1; semente <= 300; ++semente) {
+        SCOPED_TRACE("seed " + std::to_string(semente));
+        TListaElementos esperado;
+        TListaElementos obtido;
+        MontaAleatorio(esperado, semente, GetParam());
+        MontaAleatorio(obtido, semente, GetParam());
+        ASSERT_EQ(Retrato(obtido), Retrato(esperado));
+        const std::string antes = Retrato(obtido);
+
+        ExcluiSelecionadosUmAUm(esperado);
+        obtido.ExcluiSelecionados();
+        ASSERT_EQ(Retrato(obtido), Retrato(esperado));
+        EXPECT_EQ(Arquivo(obtido), Arquivo(esperado));
+        ConfereInvariantes(obtido);
+        if (Retrato(obtido) != antes)
+            ++mudaram;
+    }
+    // The drawings really exercise the deletion, except where nothing is selected.
+    if (GetParam() == TSelecao::Nada)
+        EXPECT_EQ(mudaram, 0);
+    else
+        EXPECT_GT(mudaram, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecoes, ExclusaoDaSelecao,
+    ::testing::Values(TSelecao::Banda, TSelecao::Elementos, TSelecao::Ambos, TSelecao::Tudo, TSelecao::Nada),
+    NomeSelecao);
