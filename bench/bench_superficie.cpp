@@ -12,6 +12,7 @@
 // on the figures read against one another. The page's pictures are checked on disk and rendered before anything is timed:
 // a page that rendered with occurrences stops the run with an error.
 #include "bench/PaginaA4.h"
+#include "bench/SuporteBench.h"
 #include "editor/edicao/TEdicaoLivro.h"
 #include "editor/ferramentas/TBarraZoom.h"
 #include "editor/superficie/IAvisosSuperficie.h"
@@ -322,19 +323,16 @@ BENCHMARK(BM_ZoomQueNaoMuda)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (const QString erro = C().ErroEntrada(); !erro.isEmpty()) {
-        std::fprintf(stderr, "bench_superficie: the page to measure is not whole: %s\n", qPrintable(erro));
-        CenarioUnico().reset();
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CenarioUnico().reset();
-    return 0;
+    // A page that is not whole (a picture missing) would be timed as an empty panel: the run fails.
+    bool inteira = true;
+    const int resultado = ExecutaBenchmarks<QApplication>(
+        argc, argv,
+        [&inteira] {
+            if (const QString erro = C().ErroEntrada(); !erro.isEmpty()) {
+                std::fprintf(stderr, "bench_superficie: the page to measure is not whole: %s\n", qPrintable(erro));
+                inteira = false;
+            }
+        },
+        [] { CenarioUnico().reset(); });
+    return inteira ? resultado : 1;
 }

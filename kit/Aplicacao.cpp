@@ -1,5 +1,6 @@
 #include "Aplicacao.h"
 #include "kit/edicao/GuardaColagem.h"
+#include "kit/janelas/LugarSabido.h"
 #include "platform/ExcecoesPlataforma.h"
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +13,7 @@ TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Vinhetarium"));
     InstalaTraducoesQt(*this);
     InstalaGuardaColagem(*this);
+    InstalaLugarSabido(*this);
 }
 
 QTranslator* TAplicacao::InstalaTraducoesQt(QCoreApplication& app)

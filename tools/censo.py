@@ -331,9 +331,6 @@ def catalogo():
             Janela('Impressora', r'.*', [clica('btPropriedadeImpressao')]),
         ]),
         Janela('Imprimir História (prévia)', r'Imprimir História', [tecla('ctrl+i')], filhas=[previa]),
-        Aparece('Progresso da impressão', r'Progresso.*',
-                [tecla('ctrl+i'), espera_titulo(r'Imprimir História'), desmarca('chVerPrevia'), clica('btOk')],
-                r'Imprimir História'),
         Janela('Editar HQ', r'Editar HQ', [menu('alt+h', 'Configurar HQ...')], filhas=[
             Janela('Página padrão', r'Editar Página', [clica('btPaginaPadrao')]),
             Janela('Adicionar imagens (HQ)', r'Adicionar Imagens à HQ', [clica('btAdicionarImagens')]),
@@ -353,6 +350,9 @@ def catalogo():
         Janela('Excluir página', r'.*', [menu('alt+p', 'Exclui Página')], mensagem=True),
         Janela('Adicionar Imagens à HQ', r'Adicionar Imagens à HQ', [menu('alt+f', 'Adicionar Imagens à HQ')]),
         Janela('Transformar em Imagem', r'Transformar em Imagem', [menu('alt+f', 'Transformar em Imagem')]),
+        Aparece('Progresso da exportação', r'Convertendo em imagem.*',
+                [menu('alt+f', 'Transformar em Imagem'), espera_titulo(r'Transformar em Imagem'), clica('btOk')],
+                r'Transformar em Imagem'),
         Janela('Transformar em HTML', r'Transformar em HTML', [menu('alt+f', 'Transformar em HTML')], filhas=[
             Janela('Visualizador HTML', r'Visualizador de Documento HTML.*', [marca('chPrevisualizar'), clica('btOk')],
                    fecha_pai=True),
@@ -811,10 +811,12 @@ class Censo:
             self.nao_alcancada(entrada.nome, str(e))
             self.recupera(self.destino(linhagem))
             return
-        notas = [n for n in self.sonda.pede({'pedido': 'aparecidas'})['janelas']
-                 if re.fullmatch(entrada.titulo, n['titulo'])]
+        todas = self.sonda.pede({'pedido': 'aparecidas'})['janelas']
+        notas = [n for n in todas if re.fullmatch(entrada.titulo, n['titulo'])]
         if not notas:
-            falhas.append({'verificacao': 'não apareceu', 'controle': entrada.nome, 'detalhe': entrada.titulo})
+            falhas.append({'verificacao': 'não apareceu', 'controle': entrada.nome,
+                           'detalhe': '%s; apareceram: %s' % (entrada.titulo, ', '.join(n['titulo'] for n in todas))})
+            self.tela('%02d-erro-%s.png' % (self.examinadas, entrada.nome))
         for n in notas:
             self.examinadas += 1
             m = n['moldura']

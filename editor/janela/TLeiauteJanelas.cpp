@@ -208,7 +208,9 @@ void TLeiauteJanelas::PosicionaFlutuantes(
     TArquivoConfiguracao& ini, TfrmPrincipal& principal, const QList<TJanelaLeiaute>& janelas)
 {
     const QSize cliente = principal.ClienteArea()->size();
-    const QPoint origem = principal.pos() + OrigemCliente(principal);
+    // Where the desktop has the main window now (Qt may not have heard yet).
+    const QRect principalNaTela = MolduraNaTela(principal);
+    const QPoint origem = principalNaTela.topLeft() + OrigemCliente(principal);
     for (const TJanelaLeiaute& j : janelas) {
         if (j.Doca && j.Inspetor) {
             // The width of the names column, docked or floating, once the inspector has its size.
@@ -224,7 +226,7 @@ void TLeiauteJanelas::PosicionaFlutuantes(
         const bool exibir = ini.GetExibir(j.Secao, true);
         if (&j == InspetorSemLugar(ini, janelas)) {
             // The first start's place, beside the main window as the desktop framed it.
-            const QRect moldura = principal.frameGeometry();
+            const QRect moldura = principalNaTela;
             const TPosicoesIniciais p = PosicoesIniciais(
                 AreaTrabalhoDaJanela(moldura, AreasDasTelas()), moldura, RetanguloComMoldura(doca).size());
             doca.resize(doca.size() - RetanguloComMoldura(doca).size() + p.Inspetor.size());

@@ -277,6 +277,9 @@ bool TfrmPrincipal::BarraAceita(int tag, int barra)
 TDocaFerramenta* TfrmPrincipal::AdicionaFerramenta(TVinhetariumFormFerramenta* janela)
 {
     auto* doca = new TDocaFerramenta(janela, m_docas);
+    // Hidden until the layout says where it goes: a floating window would otherwise be shown at once, at
+    // the screen's corner, before it is docked or placed.
+    doca->hide();
     // A dock floats from a place in the window, the one its tag allows first.
     m_docas->addDockWidget(janela->Tag() & 1 ? Qt::TopDockWidgetArea : Qt::LeftDockWidgetArea, doca);
     doca->setFloating(true);

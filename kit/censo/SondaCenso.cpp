@@ -1,6 +1,7 @@
 #include "kit/censo/SondaCenso.h"
 #include "kit/censo/VerificacaoJanela.h"
 #include "kit/janelas/JanelaBase.h"
+#include "kit/janelas/MolduraJanela.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -62,15 +63,16 @@ protected:
 private:
     void Anota(QWidget& w)
     {
+        // Where the X server shows them, which Qt may learn only a moment later.
         QJsonObject nota {{QStringLiteral("titulo"), w.windowTitle()},
             {QStringLiteral("classe"), QString::fromLatin1(w.metaObject()->className())},
-            {QStringLiteral("moldura"), Retangulo(Moldura(w))}};
+            {QStringLiteral("moldura"), Retangulo(MolduraNaTela(w))}};
         // The window the desktop keeps it above: where it belongs.
         const QWindow* dona = w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
         for (QWidget* outra : QApplication::topLevelWidgets())
             if (dona && outra->windowHandle() == dona && outra->isVisible()) {
                 nota[QStringLiteral("dono")] = outra->windowTitle();
-                nota[QStringLiteral("molduraDono")] = Retangulo(Moldura(*outra));
+                nota[QStringLiteral("molduraDono")] = Retangulo(MolduraNaTela(*outra));
             }
         m_anotadas.append(nota);
     }

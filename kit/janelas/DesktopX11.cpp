@@ -114,3 +114,45 @@ void DonoParaOX11(QWindow& janela)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &idDono);
     xcb_flush(c);
 }
+
+std::optional<QPoint> LugarNoX11(QWindow& janela)
+{
+    xcb_connection_t* c = Conexao();
+    if (!c || !janela.handle())
+        return std::nullopt;
+    const auto id = xcb_window_t(janela.winId());
+    const xcb_window_t raiz = Raiz(c, id);
+    if (!raiz)
+        return std::nullopt;
+    TResposta<xcb_translate_coordinates_reply_t> r(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, raiz, 0, 0), nullptr));
+    if (!r)
+        return std::nullopt;
+    return QPoint(r->dst_x, r->dst_y);
+}
+
+void AcertaLugarSabidoX11(QWindow& janela)
+{
+    xcb_connection_t* c = Conexao();
+    if (!c || !janela.handle() || !janela.isTopLevel())
+        return;
+    const std::optional<QPoint> lugar = LugarNoX11(janela);
+    const auto id = xcb_window_t(janela.winId());
+    TResposta<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!lugar || !g || (janela.geometry().topLeft() == *lugar && janela.geometry().size() == QSize(g->width, g->height)))
+        return;
+    xcb_configure_notify_event_t evento;
+    std::memset(&evento, 0, sizeof evento);
+    evento.response_type = XCB_CONFIGURE_NOTIFY;
+    evento.event = id;
+    evento.window = id;
+    evento.above_sibling = XCB_WINDOW_NONE;
+    evento.x = int16_t(lugar->x());
+    evento.y = int16_t(lugar->y());
+    evento.width = g->width;
+    evento.height = g->height;
+    evento.border_width = 0;
+    evento.override_redirect = 0;
+    xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&evento));
+    xcb_flush(c);
+}

@@ -74,7 +74,7 @@ private:
         if (m_janela->testAttribute(Qt::WA_Moved) && !(m_posicionou && m_janela->pos() == m_ondePus))
             return;
         QRect lugar = RetanguloComMoldura(*m_janela);
-        lugar.moveCenter(dono->frameGeometry().center());
+        lugar.moveCenter(MolduraNaTela(*dono).center());
         if (QScreen* tela = dono->screen()) {
             const QRect area = tela->availableGeometry();
             lugar.moveLeft(std::max(area.left(), std::min(lugar.left(), area.right() + 1 - lugar.width())));

@@ -134,8 +134,10 @@ void EscalaParaFonte(QWidget& janela)
     for (TBoundLabelVinhetarium* rotulo : janela.findChildren<TBoundLabelVinhetarium*>())
         rotulo->DefineTexto(rotulo->text());
     // A plain container in a layout asks nothing of it: it gets at least the room its controls now take.
+    // Not a tab's page: the tab widget's own size grew already, and the page takes what it gives.
     for (const TProjeto& p : projeto)
-        if (p.Controle && !p.AMao && !qobject_cast<TPainelMoldura*>(p.Controle.data()) && PostoAMao(*p.Controle))
+        if (p.Controle && !p.AMao && !qobject_cast<TPainelMoldura*>(p.Controle.data()) && PostoAMao(*p.Controle)
+            && !qobject_cast<QStackedWidget*>(p.Controle->parentWidget()))
             if (const QSize t = TamanhoConteudo(*p.Controle); t.isValid())
                 p.Controle->setMinimumSize(p.Controle->minimumSize().expandedTo(t));
     // The panels ask for room by their controls' places: the layouts take the new sizes.
@@ -145,6 +147,10 @@ void EscalaParaFonte(QWidget& janela)
         l->invalidate();
         l->activate();
     }
-    // The window no smaller than what it now holds.
-    janela.resize(janela.size().expandedTo(janela.minimumSizeHint()));
+    // The window no smaller than what it now holds (a window of fixed size keeps a fixed size, the new one).
+    const QSize precisa = janela.size().expandedTo(janela.sizeHint()).expandedTo(janela.minimumSizeHint());
+    if (janela.minimumSize() == janela.maximumSize())
+        janela.setFixedSize(precisa);
+    else
+        janela.resize(precisa);
 }

@@ -1,4 +1,5 @@
 #include "MolduraJanela.h"
+#include "DesktopX11.h"
 #include "ServicosJanela.h"
 #include <QApplication>
 #include <QVariant>
@@ -63,4 +64,15 @@ void PoeMolduraEm(QWidget& janela, const QPoint& canto)
         return;
     }
     janela.move(canto + QPoint(m.left(), m.top()));
+}
+
+QRect MolduraNaTela(QWidget& janela)
+{
+    const QRect moldura = janela.frameGeometry();
+    if (!janela.isVisible() || !janela.windowHandle())
+        return moldura;
+    const std::optional<QPoint> cliente = LugarNoX11(*janela.windowHandle());
+    if (!cliente)
+        return moldura;
+    return moldura.translated(*cliente - janela.geometry().topLeft());
 }

@@ -1,5 +1,6 @@
 #include "JanelasTeste.h"
 #include "kit/DialogosPadrao.h"
+#include "kit/dialogos/TfrmProgresso.h"
 #include "kit/janelas/DonoJanela.h"
 #include "kit/janelas/PosicaoTela.h"
 #include "kit/janelas/TBarraTitulo.h"
@@ -218,6 +219,38 @@ TEST_F(Lugares, DialogoSobreDonoNoAltoDaTelaFicaInteiroNaTela)
         EXPECT_TRUE(area.contains(moldura)) << moldura.x() << "," << moldura.y();
         EXPECT_EQ(moldura.top(), area.top());
         EXPECT_LE(std::abs(moldura.center().x() - dono.frameGeometry().center().x()), 1);
+        dialogo.hide();
+    }
+}
+
+// A window whose owner is not on the screen (the print preview, which prints without showing itself)
+// opens over the window that owner belongs to: the progress of printing over the print dialog, not at
+// the screen's corner.
+TEST_F(Lugares, ComODonoForaDaTelaAbreSobreODonoDele)
+{
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        TLookTeste look(tipo);
+        QWidget principal;
+        principal.setGeometry(300, 200, 700, 500);
+        principal.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+        TVinhetariumFormDialogoConfirmacao dialogo;
+        AssociaDono(dialogo, &principal);
+        dialogo.Inicializa();
+        dialogo.resize(420, 300);
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        TVinhetariumFormDialogoConfirmacao previa;
+        AssociaDono(previa, &dialogo);
+        previa.Inicializa();
+        TfrmProgresso progresso(&previa, 10, QStringLiteral("Progresso..."), true, false, false, 10);
+        progresso.Inicializa();
+        progresso.Mostra(false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&progresso));
+        EXPECT_TRUE(dialogo.frameGeometry().contains(progresso.frameGeometry().center()))
+            << progresso.x() << "," << progresso.y();
+        progresso.close();
         dialogo.hide();
     }
 }
