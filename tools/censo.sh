@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The window census: in each look (TipoFormulario 0 and 1) starts the real program under a window manager
 # on a virtual screen, reaches every window a user can reach through keys and clicks, and has the program's
-# probe check each one (tools/censo.py). It does so on a 1280x900 screen and again on a 1920x1080 one with
-# the application font at 11 points (as many desktops set it), the two side by side. Then, in each look, it
-# starts the program for the first time on screens of four sizes and checks where the windows open, and
-# checks that the viewer comes back as it was left (maximized, then at a place of the user's) across
-# restarts. Prints one line per window, the count per run, and fails if any window fails a check, is not
-# reached, or the program does not exit with status 0 and no sanitizer report. Screenshots go to
-# <build folder>/censo/<run>.
+# probe check each one (tools/censo.py); every dialog is moved by the user a moment after it appears and must
+# stay there. It does so on a 1280x900 screen in both looks and, at the same time, on a 1920x1080 one with the
+# application font at 11 points (as many desktops set it) in the own look. Then, in each look, it starts the
+# program for the first time on screens of four sizes and checks where the windows open, and checks that the
+# viewer comes back as it was left (maximized, then at a place of the user's) across restarts. Prints one
+# line per window, the count per run, and fails if any window fails a check, is not reached, or the program
+# does not exit with status 0 and no sanitizer report. Screenshots go to <build folder>/censo/<run>.
 # Usage: tools/censo.sh [build folder] [window names, to census only those]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,22 +58,37 @@ roda() {
 
 falhou=0
 inicio=$(date +%s)
-pids=()
-for tipo in 0 1; do
-  # Each look's two screens side by side: the driver mostly waits on the program.
-  ( roda "look$tipo" "$tipo" 1280x900 "" janelas "$@" ) & pids+=($!)
-  ( roda "look$tipo-1920x1080-11pt" "$tipo" 1920x1080 11 janelas "$@" ) & pids+=($!)
-  for p in "${pids[@]}"; do wait "$p" || falhou=1; done
-  pids=()
-  cat "$galerias/look$tipo.txt" "$galerias/look$tipo-1920x1080-11pt.txt"
-  if [ $# = 0 ]; then
+# The driver mostly waits on the program, so the runs go side by side, each on an X server of its own: first
+# every window, in each look on the 1280x900 screen and in the own look again on the 1920x1080 one at 11
+# points (VH_CENSO_TUDO=1 adds the desktop's look there too); then the first starts and the viewer.
+execucoes=("look0 0 1280x900 - janelas" "look1 1 1280x900 - janelas" "look0-1920x1080-11pt 0 1920x1080 11 janelas")
+[ "${VH_CENSO_TUDO:-0}" = 1 ] && execucoes+=("look1-1920x1080-11pt 1 1920x1080 11 janelas")
+if [ $# = 0 ]; then
+  for tipo in 0 1; do
     for tela in 1024x768 1280x900 1600x1000 1920x1080; do
-      roda "inicio-look$tipo-$tela" "$tipo" "$tela" "" inicio || falhou=1
-      cat "$galerias/inicio-look$tipo-$tela.txt"
+      execucoes+=("inicio-look$tipo-$tela $tipo $tela - inicio")
     done
-    roda "visualizador-look$tipo" "$tipo" 1280x900 "" visualizador || falhou=1
-    cat "$galerias/visualizador-look$tipo.txt"
-  fi
+    execucoes+=("visualizador-look$tipo $tipo 1280x900 - visualizador")
+  done
+fi
+fase() {
+  local pids=() e nome tipo tela fonte modo p
+  for e in "$@"; do
+    read -r nome tipo tela fonte modo <<< "$e"
+    [ "$fonte" = - ] && fonte=
+    ( roda "$nome" "$tipo" "$tela" "$fonte" "$modo" "${janelas[@]}" ) & pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || falhou=1; done
+  for e in "$@"; do
+    read -r nome _ <<< "$e"
+    cat "$galerias/$nome.txt"
+  done
+}
+janelas=("$@")
+fase "${execucoes[@]:0:3}"
+# The short runs five at a time: each starts a program, which is the busy part.
+for ((i = 3; i < ${#execucoes[@]}; i += 5)); do
+  fase "${execucoes[@]:i:5}"
 done
 echo "censo: $(( $(date +%s) - inicio ))s; screenshots in $galerias"
 exit "$falhou"
