@@ -741,10 +741,12 @@ class Censo:
             except FalhaPasso as e:
                 alcancavel = False
                 falhas.append({'verificacao': 'não ficou ativa', 'controle': janela['titulo'], 'detalhe': str(e)})
-        dono = pai['id'] if entrada.mensagem else None
+        # A message, and every dialog a user moves, opens over the window that raised it.
+        movivel = alcancavel and self.movivel(entrada, janela)
+        dono = pai['id'] if entrada.mensagem or movivel else None
         movida = None
-        if alcancavel and self.movivel(entrada, janela):
-            # Where a message opened is judged before the user moves it.
+        if movivel:
+            # Where it opened is judged before the user moves it.
             if dono:
                 try:
                     falhas += [f for f in self.relatorio(janela['id'], dono)['falhas']

@@ -51,7 +51,7 @@ TfrmVisualizaPoligono::TfrmVisualizaPoligono(QWidget* dono)
     PaintBox1 = new TCaixaPrevia(*this, pnPrincipal);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     layout->addWidget(PaintBox1);
-    setGeometry(190, 110, 544, 375);
+    resize(544, 375);
 }
 
 void TfrmVisualizaPoligono::SetDesenho(const TListaElementos& desenho)

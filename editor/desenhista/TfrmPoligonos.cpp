@@ -290,6 +290,8 @@ TfrmPoligonos::TfrmPoligonos(QWidget* dono)
     addAction(acMostraPropriedades);
 
     frmVisualiza = new TfrmVisualizaPoligono(this);
+    // Opened from the editor, it opens over it, wherever the editor stands on the screen.
+    AssociaDono(*frmVisualiza, this);
     frmInspetor = new TfrmEdicaoObjetos(this);
     frmInspetor->AoFechar = [this] { m_inspetorVisivel = false; };
 
