@@ -324,7 +324,11 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado, bool novaLinha
         } else {
             m_docas->addDockWidget(area, doca);
         }
+        // Floating until now (never shown, or shown on its own), it shows docked; one docked already keeps
+        // whether it was hidden.
+        const bool exibe = doca->isFloating() || !doca->isHidden();
         doca->setFloating(false);
+        doca->setVisible(exibe);
         // A row at the top, a column at the left.
         if (docado == NaBarraSuperior)
             doca->Janela()->ArrumaHorizontal();
@@ -338,8 +342,13 @@ void TfrmPrincipal::DocaJanela(TDocaFerramenta* doca, int docado, bool novaLinha
                 m_larguraControlBar2 = std::max(larguraAnterior, doca->Janela()->width());
             AplicaLarguraControlBar2();
         }
-    } else {
+    } else if (!doca->isFloating()) {
+        // Shown as a window of its own only when it was shown docked and the main window is on the screen:
+        // otherwise it waits hidden for its place (TLeiauteJanelas::PosicionaFlutuantes).
+        const bool exibe = !doca->isHidden() && isVisible();
+        doca->hide();
         doca->setFloating(true);
+        doca->setVisible(exibe);
     }
     doca->AtualizaTitulo();
 }
